@@ -1,0 +1,3 @@
+#include "app/Version.h"
+
+const char* const gameVersion = TOPPLETOWN_VERSION;

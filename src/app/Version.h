@@ -1,0 +1,4 @@
+#pragma once
+
+/// The application's version, as "1.2.3".
+extern const char* const gameVersion;
