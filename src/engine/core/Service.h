@@ -13,6 +13,8 @@ public:
     virtual void AfterPhysics() {}
     /// After the components' `OnLateFrame`.
     virtual void EndFrame() {}
+    /// The only turn in which GL may be called. A frame may be drawn several times or not at all.
+    virtual void Draw() {}
 };
 
 /// Publishes an object that is not a component in `T::Instance` for as long as it lives.

@@ -1,0 +1,72 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Scheduler.h"
+
+namespace {
+
+constexpr float longestFrame = 0.25f;  ///< Seconds. After a longer stall the game carries on where it was.
+constexpr int maxStepsPerFrame = 4;    ///< A slower machine gets slow motion rather than ever longer frames.
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) : settings(std::move(options)) {
+    Time::state = {};
+    Random::global().Seed(settings.seed);
+
+    Add<Scheduler>();
+    Add<Resources>();
+    Add<Scenes>();
+}
+
+Engine::~Engine() {
+    Scenes::Instance->Clear();
+    Scheduler::Instance->FreeDestroyed();
+}
+
+std::filesystem::path Engine::AssetPath(const std::filesystem::path& relative) {
+    // Beside the program in a build folder, under share/ once installed.
+    static const std::filesystem::path root = [] {
+        const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        return exists(programs / "assets") ? programs / "assets" : programs.parent_path() / "share/toppletown";
+    }();
+    return root / relative;
+}
+
+void Engine::Frame(float seconds) {
+    Time::State& time = Time::state;
+    ++time.frame;
+    time.unscaledDelta = std::min(seconds, longestFrame);
+    time.delta = time.unscaledDelta * time.scale;
+    time.unscaledTime += time.unscaledDelta;
+    time.time += time.delta;
+
+    Scheduler& scheduler = *Scheduler::Instance;
+    for (const auto& system : systems) system->BeginFrame();
+    StepPhysics();
+    scheduler.Run(Component::frame);
+    scheduler.RunTimers();
+    scheduler.RunRoutines();
+    scheduler.Run(Component::lateFrame);
+    for (const auto& system : systems) system->EndFrame();
+    scheduler.FreeDestroyed();
+}
+
+void Engine::StepPhysics() {
+    Time::State& time = Time::state;
+    time.physicsDebt = std::min(time.physicsDebt + time.delta, (maxStepsPerFrame + 0.5) * Time::physicsStep);
+    time.inPhysicsStep = true;
+    for (; time.physicsDebt >= Time::physicsStep; time.physicsDebt -= Time::physicsStep) {
+        Scheduler::Instance->Run(Component::physicsStep);
+        for (const auto& system : systems) system->PhysicsStep();
+    }
+    time.inPhysicsStep = false;
+    for (const auto& system : systems) system->AfterPhysics();
+}
+
+void Engine::Draw() {
+    for (const auto& system : systems) system->Draw();
+}
