@@ -5,6 +5,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/storage/Disk.h"
+#include "engine/storage/Preferences.h"
 
 namespace {
 
@@ -17,6 +19,8 @@ Engine::Engine(EngineOptions options) : settings(std::move(options)) {
     Time::state = {};
     Random::global().Seed(settings.seed);
 
+    Add<Disk>(settings.dataDir, settings.syncToDisk);
+    Add<Preferences>();
     Add<Scheduler>();
     Add<Resources>();
     Add<Scenes>();

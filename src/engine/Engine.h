@@ -19,7 +19,8 @@ struct EngineOptions {
     Display display = Display::none;
     Vector2Int size{540, 960};
     std::string title, version;
-    std::filesystem::path dataDir;  ///< Saves and preferences.
+    std::filesystem::path dataDir;  ///< Saves and preferences; they stay in memory without one.
+    bool syncToDisk = true;         ///< Tests and tools turn it off for speed.
     uint64_t seed = 0;              ///< Of the global random generator.
     /// Stands in for the device's clock. Other threads call it too.
     std::function<std::chrono::system_clock::time_point()> wallClock;
