@@ -1,1 +1,46 @@
-int main() {}
+#include "app/Game.h"
+#include "app/Version.h"
+#include "engine/core/Log.h"
+#include "engine/platform/FolderLock.h"
+#include "engine/platform/Platform.h"
+
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv) try {
+    GameOptions options;
+    options.engine.display = EngineOptions::Display::window;
+    options.engine.dataDir = Platform::UserDataDir("toppletown");
+    options.engine.seed = std::random_device{}();
+    std::string size = "540x960";
+    std::optional<std::filesystem::path> sceneSettings;
+    bool verbose = false;
+
+    CLI::App app("Throw bombs at toy towns.", "toppletown");
+    app.add_option("--data-dir", options.engine.dataDir, "Where the saves are kept")->type_name("DIR");
+    app.add_option("--time-server", options.timeServer, "Ask this SNTP server instead of the public ones")
+        ->type_name("HOST[:PORT]");
+    app.add_option("--remote-config", options.remoteConfig, "A remote-configuration document")->type_name("FILE");
+    app.add_option("--scene-settings", sceneSettings, "Values that are fixed for the run, as JSON")->type_name("FILE");
+    app.add_option("--size", size, "The window's size (default 540x960)")->type_name("WxH");
+    app.add_flag("--verbose", verbose, "Log more");
+    app.set_version_flag("--version", fmt::format("Toppletown {}", gameVersion));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    }
+
+    if (verbose) Log::SetLevel(Log::Level::debug);
+    options.engine.size = ParseSize(size);
+    if (sceneSettings) options.scene = SceneSettings::Read(*sceneSettings);
+
+    const FolderLock lock(options.engine.dataDir);
+    Game game(options);
+    game.Boot();
+    game.Run();
+} catch (const std::exception& error) {
+    fmt::print(stderr, "toppletown: {}\n", error.what());
+    return 1;
+}

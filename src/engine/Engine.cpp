@@ -2,6 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
@@ -19,6 +21,8 @@ Engine::Engine(EngineOptions options) : settings(std::move(options)) {
     Time::state = {};
     Random::global().Seed(settings.seed);
 
+    Add<Platform>(settings);
+    Add<Input>();
     Add<Disk>(settings.dataDir, settings.syncToDisk);
     Add<Preferences>();
     Add<Scheduler>();

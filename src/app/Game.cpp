@@ -1,0 +1,38 @@
+#include "app/Game.h"
+
+#include "app/MainScene.h"
+#include "app/PreloaderScene.h"
+#include "app/Version.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Scenes.h"
+#include "publisher/facade/PublisherSdk.h"
+
+namespace {
+
+EngineOptions Named(EngineOptions options) {
+    options.title = "Toppletown";
+    options.version = gameVersion;
+    return options;
+}
+
+}  // namespace
+
+Game::Game(GameOptions given) : options(std::move(given)), engine(Named(options.engine)) {
+    engine.Add<ActiveSceneSettings>(options.scene);
+    engine.Add<PublisherSdk>(Ostrel::SdkSettings{options.remoteConfig, options.scene.chinaEdition});
+
+    Scenes::Instance->Register(preloaderScene, BuildPreloaderScene);
+    Scenes::Instance->Register(mainScene, [this](Node& scene) { BuildMainScene(scene, options); });
+}
+
+void Game::Boot() {
+    Scenes::Instance->Load(preloaderScene);
+}
+
+void Game::Run() {
+    Platform& platform = *Platform::Instance;
+    for (float seconds = 0; !platform.quitRequested(); seconds = platform.Present()) {
+        engine.Frame(seconds);
+        engine.Draw();
+    }
+}

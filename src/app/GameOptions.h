@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "framework/config/SceneSettings.h"
+
+#include <optional>
+
+/// Everything that one run of the game is started with.
+struct GameOptions {
+    EngineOptions engine;
+    std::string timeServer;              ///< HOST[:PORT]; empty for the public servers.
+    std::filesystem::path remoteConfig;  ///< Empty for the built-in defaults.
+    SceneSettings scene;
+};
+
+/// Reads "540x960". Throws `std::runtime_error` for anything else, or a size no screen has.
+Vector2Int ParseSize(std::string_view text);

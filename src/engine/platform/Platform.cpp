@@ -1,0 +1,264 @@
+#include "engine/platform/Platform.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Png.h"
+#include "engine/scene/Scenes.h"
+
+#include <thread>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Display = EngineOptions::Display;
+
+struct Rumble {
+    float strength;
+    Uint32 milliseconds;
+};
+constexpr Rumble rumbles[] = {{0.25f, 20}, {0.5f, 35}, {1, 60}, {0.6f, 90}, {0.9f, 160}};  ///< By `Haptic`.
+
+constexpr std::pair<SDL_Keycode, Key> keyMap[] = {
+    {SDLK_BACKSPACE, Key::backspace}, {SDLK_DELETE, Key::del},    {SDLK_RETURN, Key::enter},
+    {SDLK_KP_ENTER, Key::enter},      {SDLK_ESCAPE, Key::escape}, {SDLK_LEFT, Key::left},
+    {SDLK_RIGHT, Key::right},         {SDLK_HOME, Key::home},     {SDLK_END, Key::end},
+    {SDLK_PASTE, Key::paste},         {SDLK_F12, Key::f12}};
+
+template <class... Args>
+void TellComponents(void (Component::*hook)(Args...), Args... args) {
+    for (Component* component : Scenes::Instance->AllComponents()) {
+        if (component) (component->*hook)(args...);
+    }
+}
+
+/// `wanted`, shrunk in proportion until it fits on the desktop with its title bar.
+Vector2Int FitToDesktop(Vector2Int wanted) {
+    constexpr int titleBar = 48;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return wanted;
+    const Vector2 room = Vector2(usable.w, usable.h - titleBar) / Vector2(wanted);
+    return Vector2(wanted) * std::min({1.0f, room.x, room.y});
+}
+
+}  // namespace
+
+struct Platform::Window {
+    ~Window() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (handle) SDL_DestroyWindow(handle);
+        SDL_Quit();
+    }
+
+    void Open(const EngineOptions& options);
+    void SetIcon();
+    Vector2Int pixels() const;
+    /// Pixels per window point: above 1 on a dense display.
+    float density() const;
+
+    SDL_Window* handle = nullptr;
+    SDL_GLContext context = nullptr;
+    SDL_Haptic* haptic = nullptr;
+    Clock::time_point lastPresent = Clock::now(), nextPresent = lastPresent;
+};
+
+void Platform::Window::Open(const EngineOptions& options) {
+    const bool onScreen = options.display == Display::window;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, onScreen ? SDL_getenv("SDL_VIDEODRIVER") : "offscreen",
+                            SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, onScreen ? "0" : "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const std::string_view driver = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : "";
+    if (driver.empty() || (onScreen && (driver == "offscreen" || driver == "dummy"))) {
+        throw std::runtime_error("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    const Vector2Int points = onScreen ? FitToDesktop(options.size) : options.size;
+    handle = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (handle) context = SDL_GL_CreateContext(handle);
+    if (!context) throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError()));
+    Log::Debug("Drawing with {} on {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), driver);
+    if (!onScreen) return;
+
+    SDL_SetWindowMinimumSize(handle, 200, 200);
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+    SetIcon();
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) haptic = SDL_HapticOpen(0);
+    if (haptic && SDL_HapticRumbleInit(haptic) != 0) haptic = nullptr;
+}
+
+void Platform::Window::SetIcon() {
+    std::optional<Bitmap> icon = ReadPng(Engine::AssetPath("icons/app.png"));
+    if (!icon) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->rgba.data(), icon->size.x, icon->size.y, 32,
+                                                              icon->size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(handle, surface);
+    SDL_FreeSurface(surface);
+}
+
+Vector2Int Platform::Window::pixels() const {
+    Vector2Int size;
+    SDL_GL_GetDrawableSize(handle, &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+float Platform::Window::density() const {
+    int width = 1;
+    SDL_GetWindowSize(handle, &width, nullptr);
+    return float(pixels().x) / float(std::max(width, 1));
+}
+
+Platform::Platform(const EngineOptions& options) : size(options.size), onScreen(options.display == Display::window) {
+    if (options.display == Display::none) return;
+    window = std::make_unique<Window>();
+    window->Open(options);
+    size = window->pixels();
+}
+
+Platform::~Platform() = default;
+
+std::filesystem::path Platform::UserDataDir(std::string_view application) {
+    const char *data = std::getenv("XDG_DATA_HOME"), *home = std::getenv("HOME");
+    if (data && data[0] == '/') return std::filesystem::path(data) / application;
+    return std::filesystem::path(home ? home : ".") / ".local/share" / application;
+}
+
+bool Platform::hasGraphics() const {
+    return window != nullptr;
+}
+
+void Platform::BeginFrame() {
+    if (!onScreen) return;
+    size = window->pixels();
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+void Platform::Handle(const SDL_Event& event) {
+    Input& input = *Input::Instance;
+    auto mouse = [&](int x, int y) { return Vector2(0, size.y) + Vector2(x + 0.5f, -y - 0.5f) * window->density(); };
+    auto finger = [&](TouchPhase phase) {
+        const Vector2 position = Vector2(event.tfinger.x, 1 - event.tfinger.y) * Vector2(size);
+        input.FeedTouch(1 + int(event.tfinger.fingerId & 0xFFFFFF), phase, position);
+    };
+    switch (event.type) {
+    case SDL_QUIT: return Quit();
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) return;
+        return input.FeedTouch(0, event.button.state == SDL_PRESSED ? TouchPhase::began : TouchPhase::ended,
+                               mouse(event.button.x, event.button.y));
+    case SDL_MOUSEMOTION:
+        input.FeedPointer(mouse(event.motion.x, event.motion.y));
+        if (event.motion.state & SDL_BUTTON_LMASK) input.FeedTouch(0, TouchPhase::moved, input.pointer());
+        return;
+    case SDL_MOUSEWHEEL: return input.FeedWheel(event.wheel.preciseY);
+    case SDL_FINGERDOWN: return finger(TouchPhase::began);
+    case SDL_FINGERMOTION: return finger(TouchPhase::moved);
+    case SDL_FINGERUP: return finger(TouchPhase::ended);
+    case SDL_TEXTEDITING: return input.FeedComposition(event.edit.text);
+    case SDL_TEXTINPUT: input.FeedComposition({}); return input.FeedText(event.text.text);
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_v && event.key.keysym.mod & KMOD_CTRL) input.FeedKey(Key::paste);
+        for (const auto& [code, key] : keyMap) {
+            if (code == event.key.keysym.sym) input.FeedKey(key);
+        }
+        return;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return SetFocus(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST: return SetFocus(false);
+        case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(true);
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return SetPaused(false);
+        }
+    }
+}
+
+float Platform::Present() {
+    SDL_GL_SwapWindow(window->handle);
+    // Deadlines follow each other rather than the clock, so that a late wake-up does not lower the rate.
+    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / targetFrameRate;
+    window->nextPresent = std::max(window->nextPresent + period, Clock::now() - period / 2);
+    std::this_thread::sleep_until(window->nextPresent);
+    const Clock::time_point now = Clock::now();
+    return std::chrono::duration<float>(now - std::exchange(window->lastPresent, now)).count();
+}
+
+bool Platform::SaveScreenshot(const std::filesystem::path& file) const {
+    Bitmap picture{size, std::vector<uint8_t>(size_t(size.x) * size.y * 4)};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (int row = 0; row < size.y; ++row) {
+        glReadPixels(0, size.y - 1 - row, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                     &picture.rgba[size_t(row) * size.x * 4]);
+    }
+    for (size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) picture.rgba[alpha] = 255;
+    return WritePng(file, picture);
+}
+
+void Platform::SetFocus(bool value) {
+    if (std::exchange(focused, value) == value) return;
+    if (!value) Input::Instance->CancelTouches();
+    TellComponents(&Component::OnFocus, value);
+}
+
+void Platform::SetPaused(bool value) {
+    if (std::exchange(paused, value) != value) TellComponents(&Component::OnPause, value);
+}
+
+void Platform::Quit() {
+    if (!std::exchange(quitting, true)) TellComponents(&Component::OnQuit);
+}
+
+std::string Platform::clipboard() const {
+    if (!onScreen) return ownClipboard;
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void Platform::SetClipboard(const std::string& text) {
+    ownClipboard = text;
+    if (onScreen) SDL_SetClipboardText(text.c_str());
+}
+
+bool Platform::OpenUrl(const std::string& url) {
+    const bool web = url.starts_with("http://") || url.starts_with("https://");
+    if (!web || std::ranges::any_of(url, [](unsigned char c) { return c <= ' '; })) {
+        Log::Warning("Not a web address: {}", url);
+        return false;
+    }
+    openedUrl = url;
+    return !onScreen || SDL_OpenURL(url.c_str()) == 0;
+}
+
+void Platform::StartTextInput(Rect field) {
+    if (!onScreen) return;
+    const Vector4 points = Vector4(field.min.x, float(size.y) - field.max.y, field.size()) / window->density();
+    const SDL_Rect area{int(points.x), int(points.y), int(points.z), int(points.w)};
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
+}
+
+void Platform::StopTextInput() {
+    Input::Instance->FeedComposition({});
+    if (onScreen) SDL_StopTextInput();
+}
+
+void Platform::Pulse(Haptic kind) {
+    if (!hapticsEnabled) return;
+    ++pulses;
+    const Rumble& rumble = rumbles[int(kind)];
+    if (window && window->haptic) SDL_HapticRumblePlay(window->haptic, rumble.strength, rumble.milliseconds);
+}

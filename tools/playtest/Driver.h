@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/Game.h"
+#include "playtest/LogRecorder.h"
+#include "playtest/TempFolder.h"
+
+#include <atomic>
+
+struct DriverOptions {
+    enum class Start {
+        loadingScreen,  ///< As a player starts it; no frame has run.
+        mainScene,      ///< The same, run until the main scene is there. The loading screen may still show.
+        emptyScene,     ///< The game's services and content, but no scene.
+    };
+
+    Start start = Start::mainScene;
+    uint64_t seed = 1;
+    std::filesystem::path dataDir;  ///< Empty for a fresh temporary folder.
+    std::filesystem::path remoteConfig;
+    SceneSettings scene;
+    bool graphics = false;  ///< Needed for `Screenshot`.
+    Vector2Int size{540, 960};
+    /// The wall clock at the first frame: by default noon on a Wednesday, far from any holiday.
+    std::chrono::sys_seconds now = std::chrono::sys_days{std::chrono::year{2027} / 5 / 12} + std::chrono::hours{12};
+    std::string timeZone = "UTC";
+};
+
+/// Plays the real game without a window, on a clock of its own. Only one exists at a time.
+class Driver {
+public:
+    static constexpr float frameSeconds = 1.0f / 60;
+
+    explicit Driver(DriverOptions options = {});
+    ~Driver();
+
+    /// Ends the run and starts another on the same saves. A killed game is not told that it is quitting.
+    enum class Exit { quit, killed };
+    void Restart(Exit exit = Exit::quit, std::chrono::seconds away = {});
+
+    void Step(int frames = 1);
+    void Run(float seconds) { Step(int(std::ceil(seconds / frameSeconds))); }
+    /// False when `done` is still false after `seconds`.
+    bool RunUntil(const std::function<bool()>& done, float seconds = 20);
+    int64_t frames() const { return frameCount; }
+
+    std::chrono::system_clock::time_point now() const { return clock; }
+    /// The player is elsewhere for that long: the game loses the focus, the clock jumps, and the focus returns.
+    void StayAway(std::chrono::seconds time);
+    /// Moves the wall clock without telling the game.
+    void AdvanceClock(std::chrono::nanoseconds time) { clock = now() + time; }
+
+    /// Points are screen pixels from the bottom left.
+    void Press(Vector2 point);
+    void MoveTo(Vector2 point);
+    void Release();
+    void Tap(Vector2 point);
+    void Drag(Vector2 from, Vector2 to, float seconds = 0.3f);
+    void Type(std::string_view text);
+
+    void Screenshot(const std::filesystem::path& file);
+    const std::filesystem::path& dataDir() const { return options.dataDir; }
+
+    DriverOptions options;  ///< Changes count from the next `Restart`.
+    LogRecorder log;
+
+private:
+    void Launch();
+
+    std::optional<TempFolder> ownFolder;
+    std::atomic<std::chrono::system_clock::time_point> clock;
+    std::optional<Game> game;
+    int64_t frameCount = 0;
+    int launches = 0;
+    Vector2 finger;
+};

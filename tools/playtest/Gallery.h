@@ -1,0 +1,36 @@
+#pragma once
+
+#include "playtest/Driver.h"
+
+#include <set>
+
+/// Takes the pictures of `playtest gallery`, and notes what is wrong with the text in them.
+class Gallery {
+public:
+    struct Findings {
+        int pictures = 0;
+        std::set<std::string> missingTexts, missingGlyphs, overflows, errors;
+    };
+
+    Gallery(DriverOptions options, std::filesystem::path folder);
+
+    /// Runs the pages whose name contains `filter`.
+    Findings Run(std::string_view filter);
+
+    /// For a page: starts a new game in place of the last. `adjust` may change the options from the command line.
+    Driver& Launch(DriverOptions::Start start = DriverOptions::Start::mainScene,
+                   const std::function<void(DriverOptions&)>& adjust = {});
+    /// For a page: writes what is on screen as `name`.png.
+    void Save(const std::string& name);
+
+private:
+    DriverOptions options;
+    std::filesystem::path folder;
+    std::optional<Driver> driver;
+    Findings findings;
+};
+
+/// A set of pictures. Define one at namespace scope in a file under gallery/, and the gallery has it.
+struct GalleryPage {
+    GalleryPage(std::string name, std::function<void(Gallery&)> take);
+};
