@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Surface.h"
+
+#include <memory>
+#include <vector>
+
+struct Vertex {
+    Vector3 position, normal;
+    Vector2 face;         ///< Where on its face it lies: 0..1 from the left and from the bottom, seen from outside.
+    Vector2 faceSize{1};  ///< Of the whole face, in units.
+    uint32_t color = 0xFFFFFFFF;  ///< See `Color::Packed`.
+    Pattern pattern = Pattern::none;
+    Decal decal = Decal::none;
+    bool edges = false, tinted = true;
+};
+
+/// Triangles that never change, wound clockwise seen from outside: cross(b - a, c - a) points outwards.
+class Mesh {
+public:
+    Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices);
+
+    const std::vector<Vertex>& vertices() const { return points; }
+    const std::vector<uint32_t>& indices() const { return triangles; }
+    const Bounds& bounds() const { return box; }
+    /// Whether any face has a pattern, a decal or edges. Other meshes are cheaper to draw.
+    bool patterned() const { return hasPatterns; }
+
+private:
+    std::vector<Vertex> points;
+    std::vector<uint32_t> triangles;
+    Bounds box;
+    bool hasPatterns = false;
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/VertexPool.h"
+
+/// Draws a mesh at its node. All meshes are batched: one that stands still is transformed once, and hiding it only
+/// leaves its triangles out.
+class MeshRenderer : public Drawable {
+public:
+    /// A null `material` is plain lit.
+    explicit MeshRenderer(MeshPtr mesh = {}, MaterialPtr material = {});
+
+    const MeshPtr& mesh() const { return shape; }
+    void SetMesh(MeshPtr mesh);
+    /// Never null.
+    const MaterialPtr& material() const { return paint; }
+    void SetMaterial(MaterialPtr material);
+    /// In world space; also right while it is hidden.
+    Bounds bounds() const;
+
+    void OnMoved() override { stale = true; }
+    void OnDestroyed() override;
+
+    bool castShadows = true;
+
+private:
+    void Submit(DrawList& list) override;
+
+    MeshPtr shape;
+    MaterialPtr paint;
+    VertexPool::Slot slot;
+    Material bakedPaint;  ///< What the vertices in `slot` were made with.
+    Bounds bakedBounds;
+    bool stale = true;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/WorldVertex.h"
+
+#include <span>
+#include <vector>
+
+/// The world-space vertices of every mesh in view, kept from one picture to the next in a single buffer.
+class VertexPool {
+public:
+    struct Range {
+        uint32_t first = 0, count = 0;
+    };
+    struct Slot : Range {
+        uint32_t epoch = 0;
+    };
+
+    /// Whether `slot` still has its vertices.
+    bool Holds(const Slot& slot) const { return slot.epoch == epoch; }
+    /// Room for `count` vertices in `slot`, to be filled at once.
+    std::span<WorldVertex> Write(Slot& slot, size_t count);
+    void Release(Slot& slot);
+    /// Begins a picture. Once much of the pool is released it starts afresh, and no slot holds any longer.
+    void Begin();
+
+    const std::vector<WorldVertex>& vertices() const { return all; }
+    /// What was written since `MarkUploaded`, in order, with close ranges joined.
+    std::span<const Range> Changes();
+    void MarkUploaded() { changed.clear(); }
+
+private:
+    std::vector<WorldVertex> all;
+    std::vector<Range> changed;
+    size_t released = 0;
+    uint32_t epoch = 1;
+};
