@@ -45,7 +45,7 @@ private:
     void Spawn(Vector3 offset);
     Ray PickStart();
     float Pick(Spread spread) { return random.Range(spread.min, spread.max); }
-    void Submit(DrawList& list) override;
+    void Submit(SceneView& view) override;
 
     std::vector<Particle> particles;
     Random random;  ///< Its own, so that effects never change how a game plays out.

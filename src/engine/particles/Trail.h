@@ -29,7 +29,7 @@ private:
     };
 
     void Advance() override;
-    void Submit(DrawList& list) override;
+    void Submit(SceneView& view) override;
 
     std::array<Point, 32> points;  ///< The head first.
     size_t count = 0;

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-class DrawList;
+class SceneView;
 
 /// Which cameras see a thing. It has nothing to do with a node's physics layer.
 enum class RenderLayer : uint8_t { world, hands, preview };
@@ -31,7 +31,7 @@ private:
     /// Once a frame while listed, after everything has moved.
     virtual void Advance() {}
     /// Adds what it shows to a camera's list.
-    virtual void Submit(DrawList& list) = 0;
+    virtual void Submit(SceneView& view) = 0;
 
     bool animated;
     int listSlot = -1;

@@ -1,6 +1,7 @@
 #include "engine/render/MeshBuilder.h"
 
 #include <array>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/packing.hpp>

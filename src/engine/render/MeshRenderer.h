@@ -26,7 +26,7 @@ public:
     bool castShadows = true;
 
 private:
-    void Submit(DrawList& list) override;
+    void Submit(SceneView& view) override;
 
     MeshPtr shape;
     MaterialPtr paint;

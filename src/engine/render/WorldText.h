@@ -19,7 +19,7 @@ public:
     int sortingOrder = 0;                       ///< Higher ones are in front.
 
 private:
-    void Submit(DrawList& list) override;
+    void Submit(SceneView& view) override;
 
     std::string content;
 };
