@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -15,6 +16,11 @@ namespace {
 constexpr float longestFrame = 0.25f;  ///< Seconds. After a longer stall the game carries on where it was.
 constexpr int maxStepsPerFrame = 4;    ///< A slower machine gets slow motion rather than ever longer frames.
 
+Audio::Output AudioOutput(const EngineOptions& options) {
+    if (options.audioLoopback) return Audio::Output::loopback;
+    return options.display == EngineOptions::Display::window ? Audio::Output::device : Audio::Output::none;
+}
+
 }  // namespace
 
 Engine::Engine(EngineOptions options) : settings(std::move(options)) {
@@ -28,6 +34,7 @@ Engine::Engine(EngineOptions options) : settings(std::move(options)) {
     Add<Scheduler>();
     Add<Resources>();
     Add<Scenes>();
+    Add<Audio>(AudioOutput(settings));
 }
 
 Engine::~Engine() {
@@ -47,6 +54,7 @@ std::filesystem::path Engine::AssetPath(const std::filesystem::path& relative) {
 void Engine::Frame(float seconds) {
     Time::State& time = Time::state;
     ++time.frame;
+    time.realTime += seconds;
     time.unscaledDelta = std::min(seconds, longestFrame);
     time.delta = time.unscaledDelta * time.scale;
     time.unscaledTime += time.unscaledDelta;

@@ -22,6 +22,7 @@ struct EngineOptions {
     std::filesystem::path dataDir;  ///< Saves and preferences; they stay in memory without one.
     bool syncToDisk = true;         ///< Tests and tools turn it off for speed.
     uint64_t seed = 0;              ///< Of the global random generator.
+    bool audioLoopback = false;     ///< Sound is mixed for `Audio::Render`. Otherwise only a window has any.
     /// Stands in for the device's clock. Other threads call it too.
     std::function<std::chrono::system_clock::time_point()> wallClock;
 };

@@ -37,8 +37,13 @@ struct Mixer::Output {
     explicit Output(bool loopback) : loopback(loopback) {
         device.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
         if (!device) throw std::runtime_error("there is no audio device");
-        const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, Audio::loopbackRate, 0};
+        const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 Audio::loopbackRate,
+                                 0};
         context.reset(alcCreateContext(device.get(), loopback ? format : nullptr));
         if (!context || !alcMakeContextCurrent(context.get())) throw std::runtime_error("the audio device failed");
         alGenFilters(1, &lowPass);
@@ -158,7 +163,7 @@ void Mixer::Apply(const Voice& voice) const {
 
 void Mixer::Advance(Voice& voice) {
     if (!voice.source) return Release(voice);
-    // Read first: a stream that stops after this has its played buffers taken off by the next update, before it restarts.
+    // Read before the queue, or a stream that ran dry in between would start over with buffers it has played.
     const ALint state = SourceValue(voice.id, AL_SOURCE_STATE);
     if (voice.stream) {
         for (ALint played = SourceValue(voice.id, AL_BUFFERS_PROCESSED); played > 0; --played) {

@@ -4,9 +4,10 @@
 #include <stb/stb_vorbis.h>
 
 VorbisDecoder::VorbisDecoder(AudioClipPtr given)
-    : clip(std::move(given)), decoder(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(clip->encoded.data()),
-                                                             int(clip->encoded.size()), nullptr, nullptr),
-                                      stb_vorbis_close) {
+    : clip(std::move(given)),
+      decoder(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(clip->encoded.data()),
+                                     int(clip->encoded.size()), nullptr, nullptr),
+              stb_vorbis_close) {
     if (!decoder) throw std::runtime_error("not Ogg Vorbis");
     const stb_vorbis_info info = stb_vorbis_get_info(decoder.get());
     channels = std::min(info.channels, 2);

@@ -13,6 +13,8 @@ public:
     static float unscaledDeltaTime() { return state.unscaledDelta; }
     static double time() { return state.time; }
     static double unscaledTime() { return state.unscaledTime; }
+    /// Since the start, counting the whole of every stall, which the two above cut short.
+    static double realTime() { return state.realTime; }
     static int64_t frameCount() { return state.frame; }
     /// How far this frame lies between the last physics step and the next, 0..1.
     static float physicsBlend() { return float(state.physicsDebt / physicsStep); }
@@ -29,7 +31,7 @@ private:
 
     struct State {
         float scale = 1, delta = 0, unscaledDelta = 0;
-        double time = 0, unscaledTime = 0;
+        double time = 0, unscaledTime = 0, realTime = 0;
         double physicsDebt = 0;  ///< Scaled time that physics has not stepped through yet.
         int64_t frame = 0;
         bool inPhysicsStep = false;

@@ -72,7 +72,8 @@ private:
     std::unique_ptr<const Banks> banks;
     Ref<AudioSource> source_global, source_pitched, sound;
     SourcePool sources_local, sounds;
-    RateLimit timer_currency{DelayCurrency}, timer_breaks{timer_delay}, timer_explosion{timer_delay}, timer_gas_exp{timer_delay}, timer_put{timer_delay};
+    RateLimit timer_currency{DelayCurrency}, timer_breaks{timer_delay}, timer_explosion{timer_delay},
+        timer_gas_exp{timer_delay}, timer_put{timer_delay};
 };
 
 }  // namespace Quillmere::AudioSystem

@@ -25,8 +25,9 @@ public:
     constexpr DateTime() = default;
     constexpr explicit DateTime(int64_t ticks) : count(std::clamp<int64_t>(ticks, 0, maxTicks)) {}
     constexpr DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
-        : DateTime(unixEpoch + std::chrono::sys_days(std::chrono::year(year) / month / day).time_since_epoch().count() *
-                                   TimeSpan::ticksPerDay +
+        : DateTime(unixEpoch +
+                   std::chrono::sys_days(std::chrono::year(year) / month / day).time_since_epoch().count() *
+                       TimeSpan::ticksPerDay +
                    ((hour * 60 + minute) * 60 + second) * TimeSpan::ticksPerSecond) {}
 
     /// From and to the form in the save files: the ticks with bit 62 set.

@@ -8,7 +8,8 @@ namespace Quillmere::TimeSystem {
 
 std::vector<HostAddress> NTPDate::PublicServers() {
     std::vector<HostAddress> all;
-    for (const char* host : {"pool.ntp.org", "time.cloudflare.com", "time.nist.gov", "0.pool.ntp.org", "ptbtime1.ptb.de", "ntp.nict.jp", "1.pool.ntp.org"}) {
+    for (const char* host : {"pool.ntp.org", "time.cloudflare.com", "time.nist.gov", "0.pool.ntp.org",
+                             "ptbtime1.ptb.de", "ntp.nict.jp", "1.pool.ntp.org"}) {
         all.push_back({host, NTP_SERVER_PORT});
     }
     return all;
