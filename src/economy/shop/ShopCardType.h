@@ -1,0 +1,4 @@
+#pragma once
+
+/// The kinds of shop card.
+enum class ShopCardType { daily, gems, coins, skipits };

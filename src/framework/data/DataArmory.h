@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/data/SaveComponent.h"
+#include "framework/data/BombType.h"
+
+namespace Quillmere::DataSystem {
+
+/// The design points, which the player knows as blueprints.
+class DataArmory : public SaveComponent<DataArmory> {
+public:
+    static constexpr const char* _path = "dataArmory.es3";
+
+    SavedArray<double> designs;  ///< By `BombType`.
+
+private:
+    void ListKeys(SaveKeys& keys) override;
+};
+
+}  // namespace Quillmere::DataSystem
+
+using Quillmere::DataSystem::DataArmory;

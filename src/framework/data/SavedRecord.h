@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+namespace Quillmere::DataSystem {
+
+class SaveKeys;
+
+/// Fields that are kept in one save file. A class lists them once, in `ListKeys`; the defaults, reading and writing all
+/// follow from that list.
+class SavedRecord {
+protected:
+    explicit SavedRecord(const char* fileName);
+    ~SavedRecord();
+
+    virtual void ListKeys(SaveKeys& keys) = 0;
+
+    void DefaultValues();
+    /// Reads the file into the fields. One that is plain text is compressed again; one that cannot be read at all is
+    /// set aside and replaced.
+    void ReadFile();
+    /// With `changedOnly`, a single value that the file lacks and that is still at its default is left out.
+    bool WriteFile(bool changedOnly = false);
+
+private:
+    /// Reads the file into the memory image. False when it had to be repaired.
+    bool TryCacheFile();
+
+    std::unique_ptr<SaveKeys> keys;
+};
+
+}  // namespace Quillmere::DataSystem
+
+using Quillmere::DataSystem::SavedRecord;
+using Quillmere::DataSystem::SaveKeys;

@@ -1,0 +1,21 @@
+#include "gameplay/level/GameData.h"
+
+#include "framework/data/DataBombs.h"
+#include "framework/data/SaveKeys.h"
+
+void GameData::ListKeys(SaveKeys& keys) {
+    constexpr Limits money{0, INT32_MAX};
+    keys(FIELD(difficulty), 0);
+    keys(FIELD(coins), 0, money);
+    keys(FIELD(gems), 0, money);
+    keys(FIELD(stars), 0);
+    keys(FIELD(wrenches), Filled(maxBombs, 0));
+    keys(FIELD(double_reward), false);
+    keys(FIELD(unlock_skins), Filled(maxSkins, Filled(skinsPerType, 0).With(0, 1)));
+    keys(FIELD(upgrade_bombs), Filled(maxBombs, 0), {0, DataBombs::maxUpgradeLvl});
+    keys(FIELD(cur_skin), Filled(maxSkins, 0), Limits::Index(skinsPerType));
+    keys(FIELD(cur_mesh), {}, Limits::signedCount);
+    keys(FIELD(cur_lvl_done), 0);
+    keys(FIELD(days), 0);
+    keys(FIELD(super_bomb_count), 0, Limits::signedCount);
+}
