@@ -2,11 +2,14 @@
 
 #include "app/GameOptions.h"
 #include "engine/scene/Node.h"
+#include "framework/data/DataManager.h"
 
 namespace {
 
 /// The saves come first: everything else reads them when it is created.
-void AddFramework([[maybe_unused]] Node& root, [[maybe_unused]] const GameOptions& options) {}
+void AddFramework(Node& root, [[maybe_unused]] const GameOptions& options) {
+    DataManager::Build(root);
+}
 
 void AddEconomy([[maybe_unused]] Node& root) {}
 

@@ -8,7 +8,14 @@
 namespace {
 
 void ForEachMember(SceneSettings& settings, auto visit) {
+    visit("LevelMode", settings.LevelMode);
+    visit("BonusType", settings.BonusType);
     visit("ActiveChanger", settings.ActiveChanger);
+    visit("ShowMultipliers", settings.ShowMultipliers);
+    visit("ShowScales", settings.ShowScales);
+    visit("AutoRun", settings.AutoRun);
+    visit("ADS_TEST", settings.ADS_TEST);
+    visit("DeleteData", settings.DeleteData);
     visit("isCreativeActive", settings.isCreativeActive);
     visit("chinaEdition", settings.chinaEdition);
     visit("debugMenu", settings.debugMenu);

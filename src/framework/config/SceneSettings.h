@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Service.h"
+#include "framework/config/LevelVariants.h"
 
 #include <filesystem>
 
@@ -11,8 +12,13 @@ struct SceneSettings {
     /// Those of the running game; the defaults when only an engine runs.
     static const SceneSettings& current();
 
-    bool ActiveChanger = false;     ///< Levels have multiplier and scale rings.
-    bool isCreativeActive = false;  ///< The capture panel is there.
+    LvlMode LevelMode = LvlMode::basic;
+    BnsType BonusType = BnsType::type_bonus_unlim_bombs;
+    bool ActiveChanger = false;                      ///< Levels have multiplier and scale rings.
+    bool ShowMultipliers = true, ShowScales = true;  ///< What those rings offer.
+    bool AutoRun = false, ADS_TEST = false;          ///< Test switches of the breakable objects.
+    bool DeleteData = false;                         ///< The start overwrites every save with its defaults.
+    bool isCreativeActive = false;                   ///< The capture panel is there.
     bool chinaEdition = false;
     bool debugMenu = false;  ///< F12 opens the publisher's debug menu.
 };

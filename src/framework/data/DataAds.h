@@ -10,8 +10,8 @@ public:
     static constexpr const char* _path = "dataAds.es3";
 
     SavedArray<int> ads_rewards_chest_state;  ///< 1 once claimed today.
-    SavedArray<int> ads_rewards_state;  ///< 1 once the milestone is claimed.
-    int total_ads_daily = 0;  ///< Rewarded videos.
+    SavedArray<int> ads_rewards_state;        ///< 1 once the milestone is claimed.
+    int total_ads_daily = 0;                  ///< Rewarded videos.
     int total_ads = 0;
     int ads_seed_dailies = 0;
     int total_fs = 0;  ///< Interstitials.

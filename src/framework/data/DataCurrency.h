@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/data/SaveComponent.h"
 #include "framework/data/GameCurrencyType.h"
+#include "framework/data/SaveComponent.h"
 
 namespace Quillmere::DataSystem {
 

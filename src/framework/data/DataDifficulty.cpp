@@ -1,7 +1,7 @@
 #include "framework/data/DataDifficulty.h"
 
-#include "framework/data/SaveKeys.h"
 #include "framework/data/BombType.h"
+#include "framework/data/SaveKeys.h"
 
 void DataDifficulty::ListKeys(SaveKeys& keys) {
     keys(FIELD(iapPurchasedDecrease), 0, Limits::signedCount);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/data/SaveComponent.h"
 #include "framework/data/ArtifactItem.h"
+#include "framework/data/SaveComponent.h"
 
 namespace Quillmere::DataSystem {
 
@@ -12,7 +12,7 @@ public:
     static constexpr int sliceCount = 10;
 
     SavedArray<bool> rewards_state;  ///< The slices won today.
-    int spin_best = 0;  ///< With this many slices won, the next spin lands on the best prize.
+    int spin_best = 0;               ///< With this many slices won, the next spin lands on the best prize.
     int spin_total = 0;
     int spin_ads_free_left = 0;
     int spin_keys = 0;

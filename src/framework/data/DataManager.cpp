@@ -22,7 +22,9 @@ void DataManager::Build(Node& parent) {
     parent.AddChild("GameData").Add<GameData>();
     Node& owner = parent.AddChild("DataManager");
     owner.Add<DataManager>();
-    AddEach<DataAds, DataArmory, DataArtifacts, DataBombs, DataBonusLevels, DataChestStages, DataCurrency, DataDifficulty, DataDrop, DataFortune, DataGame, DataOffers, DataProgress, DataRandom, DataRewards, DataSettings, DataShop, DataStat, DataTasks, DataTime, DataTournaments, DataUser>(owner);
+    AddEach<DataAds, DataArmory, DataArtifacts, DataBombs, DataBonusLevels, DataChestStages, DataCurrency,
+            DataDifficulty, DataDrop, DataFortune, DataGame, DataOffers, DataProgress, DataRandom, DataRewards,
+            DataSettings, DataShop, DataStat, DataTasks, DataTime, DataTournaments, DataUser>(owner);
 }
 
 void DataManager::OnCreated() {

@@ -1,7 +1,7 @@
 #include "framework/data/DataOffers.h"
 
-#include "framework/data/SaveKeys.h"
 #include "features/special_offers/LimitedOfferType.h"
+#include "framework/data/SaveKeys.h"
 
 void DataOffers::ListKeys(SaveKeys& keys) {
     constexpr int offers = enumCount<LimitedOfferType>;

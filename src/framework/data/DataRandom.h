@@ -10,7 +10,7 @@ public:
     static constexpr const char* _path = "dataRandom.es3";
 
     SavedArray<int> chances_tried;  ///< By `ChanceType`.
-    SavedArray<int> chances_seed;  ///< By `ChanceType`.
+    SavedArray<int> chances_seed;   ///< By `ChanceType`.
 
 private:
     void ListKeys(SaveKeys& keys) override;

@@ -14,7 +14,7 @@ public:
     float volume_sound = 0;
     float volume_ambient = 0;
     float sensitivity = 0;  ///< Of the aiming pad.
-    std::string lang;  ///< The language of the first save. Never applied.
+    std::string lang;       ///< The language of the first save. Never applied.
 
 private:
     void ListKeys(SaveKeys& keys) override;

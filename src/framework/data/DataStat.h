@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/data/SaveComponent.h"
 #include "framework/analytics/EconomyItemName.h"
 #include "framework/analytics/EconomyUsed.h"
 #include "framework/analytics/PlacementType.h"
+#include "framework/data/SaveComponent.h"
 
 #include <map>
 
@@ -17,7 +17,7 @@ public:
     int lvl_start = 0;
     int lvl_start_daily = 0;
     int lvl_loop = 0;
-    int lvl_finish = 0;  ///< Won or lost.
+    int lvl_finish = 0;   ///< Won or lost.
     int lvl_success = 0;  ///< Main levels only.
     std::map<EconomyItemName, double> economyIn;
     std::map<EconomyItemName, EconomyUsed> economyInUsedType;

@@ -1,7 +1,7 @@
 #include "framework/data/DataTasks.h"
 
-#include "framework/data/SaveKeys.h"
 #include "features/tasks/TasksAchievements.h"
+#include "framework/data/SaveKeys.h"
 
 void DataTasks::ListKeys(SaveKeys& keys) {
     const auto taskRows = []<class T>(T value) { return Filled(3, Filled(24, value)).With(2, Filled(32, value)); };

@@ -11,7 +11,7 @@ public:
 
     SavedArray<int> tasks_total_coins;  ///< The points of the day and of the week.
     SavedGrid<int> tasks_chests_state;  ///< 1 once opened.
-    SavedGrid<int> tasks_type_state;  ///< 1 once claimed; for an achievement, once finished.
+    SavedGrid<int> tasks_type_state;    ///< 1 once claimed; for an achievement, once finished.
     SavedGrid<double> tasks_type_value;
     SavedArray<double> tasks_achievements_passed;  ///< Each achievement's current step, from 1.
     int tasks_seed_dailies = 0;

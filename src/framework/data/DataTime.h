@@ -11,13 +11,13 @@ public:
 
     int days_active = 0;
     SavedArray<bool> days_activity;  ///< This week, from Monday.
-    int days_ret = 0;  ///< Days in a row, after the first.
-    int64_t days_prev = 0;  ///< This and the next three hold local time.
+    int days_ret = 0;                ///< Days in a row, after the first.
+    int64_t days_prev = 0;           ///< This and the next three hold local time.
     int64_t date_launch = 0;
     int64_t date_next_week = 0;
     int64_t date_next_month = 0;
     SavedArray<int64_t> date_timers;  ///< By `TimerType`: when it started, in UTC.
-    SavedArray<float> timers;  ///< By `TimerType`: its length in seconds.
+    SavedArray<float> timers;         ///< By `TimerType`: its length in seconds.
 
 private:
     void ListKeys(SaveKeys& keys) override;

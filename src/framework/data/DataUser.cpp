@@ -1,7 +1,7 @@
 #include "framework/data/DataUser.h"
 
-#include "framework/data/SaveKeys.h"
 #include "engine/core/Random.h"
+#include "framework/data/SaveKeys.h"
 
 void DataUser::ListKeys(SaveKeys& keys) {
     if (guestName.empty()) guestName = "player" + std::to_string(Random::global().Range(1, 1'000'000'000));

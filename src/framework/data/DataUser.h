@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/data/SaveComponent.h"
 #include "framework/data/IAPTypes.h"
+#include "framework/data/SaveComponent.h"
 #include "framework/data/UnlockType.h"
 
 namespace Quillmere::DataSystem {
@@ -13,7 +13,7 @@ public:
 
     std::string username;
     int talents_upgrades = 0;
-    int user_level = 0;  ///< The player sees it counted from 1.
+    int user_level = 0;            ///< The player sees it counted from 1.
     SavedArray<int> unlockStatus;  ///< By `UnlockType`: 0 locked, 1 hint pending, 2-4 tutorial steps, 5 by the tester.
     SavedArray<int> purchases_count;  ///< By `IAPTypes`.
 

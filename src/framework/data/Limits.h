@@ -7,7 +7,7 @@ struct Limits {
     static constexpr double largestAmount = 1e15;
 
     double min, max;
-    bool padded = true;                   ///< Whether a short array is filled up from its default.
+    bool padded = true;  ///< Whether a short array is filled up from its default.
 
     static constexpr Limits Index(int count) { return {0, count - 1.0}; }
     static const Limits count, amount, signedCount, signedAmount, indexOrNone, factor, unpaddedCounts;

@@ -1,7 +1,19 @@
 #include "gameplay/level/GameData.h"
 
+#include "framework/config/SceneSettings.h"
 #include "framework/data/DataBombs.h"
 #include "framework/data/SaveKeys.h"
+
+GameData::GameData() : SavedRecord(fileName) {
+    const SceneSettings& scene = SceneSettings::current();
+    LevelMode = scene.LevelMode;
+    BonusType = scene.BonusType;
+    ActiveChanger = scene.ActiveChanger;
+    ShowMultipliers = scene.ShowMultipliers;
+    ShowScales = scene.ShowScales;
+    AutoRun = scene.AutoRun;
+    ADS_TEST = scene.ADS_TEST;
+}
 
 void GameData::ListKeys(SaveKeys& keys) {
     constexpr Limits money{0, INT32_MAX};

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/SingleInstance.h"
+#include "framework/config/LevelVariants.h"
 #include "framework/data/SavedArray.h"
 #include "framework/data/SavedRecord.h"
 
@@ -9,8 +10,8 @@
 class GameData : public Component, public SingleInstance<GameData>, private SavedRecord {
 public:
     enum class LvlType { type_simple, type_bonus, type_multiplier, type_scale };
-    enum class LvlMode { basic, cannon, helicopter, rocket };
-    enum class BnsType { type_bonus_unlim_bombs, type_bonus_anomal_gravity, type_bonus_zero_gravity };
+    using LvlMode = ::LvlMode;
+    using BnsType = ::BnsType;
 
     static constexpr Ref<GameData>& data = Instance;
     static constexpr const char* fileName = "default.es3";
@@ -31,7 +32,7 @@ public:
     LvlType LevelType = LvlType::type_simple;
     bool GoHall = false, GoChris = false;  ///< The holiday decorations are up.
 
-    // Settings of the scene.
+    // From the scene settings.
     LvlMode LevelMode = LvlMode::basic;
     BnsType BonusType = BnsType::type_bonus_unlim_bombs;
     bool ActiveChanger = false;                        ///< Rings stand in the bombs' way...
@@ -39,7 +40,7 @@ public:
     bool AutoRun = false;                              ///< Every breakable object is hit as it is activated.
     bool ADS_TEST = false;                             ///< Destroyed cells are not reset.
 
-    GameData() : SavedRecord(fileName) {}
+    GameData();
 
     void Load() { ReadFile(); }
     /// Unless forced, it adds no single value to the file that is still at its default.
