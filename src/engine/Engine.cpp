@@ -3,7 +3,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/draw/DrawListRenderer.h"
 #include "engine/input/Input.h"
+#include "engine/locale/Localization.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -31,6 +33,8 @@ Engine::Engine(EngineOptions options) : settings(std::move(options)) {
     Add<Input>();
     Add<Disk>(settings.dataDir, settings.syncToDisk);
     Add<Preferences>();
+    Add<Localization>(AssetPath("locale"));
+    Add<DrawListRenderer>();
     Add<Scheduler>();
     Add<Resources>();
     Add<Scenes>();

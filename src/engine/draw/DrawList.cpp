@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr float fringe = 1;            ///< Pixels of geometry beyond an edge, in which it fades.
+constexpr float fringe = 1;             ///< Pixels of geometry beyond an edge, in which it fades.
 constexpr float plainInteriorMin = 48;  ///< Pixels. A smaller interior is not worth its extra quads.
 
 float Cross(Vector2 a, Vector2 b) {
@@ -62,7 +62,8 @@ uint32_t DrawList::Pack(Color color) const {
 }
 
 void DrawList::Finish(Material material, Sprite sprite, const Glyph* glyph) {
-    const uint32_t first = primitiveData.empty() ? 0 : primitiveData.back().firstVertex + primitiveData.back().vertexCount;
+    const uint32_t first =
+        primitiveData.empty() ? 0 : primitiveData.back().firstVertex + primitiveData.back().vertexCount;
     const std::span<Vertex> added = std::span(vertexData).subspan(first);
     if (added.empty()) return;
 
@@ -102,18 +103,17 @@ void DrawList::Box(const Rect& rect, const BoxStyle& style) {
     const Radii& radii = style.radii;
     const Vector4 corners = glm::min(Vector4{radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft} * unit,
                                      std::min(half.x, half.y));
-    const Vector4 shape{half, outline, 1 / std::max(1.4f, 2 * softness)};
+    const Vector4 shape{half, outline, 1 / std::max(1.0f, 2 * softness)};
     const uint32_t outlineColor = outline > 0 ? Pack(style.outline.color) : 0;
 
-    const auto addQuad = [&](const Rect& part, bool withOutline) {
+    const auto addQuad = [&](const Rect& part, uint32_t edgeColor) {
         const auto colorAt = [&](float y) {
             return Pack(style.fill.bottom.Mixed(style.fill.top, InverseLerp(-half.y, half.y, y)));
         };
         const uint32_t bottom = colorAt(part.min.y), top = colorAt(part.max.y);
-        for (const Vector2 p : CornersOf(part)) {
+        for (const Vector2& p : CornersOf(part)) {
             const uint32_t color = p.y == part.min.y ? bottom : top;
-            const uint32_t edge = withOutline && outline > 0 ? outlineColor : color;
-            vertexData.push_back({toScreen * p, p, color, edge, shape, corners});
+            vertexData.push_back({toScreen * p, p, color, edgeColor, shape, corners});
         }
     };
 
@@ -122,7 +122,7 @@ void DrawList::Box(const Rect& rect, const BoxStyle& style) {
     const float largestRadius = std::max({corners.x, corners.y, corners.z, corners.w});
     const Vector2 inner = half - (largestRadius * 0.3f + outline + softness + fringe) - (outline + softness) * 0.42f;
     if (std::min(inner.x, inner.y) * 2 < plainInteriorMin) {
-        addQuad({-outer, outer}, true);
+        addQuad({-outer, outer}, outlineColor);
         Finish(Material::box);
         return;
     }
@@ -130,9 +130,9 @@ void DrawList::Box(const Rect& rect, const BoxStyle& style) {
                           {{-outer.x, inner.y}, outer},
                           {{-outer.x, -inner.y}, {-inner.x, inner.y}},
                           {{inner.x, -inner.y}, {outer.x, inner.y}}};
-    for (const Rect& side : sides) addQuad(side, true);
+    for (const Rect& side : sides) addQuad(side, outlineColor);
     Finish(Material::box);
-    addQuad({-inner, inner}, false);
+    addQuad({-inner, inner}, 0);
     Finish(Material::flat);
 }
 
@@ -202,7 +202,7 @@ void DrawList::Polygon(std::span<const Vector2> points, Fill fill, Outline outli
 void DrawList::FillPolygon(std::span<const Vector2> points, Fill fill, bool feather) {
     const auto [lowest, highest] = std::ranges::minmax(points, {}, &Vector2::y);
     ring.clear();
-    for (const Vector2 p : points) {
+    for (const Vector2& p : points) {
         const Vector2 position = state.transform * p;
         if (!ring.empty() && (position == ring.back().position || position == ring.front().position)) continue;
         ring.push_back({position, {}, Pack(fill.bottom.Mixed(fill.top, InverseLerp(lowest.y, highest.y, p.y)))});

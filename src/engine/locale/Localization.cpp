@@ -98,11 +98,13 @@ std::string Localization::FormatDate(std::chrono::year_month_day date, std::stri
     const icu::Locale locale = icu::Locale::forLanguageTag(code, status);
     icu::UnicodeString fields = icu::UnicodeString::fromUTF8(pattern);
     if (code == "ja" || code == "ko" || code.starts_with("zh")) {
-        const std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(locale, status));
+        const std::unique_ptr<icu::DateTimePatternGenerator> generator(
+            icu::DateTimePatternGenerator::createInstance(locale, status));
         if (U_SUCCESS(status)) fields = generator->getBestPattern(generator->staticGetSkeleton(fields, status), status);
     }
     icu::SimpleDateFormat format(fields, locale, status);
-    if (U_FAILURE(status)) return fmt::format("{}-{:02}-{:02}", int(date.year()), unsigned(date.month()), unsigned(date.day()));
+    if (U_FAILURE(status))
+        return fmt::format("{}-{:02}-{:02}", int(date.year()), unsigned(date.month()), unsigned(date.day()));
 
     format.setTimeZone(*icu::TimeZone::getGMT());
     const std::chrono::duration<double, std::milli> instant = std::chrono::sys_days(date).time_since_epoch();

@@ -24,7 +24,7 @@ std::vector<uint8_t> MakeDistanceField(std::span<const uint8_t> coverage, Vector
     const auto depthAt = [&](Vector2Int p) { return float(coverage[size_t(p.y * size.x + p.x)]) - 127.5f; };
     for (Vector2Int p; p.y + 1 < size.y; ++p.y) {
         for (p.x = 0; p.x + 1 < size.x; ++p.x) {
-            for (const Vector2Int step : {Vector2Int{1, 0}, Vector2Int{0, 1}}) {
+            for (const Vector2Int& step : {Vector2Int{1, 0}, Vector2Int{0, 1}}) {
                 const float here = depthAt(p), there = depthAt(p + step);
                 if (here * there < 0) addEdgePoint(Vector2(p) + Vector2(step) * (here / (here - there)));
             }
@@ -35,7 +35,8 @@ std::vector<uint8_t> MakeDistanceField(std::span<const uint8_t> coverage, Vector
     field.reserve(nearest.size());
     for (Vector2Int p; p.y < fieldSize.y; ++p.y) {
         for (p.x = 0; p.x < fieldSize.x; ++p.x) {
-            const float distance = std::copysign(std::sqrt(nearest[field.size()]), depthAt(p * reduction + reduction / 2));
+            const float distance =
+                std::copysign(std::sqrt(nearest[field.size()]), depthAt(p * reduction + reduction / 2));
             field.push_back(uint8_t(127.5f + 127.5f * distance / reach + 0.49f));
         }
     }

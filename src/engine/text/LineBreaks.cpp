@@ -12,7 +12,8 @@ namespace {
 constexpr char32_t iconCharacter = 0xFFFC;
 
 bool IsHangul(char32_t character) {
-    return uscript_hasScript(UChar32(character), USCRIPT_HANGUL);
+    UErrorCode status = U_ZERO_ERROR;
+    return uscript_getScript(UChar32(character), &status) == USCRIPT_HANGUL;
 }
 
 }  // namespace
@@ -26,7 +27,8 @@ std::vector<bool> FindLineBreaks(std::u32string_view text, std::string_view lang
 
     const auto units = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), int(text.size()));
     iterator->setText(units);
-    for (int32_t unit = iterator->next(); unit != icu::BreakIterator::DONE && unit < units.length(); unit = iterator->next()) {
+    for (int32_t unit = iterator->next(); unit != icu::BreakIterator::DONE && unit < units.length();
+         unit = iterator->next()) {
         const auto index = size_t(units.countChar32(0, unit));
         const char32_t before = text[index - 1], after = text[index];
         // Korean breaks at spaces only, and an icon stays with the amount that it touches.

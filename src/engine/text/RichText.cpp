@@ -10,12 +10,13 @@ constexpr float largestSize = 1000;
 
 /// The toy-box shades that the names stand for.
 constexpr std::pair<std::string_view, uint32_t> namedColors[] = {
-    {"white", 0xFFFFFF}, {"yellow", 0xFFDD4A}, {"red", 0xFF665F},    {"green", 0x92EA4C}, {"blue", 0x5CCBFF},
+    {"white", 0xFFFFFF},  {"yellow", 0xFFDD4A}, {"red", 0xFF665F},  {"green", 0x92EA4C}, {"blue", 0x5CCBFF},
     {"orange", 0xFFA91F}, {"purple", 0xC48CFF}, {"grey", 0xA2A8BE}, {"black", 0x23204A},
 };
 
 std::string_view Unquoted(std::string_view value) {
-    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+    const bool quoted =
+        value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
     return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
@@ -115,7 +116,9 @@ private:
         const std::optional<size_t> index = ParseNumber<size_t>(value);
         result.characters += RichText::icon;
         result.formats.push_back(format);
-        result.formats.back().sprite = !index ? Sprite::Named(value) : *index < style.sprites.size() ? style.sprites[*index] : Sprite{};
+        result.formats.back().sprite = !index                          ? Sprite::Named(value)
+                                       : *index < style.sprites.size() ? style.sprites[*index]
+                                                                       : Sprite{};
         return true;
     }
 

@@ -65,7 +65,8 @@ void TextLayout::Draw(DrawList& list, Vector2 origin, const TextPaint& paint) co
         if (!piece.sprite) continue;
         const Vector2 middle = origin + piece.pen + Vector2{piece.advance / 2, Typesetter::capMiddle * piece.size};
         const Vector2 half = Vector2{piece.advance, Typesetter::iconHeight * piece.size} / 2.0f;
-        list.Image(piece.sprite, piece.sprite.FittedIn({middle - half, middle + half}), Color{}.WithAlpha(paint.color.a));
+        list.Image(piece.sprite, piece.sprite.FittedIn({middle - half, middle + half}),
+                   Color{}.WithAlpha(paint.color.a));
     }
 }
 

@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr float iconGap = 0.06f;      ///< Ems on each side of an icon.
+constexpr float iconGap = 0.06f;     ///< Ems on each side of an icon.
 constexpr float shrinkStep = 0.97f;  ///< Between the sizes at which wrapping is tried.
-constexpr float slack = 1.001f;       ///< A box made from a text's own measured size must hold it, despite rounding.
+constexpr float slack = 1.001f;      ///< A box made from a text's own measured size must hold it, despite rounding.
 
 }  // namespace
 
@@ -54,8 +54,17 @@ void TextLayout::Typesetter::Shape() {
 
 void TextLayout::Typesetter::AddPiece(size_t index, const Glyph* glyph, float advance, Vector2 offset) {
     const RichText::Format& format = text.formats[index];
-    layout.pieces.push_back({glyph, format.sprite, {}, offset, advance * format.size, format.size, format.color,
-                             int(index), format.link, format.struck, format.underlined});
+    layout.pieces.push_back({glyph,
+                             format.sprite,
+                             {},
+                             offset,
+                             advance * format.size,
+                             format.size,
+                             format.color,
+                             int(index),
+                             format.link,
+                             format.struck,
+                             format.underlined});
 }
 
 float TextLayout::Typesetter::Fit() {
@@ -66,7 +75,8 @@ float TextLayout::Typesetter::Fit() {
 
     const float shrunk = std::max(room / slack, smallest);
     if (style.fit == TextFit::shrink || (style.fit == TextFit::shrinkThenWrap && room >= smallest)) return shrunk;
-    if (RoomFor({0, unwrapped.y + style.size * style.lineHeight}) * slack < smallest) return shrunk;  // No room to wrap.
+    if (RoomFor({0, unwrapped.y + style.size * style.lineHeight}) * slack < smallest)
+        return shrunk;  // No room to wrap.
 
     breaks = FindLineBreaks(text.characters, language);
     for (float scale = 1; scale > smallest; scale *= shrinkStep)
@@ -118,8 +128,11 @@ void TextLayout::Typesetter::AddLine(size_t first, size_t end) {
     }
     if (size == 0) size = first < end ? pieces[first].size : style.size;
 
-    const auto indexOf = [&](size_t piece) { return piece < pieces.size() ? pieces[piece].index : int(text.characters.size()); };
-    const bool endsInGap = first < end && (CharacterOf(end - 1) == '\n' || (end < pieces.size() && Unicode::IsSpace(CharacterOf(end - 1))));
+    const auto indexOf = [&](size_t piece) {
+        return piece < pieces.size() ? pieces[piece].index : int(text.characters.size());
+    };
+    const bool endsInGap = first < end && (CharacterOf(end - 1) == '\n' ||
+                                           (end < pieces.size() && Unicode::IsSpace(CharacterOf(end - 1))));
     const float height = size * style.lineHeight;
     layout.lines.push_back({first, end, indexOf(first), indexOf(endsInGap ? end - 1 : end), {{}, {width, height}}});
     total = {std::max(total.x, width), total.y + height};

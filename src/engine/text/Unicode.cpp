@@ -58,16 +58,38 @@ std::string Trim(std::string_view text) {
     return Encode(kept);
 }
 
-char32_t ToUpper(char32_t character) { return char32_t(u_toupper(UChar32(character))); }
-char32_t ToLower(char32_t character) { return char32_t(u_tolower(UChar32(character))); }
-std::string ToUpper(std::string_view text) { return Mapped(text, ToUpper); }
-std::string ToLower(std::string_view text) { return Mapped(text, ToLower); }
-bool IsLetter(char32_t character) { return u_isalpha(UChar32(character)); }
-bool IsDigit(char32_t character) { return u_isdigit(UChar32(character)); }
-bool IsLetterOrDigit(char32_t character) { return u_isalnum(UChar32(character)); }
-bool IsUpper(char32_t character) { return u_isupper(UChar32(character)); }
-bool IsLower(char32_t character) { return u_islower(UChar32(character)); }
-bool IsSpace(char32_t character) { return u_isUWhiteSpace(UChar32(character)); }
-bool IsControl(char32_t character) { return u_iscntrl(UChar32(character)); }
+char32_t ToUpper(char32_t character) {
+    return char32_t(u_toupper(UChar32(character)));
+}
+char32_t ToLower(char32_t character) {
+    return char32_t(u_tolower(UChar32(character)));
+}
+std::string ToUpper(std::string_view text) {
+    return Mapped(text, ToUpper);
+}
+std::string ToLower(std::string_view text) {
+    return Mapped(text, ToLower);
+}
+bool IsLetter(char32_t character) {
+    return u_isalpha(UChar32(character));
+}
+bool IsDigit(char32_t character) {
+    return u_isdigit(UChar32(character));
+}
+bool IsLetterOrDigit(char32_t character) {
+    return u_isalnum(UChar32(character));
+}
+bool IsUpper(char32_t character) {
+    return u_isupper(UChar32(character));
+}
+bool IsLower(char32_t character) {
+    return u_islower(UChar32(character));
+}
+bool IsSpace(char32_t character) {
+    return u_isUWhiteSpace(UChar32(character));
+}
+bool IsControl(char32_t character) {
+    return u_iscntrl(UChar32(character));
+}
 
 }  // namespace Unicode

@@ -14,10 +14,10 @@ GlTexture::GlTexture(Vector2Int size, Format format, const void* pixels, bool mi
     if (mipmaps) RefreshMipmaps();
 }
 
-void GlTexture::Update(Vector2Int corner, Vector2Int size, const void* pixels) {
+void GlTexture::Update(Vector2Int corner, Vector2Int size, const void* pixels, int level) {
     Bind(0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, format == Format::red ? GL_RED : GL_RGBA,
+    glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, size.x, size.y, format == Format::red ? GL_RED : GL_RGBA,
                     GL_UNSIGNED_BYTE, pixels);
 }
 

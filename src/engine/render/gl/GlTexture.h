@@ -12,7 +12,7 @@ public:
     /// after the last `Update`.
     GlTexture(Vector2Int size, Format format, const void* pixels = nullptr, bool mipmaps = false);
 
-    void Update(Vector2Int corner, Vector2Int size, const void* pixels);
+    void Update(Vector2Int corner, Vector2Int size, const void* pixels, int level = 0);
     void RefreshMipmaps();
     void Bind(int unit) const;
 
