@@ -31,6 +31,7 @@ Node& Node::AddChild(std::string name) {
 
 void Node::Attach(std::unique_ptr<Component> owned, uint8_t hooks, bool duplicate) {
     Component& component = *components.emplace_back(std::move(owned));
+    ++addedCount;
     component.owner = this;
     component.hooks = hooks;
     component.isDuplicate = duplicate;

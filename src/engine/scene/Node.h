@@ -102,6 +102,18 @@ public:
         return nullptr;
     }
 
+    /// Every component of this node that is a `T`, created or not.
+    template <class T>
+    std::vector<T*> GetAll() const {
+        std::vector<T*> all;
+        for (const auto& component : components) {
+            if (T* found = As<T>(*component)) all.push_back(found);
+        }
+        return all;
+    }
+    /// Only ever grows, so whoever keeps a list of the components can tell that it is stale.
+    unsigned componentsAdded() const { return addedCount; }
+
     /// On this node or the nearest above it.
     template <class T>
     T* GetInParent() const {
@@ -185,6 +197,7 @@ private:
     Node* parentNode;
     std::vector<Node*> childNodes;  ///< Owned; see `Scheduler::Bury`.
     std::vector<std::unique_ptr<Component>> components;
+    unsigned addedCount = 0;
     int layerIndex = 0;
     bool isActive = true, isActiveInScene, isDestroyed = false;
 
