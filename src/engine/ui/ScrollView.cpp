@@ -4,13 +4,13 @@
 
 namespace {
 
-constexpr float friction = 2.4f;     ///< Per second, on a fling.
-constexpr float edgeFriction = 24;   ///< The same beyond an end.
-constexpr float springRate = 12;     ///< Per second, back to an end.
-constexpr float restSpeed = 12;      ///< Units a second; slower than this is standing still.
-constexpr float catchSpeed = 400;    ///< A tap on a list faster than this stops it and presses nothing.
-constexpr float wheelStep = 160;     ///< Units a notch.
-constexpr float fingerMemory = 20;   ///< Per second: how fast a fling forgets the finger's earlier speed.
+constexpr float friction = 2.4f;    ///< Per second, on a fling.
+constexpr float edgeFriction = 24;  ///< The same beyond an end.
+constexpr float springRate = 12;    ///< Per second, back to an end.
+constexpr float restSpeed = 12;     ///< Units a second; slower than this is standing still.
+constexpr float catchSpeed = 400;   ///< A tap on a list faster than this stops it and presses nothing.
+constexpr float wheelStep = 160;    ///< Units a notch.
+constexpr float fingerMemory = 20;  ///< Per second: how fast a fling forgets the finger's earlier speed.
 constexpr float pullResistance = 0.55f;
 
 /// How far the content follows a finger that is `excess` beyond the end: ever less, and never a whole view.
