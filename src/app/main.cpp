@@ -40,6 +40,7 @@ int main(int argc, char** argv) try {
     Game game(options);
     game.Boot();
     game.Run();
+    return Platform::Instance->failed() ? 1 : 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "toppletown: {}\n", error.what());
     return 1;

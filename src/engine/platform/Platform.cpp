@@ -222,6 +222,16 @@ void Platform::Quit() {
     if (!std::exchange(quitting, true)) TellComponents(&Component::OnQuit);
 }
 
+void Platform::Fail(const std::string& reason) {
+    if (std::exchange(hasFailed, true)) return;
+    Log::Error("{}", reason);
+    if (onScreen) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window->handle), reason.c_str(),
+                                 window->handle);
+    }
+    Quit();
+}
+
 std::string Platform::clipboard() const {
     if (!onScreen) return ownClipboard;
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);

@@ -42,6 +42,9 @@ public:
     void SetFocus(bool value);
     void SetPaused(bool value);
     void Quit();
+    /// The game cannot go on: logs why, tells the player and quits. Only the first reason counts.
+    void Fail(const std::string& reason);
+    bool failed() const { return hasFailed; }
 
     std::string clipboard() const;
     void SetClipboard(const std::string& text);
@@ -67,7 +70,7 @@ private:
     std::unique_ptr<Window> window;
     Vector2Int size;
     bool onScreen;
-    bool focused = true, paused = false, quitting = false;
+    bool focused = true, paused = false, quitting = false, hasFailed = false;
     std::string ownClipboard, openedUrl;
     int pulses = 0;
 };

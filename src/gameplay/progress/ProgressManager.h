@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/SingleInstance.h"
+#include "framework/data/DataProgress.h"
+
+#include <array>
+
+/// Chooses each stage's world, each level and its bomb set: first what was never played, then the least played.
+class ProgressManager : public Component, public SingleInstance<ProgressManager> {
+public:
+    static constexpr int WorldsMaxCount = DataProgress::worldCount;
+    static constexpr int levelsPerStage = 3;
+    /// The completed stages at which each main bomb kind unlocks, and the pool of bomb sets grows...
+    static constexpr std::array maxBombsStages{0, 2, 6, 12, 24};
+    /// ...to this many sets.
+    static constexpr std::array maxBombsCount{2, 6, 12, 18, 32};
+
+    void CalculateNewWorld();
+    void CalculateWorldLvlData();
+    /// Draws the level's bombs again if it has none, as when their save file was lost.
+    void VerifyBombs();
+
+private:
+    void OnCreated() override;
+    void CalculateWorldData();
+    void CalculateBombs();
+};
