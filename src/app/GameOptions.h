@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/net/HostAddress.h"
 #include "framework/config/SceneSettings.h"
 
 #include <optional>
@@ -8,7 +9,7 @@
 /// Everything that one run of the game is started with.
 struct GameOptions {
     EngineOptions engine;
-    std::string timeServer;              ///< HOST[:PORT]; empty for the public servers.
+    std::optional<HostAddress> timeServer; ///< None for the public servers.
     std::filesystem::path remoteConfig;  ///< Empty for the built-in defaults.
     SceneSettings scene;
 };

@@ -2,7 +2,9 @@
 
 #include "engine/scene/Node.h"
 #include "framework/events/EventsManager.h"
+#include "framework/control/ControlManager.h"
 
 void BuildPreloaderScene(Node& scene) {
     scene.AddChild("EventsManager").Add<EventsManager>();
+    scene.AddChild("ControlManager").Add<ControlManager>();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/Platform.h"
+#include "framework/time/NTPDate.h"
 
 #include <random>
 
@@ -15,11 +16,12 @@ int main(int argc, char** argv) try {
     options.engine.seed = std::random_device{}();
     std::string size = "540x960";
     std::optional<std::filesystem::path> sceneSettings;
+    std::optional<std::string> timeServer;
     bool verbose = false;
 
     CLI::App app("Throw bombs at toy towns.", "toppletown");
     app.add_option("--data-dir", options.engine.dataDir, "Where the saves are kept")->type_name("DIR");
-    app.add_option("--time-server", options.timeServer, "Ask this SNTP server instead of the public ones")
+    app.add_option("--time-server", timeServer, "Ask this SNTP server instead of the public ones")
         ->type_name("HOST[:PORT]");
     app.add_option("--remote-config", options.remoteConfig, "A remote-configuration document")->type_name("FILE");
     app.add_option("--scene-settings", sceneSettings, "Values that are fixed for the run, as JSON")->type_name("FILE");
@@ -34,6 +36,9 @@ int main(int argc, char** argv) try {
 
     if (verbose) Log::SetLevel(Log::Level::debug);
     options.engine.size = ParseSize(size);
+    if (timeServer && !(options.timeServer = HostAddress::Parse(*timeServer, NTPDate::NTP_SERVER_PORT))) {
+        throw std::runtime_error(fmt::format("--time-server: \"{}\" is not HOST[:PORT]", *timeServer));
+    }
     if (sceneSettings) options.scene = SceneSettings::Read(*sceneSettings);
 
     const FolderLock lock(options.engine.dataDir);

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
+#include "framework/time/NTPDate.h"
 
 #include <ctime>
 
@@ -17,10 +18,12 @@ Driver::~Driver() = default;
 void Driver::Launch() {
     setenv("TZ", options.timeZone.c_str(), true);
     tzset();
+    online = options.networkTime;
 
-    GameOptions run{.timeServer = "127.0.0.1:9", .remoteConfig = options.remoteConfig, .scene = options.scene};
+    GameOptions run{.timeServer = timeServer.address(), .remoteConfig = options.remoteConfig, .scene = options.scene};
     run.engine.display = options.graphics ? EngineOptions::Display::offscreen : EngineOptions::Display::none;
     run.engine.size = options.size;
+    run.engine.audioLoopback = options.sound;
     run.engine.dataDir = options.dataDir;
     run.engine.syncToDisk = false;
     run.engine.seed = options.seed + launches++;
@@ -33,7 +36,7 @@ void Driver::Launch() {
     // TODO(#2): the AppPreloader loads it; RunUntil the active scene is "scene1".
     Step();
     Scenes::Instance->Load(Game::mainScene);
-    Step();
+    Step(2);
 }
 
 void Driver::Restart(Exit exit, std::chrono::seconds away) {
@@ -48,6 +51,27 @@ void Driver::Step(int frames) {
         AdvanceClock(std::chrono::nanoseconds(1'000'000'000 / 60));
         game->engine.Frame(frameSeconds);
         ++frameCount;
+    }
+}
+
+void Driver::AdvanceClock(std::chrono::nanoseconds time) {
+    AwaitNetworkTime();
+    clock = now() + time;
+}
+
+void Driver::SetNetworkTime(bool on) {
+    AwaitNetworkTime();
+    // A request that the silent server has dropped would be awaited in vain.
+    if (NTPDate::Instance) NTPDate::Instance->Dispose();
+    online = options.networkTime = on;
+}
+
+void Driver::AwaitNetworkTime() const {
+    if (!online || !NTPDate::Instance) return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (NTPDate::Instance->threadRunning()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the time server does not answer");
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "playtest/LogRecorder.h"
 #include "playtest/TempFolder.h"
+#include "playtest/TimeServer.h"
 
 #include <atomic>
 
@@ -19,10 +20,12 @@ struct DriverOptions {
     std::filesystem::path remoteConfig;
     SceneSettings scene;
     bool graphics = false;  ///< Needed for `Screenshot`.
+    bool sound = false;  ///< Needed for `Audio::Render`.
     Vector2Int size{540, 960};
     /// The wall clock at the first frame: by default noon on a Wednesday, far from any holiday.
     std::chrono::sys_seconds now = std::chrono::sys_days{std::chrono::year{2027} / 5 / 12} + std::chrono::hours{12};
     std::string timeZone = "UTC";
+    bool networkTime = true;  ///< A server of the driver's own tells the game the wall clock's time.
 };
 
 /// Plays the real game without a window, on a clock of its own. Only one exists at a time.
@@ -47,7 +50,9 @@ public:
     /// The player is elsewhere for that long: the game loses the focus, the clock jumps, and the focus returns.
     void StayAway(std::chrono::seconds time);
     /// Moves the wall clock without telling the game.
-    void AdvanceClock(std::chrono::nanoseconds time) { clock = now() + time; }
+    void AdvanceClock(std::chrono::nanoseconds time);
+    /// Whether the time server answers from now on.
+    void SetNetworkTime(bool on);
 
     /// Points are screen pixels from the bottom left.
     void Press(Vector2 point);
@@ -65,9 +70,13 @@ public:
 
 private:
     void Launch();
+    /// The reply to a request is always there in the next frame, however the threads are scheduled.
+    void AwaitNetworkTime() const;
 
     std::optional<TempFolder> ownFolder;
     std::atomic<std::chrono::system_clock::time_point> clock;
+    std::atomic<bool> online = false;
+    TimeServer timeServer{[this] { return online ? std::optional(DateTime::FromClock(now())) : std::nullopt; }};
     std::optional<Game> game;
     int64_t frameCount = 0;
     int launches = 0;

@@ -3,6 +3,7 @@
 #include "engine/net/HostAddress.h"
 #include "engine/scene/Component.h"
 #include "framework/time/DateTime.h"
+#include "engine/scene/SingleInstance.h"
 
 #include <memory>
 
@@ -11,7 +12,7 @@ namespace Quillmere::TimeSystem {
 class SntpRequest;
 
 /// Network time: a "now" that the player cannot set. It raises `TimeSyncDone` whenever it writes its flag.
-class NTPDate : public Component {
+class NTPDate : public Component, public SingleInstance<NTPDate, SecondInstance::replaces> {
 public:
     static constexpr uint16_t NTP_SERVER_PORT = 123;
 

@@ -38,7 +38,7 @@ public:
 
     /// Does nothing without network time, or while that timer runs.
     void SetTimer(TimerType type, float seconds);
-    /// Seconds left or passed, within 0..duration; otherwise `unsynced` or `notRunning`.
+    /// Seconds left, at least 0, or passed, at most the duration; otherwise `unsynced` or `notRunning`.
     float VerifyTimer(TimerType type, bool asLeft) const;
     void StopTimer(TimerType type);
     /// Moves the timer's start on by its duration.

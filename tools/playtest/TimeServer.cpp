@@ -1,0 +1,26 @@
+#include "playtest/TimeServer.h"
+
+TimeServer::TimeServer(Clock clock) : thread([this, clock = std::move(clock)] { Serve(clock); }) {}
+
+std::vector<uint8_t> TimeServer::Reply(DateTime utc) {
+    const uint64_t ticks = uint64_t((utc - DateTime(1900, 1, 1)).ticks);
+    const uint64_t fraction = (ticks % TimeSpan::ticksPerSecond << 32) / TimeSpan::ticksPerSecond;
+    const uint64_t transmitTime = ticks / TimeSpan::ticksPerSecond << 32 | fraction;
+
+    std::vector<uint8_t> reply(48);
+    reply[0] = 0x24;  // Version 4, server mode.
+    reply[1] = 2;     // Stratum.
+    for (int i = 0; i < 8; ++i) reply[40 + i] = uint8_t(transmitTime >> (56 - 8 * i));
+    return reply;
+}
+
+void TimeServer::Serve(const Clock& clock) {
+    try {
+        while (true) {
+            const UdpSocket::Datagram request = socket.Receive();
+            if (const std::optional<DateTime> now = clock()) socket.Send(request.from, Reply(*now));
+        }
+    } catch (const std::runtime_error&) {
+        // The destructor closed the socket.
+    }
+}

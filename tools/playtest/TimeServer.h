@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/net/UdpSocket.h"
+#include "framework/time/DateTime.h"
+
+#include <functional>
+#include <thread>
+
+/// An SNTP server on 127.0.0.1 that tells whatever time it is given.
+class TimeServer {
+public:
+    /// Runs on the server's thread. No time means no reply.
+    using Clock = std::function<std::optional<DateTime>()>;
+
+    explicit TimeServer(Clock clock);
+    ~TimeServer() { socket.Close(); }
+
+    /// What a healthy server sends at that UTC time.
+    static std::vector<uint8_t> Reply(DateTime utc);
+
+    HostAddress address() const { return {"127.0.0.1", socket.localPort()}; }
+
+private:
+    void Serve(const Clock& clock);
+
+    UdpSocket socket{UdpSocket::Interface::loopback};
+    std::jthread thread;
+};
