@@ -5,6 +5,7 @@
 #include "app/Version.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
+#include "framework/analytics/EconomyItemData.h"
 #include "publisher/facade/PublisherSdk.h"
 
 namespace {
@@ -20,6 +21,8 @@ EngineOptions Named(EngineOptions options) {
 Game::Game(GameOptions given) : options(std::move(given)), engine(Named(options.engine)) {
     engine.Add<ActiveSceneSettings>(options.scene);
     engine.Add<PublisherSdk>(Ostrel::SdkSettings{options.remoteConfig, options.scene.chinaEdition});
+
+    EconomyItemData::Serve();
 
     Scenes::Instance->Register(preloaderScene, BuildPreloaderScene);
     Scenes::Instance->Register(mainScene, [this](Node& scene) { BuildMainScene(scene, options); });

@@ -9,8 +9,8 @@
 /// Everything that one run of the game is started with.
 struct GameOptions {
     EngineOptions engine;
-    std::optional<HostAddress> timeServer; ///< None for the public servers.
-    std::filesystem::path remoteConfig;  ///< Empty for the built-in defaults.
+    std::optional<HostAddress> timeServer;  ///< None for the public servers.
+    std::filesystem::path remoteConfig;     ///< Empty for the built-in defaults.
     SceneSettings scene;
 };
 

@@ -2,13 +2,28 @@
 
 #include "app/GameOptions.h"
 #include "engine/scene/Node.h"
+#include "framework/analytics/AnalyticManager.h"
+#include "framework/audio/AmbientManager.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/control/ControlManager.h"
 #include "framework/data/DataManager.h"
+#include "framework/load/LoadManager.h"
+#include "framework/time/NTPDate.h"
+#include "framework/time/TimeManager.h"
 
 namespace {
 
 /// The saves come first: everything else reads them when it is created.
-void AddFramework(Node& root, [[maybe_unused]] const GameOptions& options) {
+void AddFramework(Node& root, const GameOptions& options) {
     DataManager::Build(root);
+    Node& time = root.AddChild("Time");
+    time.Add<NTPDate>(options.timeServer ? std::vector{*options.timeServer} : NTPDate::PublicServers());
+    time.Add<TimeManager>();
+    root.AddChild("LoadManager").Add<LoadManager>();
+    root.AddChild("AnalyticManager").Add<AnalyticManager>();
+    root.AddChild("AudioManager").Add<AudioManager>();
+    root.AddChild("AmbientManager").Add<AmbientManager>();
+    ControlManager::Instance->PauseInput(0);  // TODO(#4): remove; CoreModule turns input on at the hand-over.
 }
 
 void AddEconomy([[maybe_unused]] Node& root) {}

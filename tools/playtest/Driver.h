@@ -20,7 +20,7 @@ struct DriverOptions {
     std::filesystem::path remoteConfig;
     SceneSettings scene;
     bool graphics = false;  ///< Needed for `Screenshot`.
-    bool sound = false;  ///< Needed for `Audio::Render`.
+    bool sound = false;     ///< Needed for `Audio::Render`.
     Vector2Int size{540, 960};
     /// The wall clock at the first frame: by default noon on a Wednesday, far from any holiday.
     std::chrono::sys_seconds now = std::chrono::sys_days{std::chrono::year{2027} / 5 / 12} + std::chrono::hours{12};

@@ -2,6 +2,7 @@
 
 #include "framework/analytics/EconomyItemData.h"
 #include "framework/config/SceneSettings.h"
+#include "framework/data/DataCurrency.h"
 #include "framework/data/DataFortune.h"
 #include "framework/data/DataProgress.h"
 #include "framework/data/DataShop.h"
@@ -9,8 +10,6 @@
 #include "framework/data/SessionData.h"
 #include "framework/events/EventsManager.h"
 #include "framework/load/LoadManager.h"
-#include "framework/utils/NumberCalculator.h"
-#include "economy/wallet/CurrencyManager.h"
 #include "publisher/facade/OstrelGlimt.h"
 
 namespace Quillmere::AnalyticSystem {
@@ -43,7 +42,8 @@ void AnalyticManager::OnStarted() {
         dataEconomies[id] = std::move(record);
     });
     for (int i = 0; i < enumCount<EconomyItemName>; ++i) {
-        LoadManager::Instance->LoadEconomyData<EconomyItemData>(fmt::format("{}{}", EconomyItemData::PathEconomy, i), i, store);
+        LoadManager::Instance->LoadEconomyData<EconomyItemData>(fmt::format("{}{}", EconomyItemData::PathEconomy, i), i,
+                                                                store);
     }
 }
 
@@ -67,7 +67,8 @@ void AnalyticManager::LevelFinished(bool completed) {
     const SessionData& session = *SessionData::data;
     ++DataStat::data->lvl_finish;
     if (completed && session.ActiveGameMode == GameMode::Gen) ++DataStat::data->lvl_success;
-    const auto share = float(NumberCalculator::InverseLerp(0, session.TotalHealth, session.DamageReceived));
+    // TODO(#3): float(NumberCalculator::InverseLerp(0, session.TotalHealth, session.DamageReceived))
+    const float share = InverseLerp(0, float(session.TotalHealth), float(session.DamageReceived));
     OstrelGlimt::OnGameFinished(completed, 100 * share);
 }
 
@@ -92,7 +93,8 @@ void AnalyticManager::SetActivePlacement(PlacementType type) {
 void AnalyticManager::SyncAllEconomy() {
     DataStat& stat = *DataStat::data;
     for (EconomyItemName item : enumValues<EconomyItemName>) {
-        if (stat.economyIn.contains(item) && stat.economyInUsedType.contains(item) && stat.economyInUsedValue.contains(item)) {
+        if (stat.economyIn.contains(item) && stat.economyInUsedType.contains(item) &&
+            stat.economyInUsedValue.contains(item)) {
             ItemTransactionParameters income = Transaction(item, stat.economyIn[item], TransactionType::In);
             income.unitCost = float(stat.economyInUsedValue[item]) / float(stat.economyIn[item]);
             income.currencyUsed = EnumName(stat.economyInUsedType[item]);
@@ -122,7 +124,7 @@ double AnalyticManager::GetBalance(EconomyItemName item) {
     case EconomyItemName::keys_fortune: return DataFortune::data->spin_keys;
     case EconomyItemName::gear:
     case EconomyItemName::designs: return 0;
-    default: return CurrencyManager::Instance->GetCurrency(GameCurrencyType(item), false);
+    default: return DataCurrency::data->currencies[item];
     }
 }
 

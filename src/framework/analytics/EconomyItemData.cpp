@@ -19,7 +19,8 @@ ItemType KindOf(EconomyItemName item) {
 void EconomyItemData::Serve() {
     Resources::Instance->Serve(std::string(PathEconomy), [](const std::string& path) -> std::shared_ptr<const Asset> {
         for (EconomyItemName item : enumValues<EconomyItemName>) {
-            if (path == fmt::format("{}{}", PathEconomy, int(item))) return std::make_shared<EconomyItemData>(item, KindOf(item));
+            if (path == fmt::format("{}{}", PathEconomy, int(item)))
+                return std::make_shared<EconomyItemData>(item, KindOf(item));
         }
         return nullptr;
     });

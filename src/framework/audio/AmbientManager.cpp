@@ -99,7 +99,8 @@ void AmbientManager::RefreshAudioSourceIDs() {
 }
 
 void AmbientManager::SetCutoff(const Curve& curve) {
-    for (AudioSource* source : sources) source->lowPassCutoff = Lerp(LowPassMin(), LowPassMax, curve.Evaluate(changeLowPass));
+    for (AudioSource* source : sources)
+        source->lowPassCutoff = Lerp(LowPassMin(), LowPassMax, curve.Evaluate(changeLowPass));
 }
 
 }  // namespace Quillmere::AudioSystem

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Interface.h"
 #include "framework/events/EventsManager.h"
 
 namespace Quillmere::ControlSystem {
@@ -29,11 +30,11 @@ void ControlManager::PauseInput(float pauseTime) {
 
 void ControlManager::StopInput() {
     isPaused = controlActive = isActiveTap = doubleTapTrack = false;
-    // TODO(#2): switch the interface's event handling off.
+    if (Interface::Instance) Interface::Instance->SetInputEnabled(false);
 }
 
 void ControlManager::ControlActivate() {
-    // TODO(#2): switch the interface's event handling on.
+    if (Interface::Instance) Interface::Instance->SetInputEnabled(true);
     controlActive = true;
     forceTapBegin = !Input::Instance->touches().empty();
 }

@@ -2,8 +2,8 @@
 
 #include "engine/net/HostAddress.h"
 #include "engine/scene/Component.h"
-#include "framework/time/DateTime.h"
 #include "engine/scene/SingleInstance.h"
+#include "framework/time/DateTime.h"
 
 #include <memory>
 

@@ -22,9 +22,13 @@ struct Recorder : Ostrel::IAnalyticsService {
     }
 
     void OnGameStarted(std::string_view level, const EventProperties&) override { lines.emplace_back(level); }
-    void OnGameFinished(bool won, float score, const EventProperties&) override { lines.push_back(fmt::format("{} {}", won, score)); }
+    void OnGameFinished(bool won, float score, const EventProperties&) override {
+        lines.push_back(fmt::format("{} {}", won, score));
+    }
     void OnItemTransaction(const ItemTransactionParameters& p) override {
-        lines.push_back(fmt::format("{} {} {} {} at {} {} on {}", EnumName(p.transactionType), p.nbUnits, EnumName(p.item.itemType), p.item.itemName, float(*p.unitCost), p.currencyUsed, p.placement));
+        lines.push_back(fmt::format("{} {} {} {} at {} {} on {}", EnumName(p.transactionType), p.nbUnits,
+                                    EnumName(p.item.itemType), p.item.itemName, float(*p.unitCost), p.currencyUsed,
+                                    p.placement));
     }
 
     Lines lines;
@@ -44,7 +48,8 @@ TEST(AnalyticManager, BatchesPerItemAndWayOfPayingUntilThePlacementChanges) {
     analytics.AddEconomyIncomes(EconomyItemName::coins, 2.5, EconomyUsed::rv, 1);
     AnalyticManager::SetActivePlacement(PlacementType::Home);
     AnalyticManager::SetActivePlacement(PlacementType::Shop);
-    EXPECT_EQ(lines, (Lines{"In 150 soft_currency coins at 0.2 gems on Shop", "Out 30 hard_currency gems at 1  on Shop", "In 2 soft_currency coins at 0.4 rv on Shop"}));
+    EXPECT_EQ(lines, (Lines{"In 150 soft_currency coins at 0.2 gems on Shop", "Out 30 hard_currency gems at 1  on Shop",
+                            "In 2 soft_currency coins at 0.4 rv on Shop"}));
 }
 
 TEST(AnalyticManager, ASavedBatchKeepsItsPlacementAcrossARestart) {

@@ -25,7 +25,8 @@ protected:
 };
 
 TEST_F(ControlManagerTest, ADoubleTapComesWithTheSecondBeginning) {
-    for (const auto& [gap, expected] : {std::pair{5, "TouchStart TouchEnd TouchStart DoubleTap TouchEnd"}, {11, "TouchStart TouchEnd TouchStart TouchEnd"}}) {
+    for (const auto& [gap, expected] : {std::pair{5, "TouchStart TouchEnd TouchStart DoubleTap TouchEnd"},
+                                        {11, "TouchStart TouchEnd TouchStart TouchEnd"}}) {
         driver.Tap({10, 10});
         driver.Step(gap);
         driver.Tap({10, 10});

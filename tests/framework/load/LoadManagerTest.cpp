@@ -18,8 +18,11 @@ protected:
 TEST_F(LoadManagerTest, CallsBackWithTheInstanceOrWithAFailure) {
     Resources::Instance->Serve("crate", [](auto&) { return std::make_shared<NodeTemplate>("Crate", [](Node&) {}); });
     std::string results;
-    loader.LoadGameObject("crate", [&](Node* made, bool) { results += made->path(); }, &loader.node());
-    loader.LoadWorldData<Asset>("nowhere9", 9, [&](auto record, int id, bool ok) { results += fmt::format(" {} {} {}", bool(record), id, ok); });
+    loader.LoadGameObject(
+        "crate", [&](Node* made, bool) { results += made->path(); }, &loader.node());
+    loader.LoadWorldData<Asset>("nowhere9", 9, [&](auto record, int id, bool ok) {
+        results += fmt::format(" {} {} {}", bool(record), id, ok);
+    });
     EXPECT_EQ(results, "");
     driver.Step();
     EXPECT_EQ(results, "Loader/Crate false 9 false");
