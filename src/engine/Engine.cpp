@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/locale/Localization.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
@@ -38,6 +39,7 @@ Engine::Engine(EngineOptions options) : settings(std::move(options)) {
     Add<Scheduler>();
     Add<Resources>();
     Add<Scenes>();
+    Add<Renderer>();
     Add<Audio>(AudioOutput(settings));
 }
 

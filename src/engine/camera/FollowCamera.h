@@ -4,7 +4,7 @@
 #include "engine/scene/Component.h"
 
 /// Moves its node after one target and aims it at another, late in every frame, and gives its lens to the cameras on
-/// that node and below it that draw the world.
+/// that node and its children that draw the world.
 class FollowCamera : public Component {
 public:
     /// Seconds in which all but 1% of a lag is made up; 0 follows at once.

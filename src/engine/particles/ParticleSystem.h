@@ -39,6 +39,7 @@ private:
 
     template <class Visit>
     static void ForEachBelow(Node& node, Visit visit);
+    void Start();
     void Advance() override;
     void EmitDue(float seconds);
     /// `offset` is in world units from the node.

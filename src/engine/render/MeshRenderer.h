@@ -27,11 +27,13 @@ public:
 
 private:
     void Submit(SceneView& view) override;
+    void Bake(VertexPool& pool);
 
     MeshPtr shape;
     MaterialPtr paint;
     VertexPool::Slot slot;
     Material bakedPaint;  ///< What the vertices in `slot` were made with.
     Bounds bakedBounds;
-    bool stale = true;
+    bool stale = true;  ///< `bakedBounds` is out of date.
+    bool baked = false, mirrored = false;
 };

@@ -21,6 +21,9 @@ struct SkySettings {
 
 /// The light and air of the world. Change any field at any time.
 struct RenderSettings : Service<RenderSettings> {
+    /// From the world into the shadow map's clip space.
+    Matrix4 sunProjection() const;
+
     RenderQuality quality = RenderQuality::high;
     SkySettings sky;
 

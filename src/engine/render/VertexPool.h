@@ -13,6 +13,7 @@ public:
     };
     struct Slot : Range {
         uint32_t epoch = 0;
+        uint32_t version = 0;  ///< No two writes to the pool share one.
     };
 
     /// Whether `slot` still has its vertices.
@@ -32,5 +33,5 @@ private:
     std::vector<WorldVertex> all;
     std::vector<Range> changed;
     size_t released = 0;
-    uint32_t epoch = 1;
+    uint32_t epoch = 1, writes = 0;
 };

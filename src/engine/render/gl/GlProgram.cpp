@@ -11,7 +11,7 @@
 namespace {
 
 constexpr std::string_view preamble = "#version 300 es\nprecision highp float;\nprecision highp int;\n"
-                                      "precision mediump sampler2DArray;\nprecision highp sampler2DShadow;\n";
+                                      "precision highp sampler2DArray;\nprecision highp sampler2DShadow;\n";
 
 void Attach(GLuint program, GLenum stage, std::string_view file, std::string_view defines) {
     const auto body = ReadFile(Engine::AssetPath("shaders") / file);

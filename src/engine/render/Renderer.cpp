@@ -1,0 +1,59 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/gl/ScenePainter.h"
+
+Renderer::Renderer() {
+    still.reserve(4096);
+    animated.reserve(512);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::List(Drawable& drawable) {
+    std::vector<Drawable*>& list = drawable.animated ? animated : still;
+    drawable.listSlot = int(list.size());
+    list.push_back(&drawable);
+}
+
+void Renderer::Unlist(Drawable& drawable) {
+    std::vector<Drawable*>& list = drawable.animated ? animated : still;
+    list.back()->listSlot = drawable.listSlot;
+    list[size_t(drawable.listSlot)] = list.back();
+    list.pop_back();
+    drawable.listSlot = -1;
+}
+
+void Renderer::EndFrame() {
+    // Backwards, because one that has finished takes itself off the list.
+    for (size_t i = animated.size(); i-- > 0;) animated[i]->Advance();
+}
+
+std::span<const SceneView> Renderer::BuildDrawLists() {
+    std::ranges::sort(cameras, {}, &Camera::depth);
+    if (views.size() < cameras.size()) views.resize(cameras.size());
+    pool.Begin();
+    const Matrix4 toShadow = settings.sunProjection();
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        const RenderLayer layer = cameras[i]->layer;
+        views[i].Begin(*cameras[i], pool, layer == RenderLayer::world ? &toShadow : nullptr);
+        for (const auto* list : {&still, &animated}) {
+            for (Drawable* drawable : *list) {
+                if (drawable->layer == layer) drawable->Submit(views[i]);
+            }
+        }
+        views[i].Finish();
+    }
+    return {views.data(), cameras.size()};
+}
+
+void Renderer::Draw() {
+    GlGeometry::drawCalls = 0;
+    if (cameras.empty()) {
+        ScenePainter::ClearScreen();
+    } else {
+        if (!painter) painter = std::make_unique<ScenePainter>();
+        painter->Paint(BuildDrawLists(), pool, settings);
+    }
+    calls = GlGeometry::drawCalls;
+}

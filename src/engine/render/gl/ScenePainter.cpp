@@ -1,0 +1,201 @@
+#include "engine/render/gl/ScenePainter.h"
+
+#include "engine/core/Time.h"
+#include "engine/draw/DrawListRenderer.h"
+#include "engine/particles/ParticleSettings.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SkyDome.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+namespace {
+
+enum TextureUnit { patternUnit, decalUnit, shadowUnit, spriteUnit };
+
+constexpr int patternLayers = int(Pattern::dots) + 2;  ///< The last is the water's ripples.
+constexpr const char* queueDefines[] = {
+    "#define PATTERNED\n#define GLOSSY", "", "#define PATTERNED", "#define WATER",
+    "#define PATTERNED\n#define TRANSLUCENT"};
+
+GlGeometry WorldGeometry() {
+    using enum GlAttribute::Type;
+    return {sizeof(WorldVertex),
+            {{3, floats, offsetof(WorldVertex, position)},
+             {3, floats, offsetof(WorldVertex, normal)},
+             {4, floats, offsetof(WorldVertex, face)},
+             {4, unitBytes, offsetof(WorldVertex, color)},
+             {4, bytes, offsetof(WorldVertex, pattern)}}};
+}
+
+void Clear(Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void SetLight(const GlProgram& program, const SceneView& view, const RenderSettings& world) {
+    program.Set("toClip", view.toClip);
+    program.Set("eye", view.eye);
+    if (view.camera->layer != RenderLayer::world) {
+        // Things held up to the player are lit alike in every world, from over the left shoulder.
+        program.Set("sunDirection", glm::normalize(view.up * 0.7f - view.right * 0.45f - view.forward * 0.55f));
+        program.Set("sunColor", Color{0.56f, 0.52f, 0.34f});
+        for (const char* side : {"ambientSky", "ambientEquator"}) program.Set(side, Color{0.76f, 0.75f, 0.84f});
+        program.Set("ambientGround", Color{0.68f, 0.62f, 0.72f});
+        program.Set("fogPlane", Vector4{0});
+        return;
+    }
+    program.Set("sunDirection", Normalized(world.sunDirection));
+    program.Set("sunColor", world.sunColor.Shaded(world.sunIntensity));
+    program.Set("ambientSky", world.ambientSky);
+    program.Set("ambientEquator", world.ambientEquator);
+    program.Set("ambientGround", world.ambientGround);
+    const Vector3 away = Normalized(view.forward * Vector3{1, 0, 1});
+    program.Set("fogPlane", Vector4{away, -glm::dot(away, world.center) - world.fogStart} /
+                                std::max(world.fogEnd - world.fogStart, 1.0f));
+    program.Set("fogColor", world.sky.horizon);
+    program.Set("shadowColor", world.shadowColor);
+    program.Set("toShadow", world.sunProjection());
+}
+
+}  // namespace
+
+ScenePainter::ScenePainter()
+    : patterns("patterns.frag", patternLayers, PaintedLayers::Edges::repeat),
+      decals("decals.frag", int(Decal::trim) + 1, PaintedLayers::Edges::clamp),
+      sprites("particle_sprites.frag", int(ParticleSprite::square) + 1, PaintedLayers::Edges::clamp),
+      pooled(WorldGeometry()), passing(WorldGeometry()),
+      sky(sizeof(Vertex), {{3, GlAttribute::Type::floats, offsetof(Vertex, position)},
+                           {4, GlAttribute::Type::unitBytes, offsetof(Vertex, color)}}) {}
+
+void ScenePainter::ClearScreen() {
+    const Vector2Int size = Platform::Instance->screenSize();
+    glViewport(0, 0, size.x, size.y);
+    Clear(Color::Hex(0x23204A));
+}
+
+void ScenePainter::Paint(std::span<const SceneView> views, VertexPool& pool, const RenderSettings& settings) {
+    FitTargets(settings);
+    Upload(pool);
+    const bool fine = settings.quality == RenderQuality::high;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
+    ClearScreen();
+    for (const SceneView& view : views) {
+        patterns.Bind(patternUnit, fine);
+        decals.Bind(decalUnit, fine);
+        sprites.Bind(spriteUnit, false);
+        shadowMap->Bind(shadowUnit);
+        glActiveTexture(GL_TEXTURE0);
+        PaintView(view, settings);
+    }
+    if (multisample) multisample->Resolve();
+}
+
+void ScenePainter::FitTargets(const RenderSettings& settings) {
+    const bool fine = settings.quality == RenderQuality::high;
+    const int shadowSize = std::clamp(settings.shadowResolution, 256, 4096) / (fine ? 1 : 2);
+    if (!shadowMap || shadowMap->size() != shadowSize) shadowMap.emplace(shadowSize);
+    const Vector2Int screen = Platform::Instance->screenSize();
+    if (!fine) multisample.reset();
+    if (fine && (!multisample || multisample->size() != screen)) multisample.emplace(screen);
+}
+
+void ScenePainter::Upload(VertexPool& pool) {
+    const std::vector<WorldVertex>& vertices = pool.vertices();
+    if (vertices.size() > pooledCapacity) {
+        pooledCapacity = vertices.capacity();
+        pooled.SetVertices(nullptr, pooledCapacity);
+        pooled.UpdateVertices(vertices.data(), 0, vertices.size());
+    } else {
+        for (const auto& [first, count] : pool.Changes()) pooled.UpdateVertices(vertices.data() + first, first, count);
+    }
+    pool.MarkUploaded();
+}
+
+void ScenePainter::PaintView(const SceneView& view, const RenderSettings& settings) {
+    pooled.SetIndices(view.indices);
+    passing.SetVertices(view.passingVertices.data(), view.passingVertices.size());
+    passing.SetIndices(view.passingIndices);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    if (view.shadows) shadowMap->Refresh(view, pooled, settings.sunProjection());
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
+    PaintBackground(view);
+    PaintSurfaces(SceneView::plain, passing, view.passingSolids, view, settings);
+    for (auto queue : {SceneView::glossy, SceneView::plain, SceneView::patterned, SceneView::water}) {
+        PaintSurfaces(queue, pooled, view.ranges[queue], view, settings);
+    }
+
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    if (view.camera->background == Camera::Background::sky) PaintSky(view, settings.sky);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_CULL_FACE);
+    PaintSurfaces(SceneView::translucent, pooled, view.ranges[SceneView::translucent], view, settings);
+    glDisable(GL_CULL_FACE);
+    spriteProgram.Use();
+    spriteProgram.Set("toClip", view.toClip);
+    spriteProgram.Set("sprites", spriteUnit);
+    passing.Draw(view.sprites.first, view.sprites.count);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    const Vector2Int screen = Platform::Instance->screenSize();
+    glViewport(0, 0, screen.x, screen.y);
+    if (!view.lettering.primitives().empty()) DrawListRenderer::Instance->Render(view.lettering, screen);
+}
+
+void ScenePainter::PaintBackground(const SceneView& view) const {
+    const Rect rect = view.camera->pixelRect();
+    const Vector2Int corner = rect.min, size = rect.size();
+    glViewport(corner.x, corner.y, size.x, size.y);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    if (size != Platform::Instance->screenSize()) glEnable(GL_SCISSOR_TEST);
+    if (view.camera->background == Camera::Background::color) {
+        Clear(view.camera->backgroundColor);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void ScenePainter::PaintSurfaces(SceneView::Queue queue, const GlGeometry& geometry, SceneView::Range range,
+                                 const SceneView& view, const RenderSettings& settings) {
+    if (range.count == 0) return;
+    const int taps = !view.shadows ? 0 : settings.quality == RenderQuality::high ? 4 : 1;
+    auto found = surfacePrograms.find({queue, taps});
+    if (found == surfacePrograms.end()) {
+        const std::string defines = fmt::format("#define SHADOW_TAPS {}\n{}", taps, queueDefines[queue]);
+        found = surfacePrograms.try_emplace({queue, taps}, "surface.vert", "surface.frag", defines).first;
+    }
+    const GlProgram& program = found->second;
+    program.Use();
+    SetLight(program, view, settings);
+    program.Set("patterns", patternUnit);
+    program.Set("decals", decalUnit);
+    program.Set("shadowMap", shadowUnit);
+    program.Set("shadowTexel", Vector2{1, 2 * settings.shadowRadius} / float(shadowMap->size()));
+    program.Set("time", float(std::fmod(Time::time(), 1000)));
+    geometry.Draw(range.first, range.count);
+}
+
+void ScenePainter::PaintSky(const SceneView& view, const SkySettings& settings) {
+    if (builtSky != settings) {
+        const Mesh dome = BuildSkyDome(settings);
+        sky.SetVertices(dome.vertices().data(), dome.vertices().size());
+        sky.SetIndices(dome.indices());
+        skyIndexCount = dome.indices().size();
+        builtSky = settings;
+    }
+    constexpr double secondsPerTurn = 1500;
+    const auto drift = float(std::fmod(Time::time() / secondsPerTurn, 1) * 360);
+    skyProgram.Use();
+    skyProgram.Set("toClip", view.toClip * glm::mat4_cast(AngleAxis(drift, Axis::up)));
+    sky.Draw(0, skyIndexCount);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SceneView.h"
+#include "engine/render/gl/MultisampleTarget.h"
+#include "engine/render/gl/PaintedLayers.h"
+#include "engine/render/gl/ShadowMap.h"
+
+#include <map>
+#include <optional>
+
+/// Hands finished views to GL. It owns everything that the 3D picture keeps on the graphics device.
+class ScenePainter {
+public:
+    ScenePainter();
+
+    /// Fills the screen with ink, for when no camera covers it.
+    static void ClearScreen();
+    void Paint(std::span<const SceneView> views, VertexPool& pool, const RenderSettings& settings);
+
+private:
+    void FitTargets(const RenderSettings& settings);
+    void Upload(VertexPool& pool);
+    void PaintView(const SceneView& view, const RenderSettings& settings);
+    void PaintBackground(const SceneView& view) const;
+    void PaintSurfaces(SceneView::Queue queue, const GlGeometry& geometry, SceneView::Range range,
+                       const SceneView& view, const RenderSettings& settings);
+    void PaintSky(const SceneView& view, const SkySettings& settings);
+    unsigned framebuffer() const { return multisample ? multisample->framebuffer() : 0; }
+
+    PaintedLayers patterns, decals, sprites;
+    GlGeometry pooled, passing, sky;
+    size_t pooledCapacity = 0, skyIndexCount = 0;
+    std::optional<SkySettings> builtSky;
+    std::map<std::pair<SceneView::Queue, int>, GlProgram> surfacePrograms;  ///< By queue and shadow taps.
+    GlProgram skyProgram{"sky.vert", "sky.frag"}, spriteProgram{"particle.vert", "particle.frag"};
+    std::optional<ShadowMap> shadowMap;
+    std::optional<MultisampleTarget> multisample;
+};
