@@ -27,7 +27,7 @@ struct ParticleSettings {
         cone,        ///< On a level disc, flying up within `coneAngle`.
         circle,      ///< On the rim of a level disc, flying outwards.
         box,         ///< Inside `boxSize`, flying up.
-        mesh,        ///< On the faces of `shapeMesh`, flying outwards.
+        mesh,        ///< On the faces of `shapeMesh`, flying outwards, in the colour of the face.
     };
 
     int maxParticles = 32;
@@ -36,6 +36,8 @@ struct ParticleSettings {
     bool playOnEnable = false;
     bool worldSpace = true;  ///< False carries live particles along with the node.
     bool unscaledTime = false;
+    bool slowerWhenLarger = false;  ///< Its time runs slower by the root of the node's scale, which gives it weight.
+    float minScale = 0;  ///< It plays only on a node at least this large.
 
     std::vector<Burst> bursts;
     float rate = 0;              ///< Particles a second.

@@ -34,7 +34,7 @@ void ParticleSystem::ForEachBelow(Node& node, Visit visit) {
 }
 
 void ParticleSystem::Start() {
-    if (!running()) return;
+    if (!running() || std::abs(node().scale().x) < settings.minScale) return;
     emitting = justStarted = true;
     clock = owed = 0;
     SetListed(true);
@@ -70,7 +70,8 @@ void ParticleSystem::OnDisabled() {
 }
 
 void ParticleSystem::Advance() {
-    const float seconds = settings.unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    float seconds = settings.unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    if (settings.slowerWhenLarger) seconds /= std::sqrt(std::max(node().scale().x, 1.0f));
     const float kept = std::exp(-settings.drag * seconds);
     for (Particle& particle : particles) {
         particle.age += seconds;
@@ -106,7 +107,7 @@ void ParticleSystem::EmitDue(float seconds) {
     clock = 0;
 }
 
-Ray ParticleSystem::PickStart() {
+Ray ParticleSystem::PickStart(Color& color) {
     using enum ParticleSettings::Shape;
     Vector3 direction = random.Direction();
     const Vector3 level = Normalized({direction.x, 0, direction.z});
@@ -125,20 +126,24 @@ Ray ParticleSystem::PickStart() {
     const Mesh& faces = *settings.shapeMesh;
     const uint32_t* triangle = &faces.indices()[3 * size_t(random.Range(0, int(faces.indices().size() / 3)))];
     auto corner = [&](int i) -> const Vertex& { return faces.vertices()[triangle[i]]; };
+    const Vector4 paint = glm::unpackUnorm4x8(corner(0).color);
+    color = {paint.r, paint.g, paint.b};
     const Vector3 onEdge = Lerp(corner(1).position, corner(2).position, random.Value());
     return {Lerp(corner(0).position, onEdge, std::sqrt(random.Value())), corner(0).normal};
 }
 
 void ParticleSystem::Spawn(Vector3 offset) {
     if (particleCount() >= settings.maxParticles) return;
-    const Ray start = PickStart();
+    Color color;
+    const Ray start = PickStart(color);
     Particle particle{start.origin, start.direction * Pick(settings.speed), random.Direction()};
     particle.angle = settings.randomRotation ? random.Range(0.0f, 2 * pi) : 0;
     particle.spin = glm::radians(Pick(settings.spin));
     particle.size = Pick(settings.size);
     particle.scale = 1;
     particle.lifetime = Pick(settings.lifetime);
-    if (!settings.colors.empty()) particle.color = settings.colors[size_t(random.Range(0, int(settings.colors.size())))];
+    if (!settings.colors.empty()) color = color * settings.colors[random.Next() % settings.colors.size()];
+    particle.color = color;
     if (settings.worldSpace) {
         particle.scale = std::abs(node().scale().x);
         particle.position = node().ToWorld(particle.position) + offset;

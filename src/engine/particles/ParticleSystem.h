@@ -44,7 +44,8 @@ private:
     void EmitDue(float seconds);
     /// `offset` is in world units from the node.
     void Spawn(Vector3 offset);
-    Ray PickStart();
+    /// Where a particle starts and heads, in the node's space. A mesh shape also sets `color`.
+    Ray PickStart(Color& color);
     float Pick(Spread spread) { return random.Range(spread.min, spread.max); }
     void Submit(SceneView& view) override;
 

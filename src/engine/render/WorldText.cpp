@@ -17,8 +17,10 @@ void WorldText::Submit(SceneView& view) {
 void WorldText::Print(DrawList& list, const Camera& camera) {
     const Vector3 origin = camera.WorldToScreenPoint(node().position());
     if (origin.z < camera.nearClip) return;
+    const float viewHeight = 2 * origin.z * std::tan(glm::radians(camera.fieldOfView) / 2);
+    const float worldEm = screenHeight > 0 ? fontSize * viewHeight / screenHeight : fontSize;
     auto onScreen = [&](Vector3 axis) {
-        return Vector2{camera.WorldToScreenPoint(node().ToWorld(axis * fontSize)) - origin} / em;
+        return Vector2{camera.WorldToScreenPoint(node().ToWorld(axis * worldEm)) - origin} / em;
     };
     list.state.transform = {onScreen(Axis::right), onScreen(Axis::up), origin};
     if (list.state.transform.scale().y * em < 1) return;

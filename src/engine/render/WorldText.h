@@ -16,6 +16,8 @@ public:
     void SetText(std::string_view text) { content = text; }
 
     float fontSize = 4;   ///< World units to the em.
+    /// Above 0, `fontSize` counts in the units of a screen this high instead, however far off the text is.
+    float screenHeight = 0;
     float wrapWidth = 0;  ///< In ems; 0 never wraps.
     Color color;
     Color outlineColor = Color::Hex(0x23204A);  ///< Clear for none.
