@@ -79,7 +79,7 @@ void main() {
         for (int i = 0; i < 14; ++i) {
             float n = float(i), reach = 0.02 + 0.04 * noise(vec2(n, 4.0));
             vec2 d = fract(p - vec2(n * 0.7549, n * 0.5698)) - 0.5;
-            d.y += 0.006 * sin(d.x * 90.0);
+            d.y += 0.003 * sin(d.x * 110.0);
             fill(stroke(d, vec2(-reach, 0.0), vec2(reach, 0.0), i % 2 == 0 ? 0.007 : 0.03), white, i % 2 == 0 ? 0.6 : 0.09);
         }
     }

@@ -58,7 +58,7 @@ void main() {
     color = mix(color, ink, max(onRim.y * 0.22, onRim.z * 0.16));
 #endif
 #ifdef WATER
-    color = covered(covered(color, texture(patterns, vec3(places.xy, ripples))), 0.5 * texture(patterns, vec3(places.wz, ripples)));
+    color = covered(covered(color, texture(patterns, vec3(places.xy, ripples))), 0.5 * texture(patterns, vec3(places.zw, ripples)));
 #endif
     color *= lightAndFog.rgb;
 #ifdef GLOSSY

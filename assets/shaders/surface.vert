@@ -36,7 +36,7 @@ const int stripes = 8, hazard = 9, patches = 13, checker = 15, dots = 16;
 const int door = 6, barnDoor = 7, crate = 10;
 
 vec2 patternPlace(int pattern) {
-    if (pattern == patches) return position.xz / 420.0;
+    if (pattern == patches) return position.xz / 300.0;
     vec2 tiles = face.zw / tileSize, whole = round(tiles);
     bool ornament = pattern == stripes || pattern == hazard || pattern == checker || pattern == dots;
     return face.xy * mix(whole, ornament ? vec2(1.0) : tiles, lessThan(whole, vec2(0.5)));
@@ -72,7 +72,7 @@ void main() {
     rims = (flags & 1) != 0 ? vec4(face.xy, 1.0 - face.xy) * face.zwzw / rimWidth : vec4(9.0);
 #endif
 #ifdef WATER
-    places = vec4(position.xz / 150.0 + time * vec2(0.012, 0.004), position.xz / 230.0 - time * vec2(0.007, -0.005));
+    places = vec4(position.xz / 80.0 + time * vec2(0.02, 0.006), position.xz / 210.0 - time * vec2(0.007, -0.005));
 #endif
 #ifdef GLOSSY
     worldNormal = n;

@@ -31,7 +31,8 @@ Effect Effects::Debris() {
 
 Effect Effects::PickUp() {
     const Color mint = Color::Hex(0x92EA4C);
-    return {"Pick-up", {Shockwave(18, mint), Glow(16, paleGold), Glitter(14, 18, ParticleSprite::sparkle, {{}, mint, gold})}};
+    return {"Pick-up",
+            {Shockwave(18, mint), Glow(16, paleGold), Glitter(14, 18, ParticleSprite::sparkle, {{}, mint, gold})}};
 }
 
 Effect Effects::KnockOut() {
@@ -44,7 +45,8 @@ Effect Effects::Splash() {
     const Color water = Color::Hex(0x7FDCF5);
     ParticleSettings foam = Level(Smoke(9, 11, {}, water));
     foam.gravity = 0;
-    return {"Splash", {Upwards(Drops(7, 22, {3, 5}, {}, water), 12), Upwards(Drops(14, 19, {1.2f, 2.4f}, {}, water), 42), foam}};
+    return {"Splash",
+            {Upwards(Drops(7, 22, {3, 5}, {}, water), 12), Upwards(Drops(14, 19, {1.2f, 2.4f}, {}, water), 42), foam}};
 }
 
 ParticleSystem& Effects::AddFuseSparks(Node& tip, float size) {

@@ -47,8 +47,9 @@ Effect Cluster() {
 
 /// Grown to the finishing blast it also throws confetti and a second ring.
 Effect Rocket() {
-    ParticleSettings confetti = Glitter(110, 26, ParticleSprite::square,
-        {golds[0], Color::Hex(0xFF8270), Color::Hex(0x5CCBFF), Color::Hex(0x92EA4C), Color::Hex(0xC48CFF)});
+    ParticleSettings confetti =
+        Glitter(110, 26, ParticleSprite::square,
+                {golds[0], Color::Hex(0xFF8270), Color::Hex(0x5CCBFF), Color::Hex(0x92EA4C), Color::Hex(0xC48CFF)});
     confetti.size = {0.7f, 1.2f};
     confetti.lifetime = {1, 1.6f};
     confetti.speed.min *= 0.3f;

@@ -17,7 +17,8 @@ Spline::Spline(const std::vector<Vector3>& points) {
     std::vector<float> distances;
     for (size_t step = 0; step <= steps; ++step) {
         auto point = [&](size_t ahead) { return points[(step / stepsPerPoint + count - 1 + ahead) % count]; };
-        curve.push_back(glm::catmullRom(point(0), point(1), point(2), point(3), float(step % stepsPerPoint) / stepsPerPoint));
+        curve.push_back(
+            glm::catmullRom(point(0), point(1), point(2), point(3), float(step % stepsPerPoint) / stepsPerPoint));
         if (step > 0) totalLength += glm::distance(curve[step - 1], curve[step]);
         distances.push_back(totalLength);
     }

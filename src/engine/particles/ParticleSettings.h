@@ -37,7 +37,7 @@ struct ParticleSettings {
     bool worldSpace = true;  ///< False carries live particles along with the node.
     bool unscaledTime = false;
     bool slowerWhenLarger = false;  ///< Its time runs slower by the root of the node's scale, which gives it weight.
-    float minScale = 0;  ///< It plays only on a node at least this large.
+    float minScale = 0;             ///< It plays only on a node at least this large.
 
     std::vector<Burst> bursts;
     float rate = 0;              ///< Particles a second.

@@ -187,7 +187,8 @@ void ParticleSystem::Submit(SceneView& view) {
         const Vector3 x = (view.right * along.x + view.up * along.y) * length;
         const Vector3 y = (view.up * along.x - view.right * along.y) * size;
         auto corner = [&](float u, float v) {
-            return SpriteCorner(position + x * (u - 0.5f) + y * (v - 0.5f), {u, v}, settings.sprite, color, settings.glow);
+            return SpriteCorner(position + x * (u - 0.5f) + y * (v - 0.5f), {u, v}, settings.sprite, color,
+                                settings.glow);
         };
         view.AddSprite({corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
     }

@@ -12,6 +12,7 @@ void PlaceMesh(const Mesh& mesh, const Matrix4& matrix, const Material& material
 /// Multiplies two packed colours.
 inline uint32_t MultiplyPacked(uint32_t a, uint32_t b) {
     uint32_t product = 0;
-    for (int shift = 0; shift < 32; shift += 8) product |= ((a >> shift & 255) * ((b >> shift & 255) + 1) >> 8) << shift;
+    for (int shift = 0; shift < 32; shift += 8)
+        product |= ((a >> shift & 255) * ((b >> shift & 255) + 1) >> 8) << shift;
     return product;
 }

@@ -13,7 +13,7 @@ struct SkySettings {
     Color top = Color::Hex(0x4DB4FF);
     Color horizon = Color::Hex(0xD8F3FF);  ///< Also the colour of the fog.
     Color cloud;                           ///< Its alpha fades the clouds into the sky.
-    int clouds = 16;                       ///< All around the horizon.
+    int clouds = 28;                       ///< All around the horizon.
     int stars = 0;
 
     bool operator==(const SkySettings&) const = default;

@@ -15,7 +15,7 @@ public:
     const std::string& text() const { return content; }
     void SetText(std::string_view text) { content = text; }
 
-    float fontSize = 4;   ///< World units to the em.
+    float fontSize = 4;  ///< World units to the em.
     /// Above 0, `fontSize` counts in the units of a screen this high instead, however far off the text is.
     float screenHeight = 0;
     float wrapWidth = 0;  ///< In ems; 0 never wraps.

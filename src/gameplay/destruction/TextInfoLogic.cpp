@@ -21,7 +21,8 @@ void BuildItem(Node& root) {
 
 void TextInfoLogic::OnCreated() {
     auto build = [this](auto& pools, const auto& sizes, const auto& types) {
-        for (size_t i = 0; i < pools.size(); ++i) pools[i] = {{std::string(EnumName(types[i])), BuildItem}, sizes[i], node()};
+        for (size_t i = 0; i < pools.size(); ++i)
+            pools[i] = {{std::string(EnumName(types[i])), BuildItem}, sizes[i], node()};
     };
     build(damages, maxDmgs, enumValues<DamageType>);
     build(texts, maxTexts, enumValues<TextInfoType>);

@@ -42,12 +42,20 @@ Driver& LaunchMeadow(Gallery& gallery) {
 
     Show(MeshBuilder().Paint({Color::Hex(0x8AD650), Pattern::patches}).Cylinder({0, -1, 0}, 3000, 1, 24).Build())
         .castShadows = false;
-    const MeshPtr tree = MeshBuilder().Paint(Color::Hex(0x8A5A36)).Cylinder({}, 2.2f, 16, 6).Paint(Color::Hex(0x4FB040))
-        .Ball({0, 26, 0}, 12, 1, 0.08f).Ball({8, 19, 2}, 8, 0).Ball({-8, 20, -2}, 8.5f, 0).Build();
+    const MeshPtr tree = MeshBuilder()
+                             .Paint(Color::Hex(0x8A5A36))
+                             .Cylinder({}, 2.2f, 16, 6)
+                             .Paint(Color::Hex(0x4FB040))
+                             .Ball({0, 26, 0}, 12, 1, 0.08f)
+                             .Ball({8, 19, 2}, 8, 0)
+                             .Ball({-8, 20, -2}, 8.5f, 0)
+                             .Build();
     const MeshPtr hill = MeshBuilder().Paint(Color::Hex(0x4FA878)).Cone({}, 300, 90, 7, 50).Build();
     Random random(3);
-    for (int i = 0; i < 60; ++i) Show(tree, Euler({0, random.Range(-100.0f, 70.0f), 0}) * Axis::forward * random.Range(90.0f, 700.0f));
-    for (int i = 0; i < 20; ++i) Show(hill, Euler({0, float(i) * 18, 0}) * Axis::forward * random.Range(1100.0f, 1700.0f));
+    for (int i = 0; i < 60; ++i)
+        Show(tree, Euler({0, random.Range(-100.0f, 70.0f), 0}) * Axis::forward * random.Range(90.0f, 700.0f));
+    for (int i = 0; i < 20; ++i)
+        Show(hill, Euler({0, float(i) * 18, 0}) * Axis::forward * random.Range(1100.0f, 1700.0f));
     return driver;
 }
 
@@ -90,36 +98,24 @@ const GalleryPage surfaces("render-surfaces", [](Gallery& gallery) {
         Show(Block(surface, Vector3{20}), {float((i - 1) % 5 - 2) * 21, 10 + float((i - 1) / 5) * 20, 0});
     }
     Show(Block({Color::Hex(0x8FDCFF)}, {20, 20, 4}), {-10, 10, -40}, {.shading = Shading::glass});
-    Show(MeshBuilder().Smooth().Paint(blockColors[0]).Sphere({}, 9, 24).Paint(blockColors[3]).Torus({}, 11, 3, 24)
-             .RoundedBox({24, 0, 0}, {14, 18, 14}, 4).Capsule({40, -5, 0}, {46, 12, 0}, 4).Build(),
+    Show(MeshBuilder()
+             .Smooth()
+             .Paint(blockColors[0])
+             .Sphere({}, 9, 24)
+             .Paint(blockColors[3])
+             .Torus({}, 11, 3, 24)
+             .RoundedBox({24, 0, 0}, {14, 18, 14}, 4)
+             .Capsule({40, -5, 0}, {46, 12, 0}, 4)
+             .Build(),
          {15, 9, -45}, {.shading = Shading::glossy});
-    Show(MeshBuilder().Paint(Color::Hex(0x25B4DC)).Cylinder({}, 36, 0.3f).Build(), {30, 0, -95}, {.shading = Shading::water});
+    Show(MeshBuilder().Paint(Color::Hex(0x25B4DC)).Cylinder({}, 36, 0.3f).Build(), {30, 0, -95},
+         {.shading = Shading::water});
     driver.Step();
     gallery.Save("render-surfaces-high");
     RenderSettings::Instance->quality = RenderQuality::low;
     gallery.Save("render-surfaces-low");
     RenderSettings::Instance->sky = {Color::Hex(0x14123C), Color::Hex(0x4C449A), {}, 0, 900};
     gallery.Save("render-night");
-});
-
-const GalleryPage pile("render-pile", [](Gallery& gallery) {
-    Driver& driver = LaunchMeadow(gallery);
-    Layers::ApplyCollisionMatrix();
-    Node& ground = Node::Create("Ground");
-    ground.SetLayer(Layers::terrain);
-    ground.Add<PlaneCollider>();
-    constexpr Pattern patterns[] = {Pattern::brick, Pattern::planks, Pattern::stone, Pattern::straw, Pattern::corrugated};
-    Random random(5);
-    for (int i = 0; i < 70; ++i) {
-        const MeshPtr mesh = Block({blockColors[i % 5], patterns[i % 5]}, {random.Range(13.0f, 22.0f), 12, 14});
-        Node& block = Show(mesh, random.InBox({22, 0, 22}) + Axis::up * (12 + float(i) * 7)).node();
-        block.SetRotation(Euler(random.InBox({12, 90, 12})));
-        block.SetLayer(Layers::moving);
-        block.Add<RigidBody>(RigidBody::Settings{.mass = 500});
-        block.Add<BoxCollider>(mesh->bounds());
-    }
-    driver.Run(9);
-    gallery.Save("render-pile");
 });
 
 const GalleryPage explosions("effect-explosions", [](Gallery& gallery) {
@@ -143,7 +139,8 @@ const GalleryPage smallEffects("effect-small", [](Gallery& gallery) {
     particles.PlayBreak({20, 8, -90}, {}, MakeMaterial(), Block({brickColor}, Vector3{9}));
     for (double damage : {18, 90, 160, 248}) {
         const auto rank = float(damage / 250);
-        TextInfoLogic::Instance->ShowDamage(DamageType::generic, {rank * 60 - 15, 30 + rank * 50, -36}, damage, false, false);
+        TextInfoLogic::Instance->ShowDamage(DamageType::generic, {rank * 60 - 15, 30 + rank * 50, -36}, damage, false,
+                                            false);
     }
     Node& fuse = Node::Create("Fuse");
     fuse.SetPosition({45, 45, -120});

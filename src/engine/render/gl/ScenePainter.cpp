@@ -15,9 +15,8 @@ namespace {
 enum TextureUnit { patternUnit, decalUnit, shadowUnit, spriteUnit };
 
 constexpr int patternLayers = int(Pattern::dots) + 2;  ///< The last is the water's ripples.
-constexpr const char* queueDefines[] = {
-    "#define PATTERNED\n#define GLOSSY", "", "#define PATTERNED", "#define WATER",
-    "#define PATTERNED\n#define TRANSLUCENT"};
+constexpr const char* queueDefines[] = {"#define PATTERNED\n#define GLOSSY", "", "#define PATTERNED", "#define WATER",
+                                        "#define PATTERNED\n#define TRANSLUCENT"};
 
 GlGeometry WorldGeometry() {
     using enum GlAttribute::Type;
