@@ -6,6 +6,7 @@
 #include "engine/draw/DrawListRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/locale/Localization.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
@@ -38,6 +39,7 @@ Engine::Engine(EngineOptions options) : settings(std::move(options)) {
     Add<DrawListRenderer>();
     Add<Scheduler>();
     Add<Resources>();
+    Add<Physics>();
     Add<Scenes>();
     Add<Renderer>();
     Add<Audio>(AudioOutput(settings));

@@ -118,7 +118,8 @@ void RigidBody::AddExplosionImpulse(float impulse, Vector3 center, float radius,
     // The nearest point of the box around the first collider is close enough, and far cheaper than the true one.
     const Fixture& fixture = *simulated->fixtures[0];
     const btTransform pose = simulated->PoseOf(fixture);
-    const Vector3 inBox = glm::clamp(FromBullet(pose.invXform(ToBullet(center))), -fixture.halfSize(), fixture.halfSize());
+    const Vector3 inBox =
+        glm::clamp(FromBullet(pose.invXform(ToBullet(center))), -fixture.halfSize(), fixture.halfSize());
     const Vector3 nearest = FromBullet(pose * ToBullet(inBox));
     const float strength = impulse * (1 - InverseLerp(0, radius, glm::distance(nearest, center)));
     if (strength <= 0) return;

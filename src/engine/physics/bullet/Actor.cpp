@@ -120,7 +120,8 @@ void Actor::RefreshShape() {
     if (fixtures.size() == 1 && &first.collider.node() == &node) {
         center = first.hull->center * node.scale();
         first.offset.setIdentity();
-        bullet.setCollisionShape(first.hull->isGround() ? &world.groundShape() : static_cast<btCollisionShape*>(&first));
+        bullet.setCollisionShape(first.hull->isGround() ? &world.groundShape()
+                                                        : static_cast<btCollisionShape*>(&first));
         return;
     }
 

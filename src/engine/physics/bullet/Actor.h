@@ -63,8 +63,8 @@ public:
     btBroadphaseProxy proxy;
     std::vector<Fixture*> fixtures;  ///< Of its solid colliders that are on.
     Vector3 force, torque;           ///< For the next step.
-    int layer = 0;  ///< Of its first collider: it decides what the whole body collides with.
-    LayerMask layers;  ///< Of all its colliders, for queries.
+    int layer = 0;                   ///< Of its first collider: it decides what the whole body collides with.
+    LayerMask layers;                ///< Of all its colliders, for queries.
     int worldIndex = -1, dynamicIndex = -1;
     bool changed = false;
     bool reshaped = false;   ///< Its contacts are stale.

@@ -21,7 +21,7 @@ public:
 
     Collider& collider;
     const std::shared_ptr<const Hull> hull;
-    Actor* actor = nullptr;                            ///< While the collider is on and solid.
+    Actor* actor = nullptr;                           ///< While the collider is on and solid.
     btTransform offset = btTransform::getIdentity();  ///< From the actor's centre of mass.
     int layer = 0;
 
