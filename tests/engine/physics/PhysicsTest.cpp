@@ -37,13 +37,13 @@ RigidBody& Cube(Vector3 position, RigidBody::Settings settings = {}) {
     return node.Add<RigidBody>(settings);
 }
 
-void Run(Engine& engine, float seconds) {
+void Advance(Engine& engine, float seconds) {
     for (int i = 0; i < int(std::round(seconds * 60)); ++i) engine.Frame(1 / 60.f);
 }
 
 struct PhysicsTest : testing::Test {
     PhysicsTest() { At({}).Add<PlaneCollider>(); }
-    void Run(float seconds) { ::Run(engine, seconds); }
+    void Run(float seconds) { Advance(engine, seconds); }
 
     Engine engine;
     Physics& physics = *Physics::Instance;
@@ -209,7 +209,7 @@ TEST(PhysicsRepeatability, TheSamePileFallsTheSameWayTwice) {
         Random random{7};
         std::vector<RigidBody*> bodies;
         for (int i = 0; i < 40; ++i) bodies.push_back(&Cube(random.InBox({8, 0, 8}) + Axis::up * (10.f + i * 11)));
-        Run(engine, 6);
+        Advance(engine, 6);
         std::vector<Vector3> positions;
         for (const RigidBody* body : bodies) positions.push_back(body->node().position());
         return positions;
