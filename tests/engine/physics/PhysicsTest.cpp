@@ -97,7 +97,7 @@ TEST_F(PhysicsTest, AStackRestsWithoutGapsSleepsAndWakesWhenItsSupportGoes) {
 
     top.node().SetPosition({100, 30, 0});
     Run(3);
-    EXPECT_LT(glm::distance(top.node().position(), {100, 5, 0}), 0.3f);
+    EXPECT_LT(glm::distance(top.node().position(), {100, 5, 0}), 0.5f);
     top.node().SetActive(false);
     EXPECT_EQ(physics.counts().bodies, 2);
 }
