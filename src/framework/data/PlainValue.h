@@ -8,6 +8,7 @@
 #include "framework/data/SavedArray.h"
 
 #include <map>
+#include <optional>
 
 /// A field's name as its key, then the field.
 #define FIELD(name) #name, name
@@ -51,6 +52,12 @@ bool Decode(const Json& json, E& value, Limits) {
     if (!Decode(json, number, Limits::Index(enumCount<E>))) return false;
     value = E(number);
     return true;
+}
+
+template <class T>
+bool Decode(const Json& json, std::optional<T>& value, Limits limits) {
+    value.reset();
+    return json.is_null() || Decode(json, value.emplace(), limits);
 }
 
 /// Entries that `json` lacks keep what `array` holds.

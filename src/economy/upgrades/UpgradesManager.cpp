@@ -1,0 +1,109 @@
+#include "economy/upgrades/UpgradesManager.h"
+
+#include "economy/wallet/CurrencyManager.h"
+#include "features/tasks/TaskCenterManager.h"
+#include "framework/data/SaveComponents.h"
+#include "framework/random/RandomManager.h"
+#include "framework/utils/NumberCalculator.h"
+#include "gameplay/progress/BombUnlocks.h"
+
+namespace {
+
+std::vector<BombType> UnlockedAmong(std::span<const BombType> kinds) {
+    std::vector<BombType> unlocked;
+    std::ranges::copy_if(kinds, std::back_inserter(unlocked), UpgradesManager::GetBombUnlockStatus);
+    return unlocked;
+}
+
+/// The first of them on a tie.
+BombType Poorest(const std::vector<BombType>& kinds) {
+    return *std::ranges::min_element(kinds, {}, [](BombType kind) { return DataArmory::data->designs[kind]; });
+}
+
+template <class T>
+T& DrawFrom(std::vector<T>& items) {
+    return items[RandomManager::GetRandom(RandomType::rewards, 0, int(items.size()))];
+}
+
+}  // namespace
+
+bool UpgradesManager::GetBombUnlockStatus(BombType type) {
+    if (int(type) >= mainBombKinds) return type == BombType::barrel;
+    return DataProgress::data->stage_total_done >= maxBombsStages[size_t(type)];
+}
+
+int UpgradesManager::MaxUpgradeLvl() {
+    return DataBombs::maxUpgradeLvl;
+}
+
+double UpgradesManager::GetUpgradeCoins(int lvl) {
+    return 2 * NumberCalculator::CoinsPerHour((lvl + 1) / 7 + 1);
+}
+
+double UpgradesManager::GetUpgradeDesigns(int lvl) {
+    return NumberCalculator::DesignsPerHour((lvl + 1) / 10 + 1);
+}
+
+bool UpgradesManager::CanAffordUpgrade(BombType type) {
+    const CurrencyManager& wallet = *CurrencyManager::Instance;
+    const int level = DataBombs::data->bomb_upgrades[type];
+    return level < MaxUpgradeLvl() && wallet.GetCurrency(GameCurrencyType::coins) >= GetUpgradeCoins(level) &&
+           wallet.GetDesign(type) >= GetUpgradeDesigns(level);
+}
+
+void UpgradesManager::UpgradeBomb(BombType type) {
+    if (!GetBombUnlockStatus(type) || !CanAffordUpgrade(type)) return;
+
+    // Both prices have just been tested, so neither charge can fail.
+    CurrencyManager& wallet = *CurrencyManager::Instance;
+    int& level = DataBombs::data->bomb_upgrades[type];
+    wallet.TryDeductCurrency(GameCurrencyType::coins, GetUpgradeCoins(level), {}, true, false, SpendCurrencyType::empty);
+    wallet.TryDeductDesign(type, GetUpgradeDesigns(level), {});
+    ++level;
+    TaskCenterManager::SetMaxTaskValue(TasksAchievements::reach_lvl_per_explosive, level + 1);
+    FinishLvlUP();
+}
+
+void UpgradesManager::FinishLvlUP() {
+    // TODO(#5): MenuUpgrades::Instance->RefreshMenu();
+    if (int& tutorial = DataUser::data->unlockStatus[UnlockType::nav_upgrades]; tutorial == 1) {
+        tutorial = 2;
+        DataUser::data->Save();
+        // TODO(#5): MenuHelp::Instance->HideMenu();
+    }
+    DataCurrency::data->Save();
+    DataArmory::data->Save();
+    DataBombs::data->Save();
+    DataTasks::data->Save();
+    // TODO(#5): MenuNavigation::Instance->RefreshHighlights();
+}
+
+std::vector<DesignReward> UpgradesManager::GetRandomDesignType(double designCount, int forceSeed) {
+    std::vector<BombType> levelKinds;
+    // TODO(#4): for (const auto& stack : BombManager::Instance->GameBombs()) levelKinds.push_back(stack.bombType);
+    return SplitDesigns(designCount, forceSeed, levelKinds);
+}
+
+std::vector<DesignReward> UpgradesManager::SplitDesigns(double designCount, int forceSeed,
+                                                        std::span<const BombType> levelKinds) {
+    if (forceSeed >= 0) RandomManager::InitRandom(RandomType::rewards, forceSeed);
+
+    std::vector<BombType> candidates = UnlockedAmong(enumValues<BombType>);
+    const std::vector<BombType> inLevel = UnlockedAmong(levelKinds);
+    BombType first = Poorest(candidates);
+    if (!inLevel.empty() && std::ranges::count(inLevel, first) == 0) first = Poorest(inLevel);
+
+    const size_t wanted = designCount < 11 ? 1 : designCount < 21 ? 2 : 3;
+    std::vector<DesignReward> shares;
+    while (shares.size() < wanted && !candidates.empty()) {
+        const BombType kind = shares.empty() ? first : DrawFrom(candidates);
+        shares.push_back({0, kind});
+        std::erase(candidates, kind);
+    }
+
+    do {
+        ++DrawFrom(shares).count;
+    } while (--designCount > 0);
+    std::erase_if(shares, [](const DesignReward& share) { return share.count == 0; });
+    return shares;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/SingleInstance.h"
+#include "features/chests/ChestState.h"
+#include "features/tasks/TaskState.h"
+#include "features/tasks/TasksAchievements.h"
+#include "features/tasks/TasksDailies.h"
+#include "features/tasks/TasksWeeklies.h"
+
+/// Counts what the player does, all over the game, into daily tasks, weekly tasks and achievements.
+class TaskCenterManager : public Component, public SingleInstance<TaskCenterManager> {
+public:
+    /// The `type` of a query. The first two are also the periods that have chests.
+    enum Type { dailies, weeklies, achievements };
+    static constexpr int chestCount = 7;
+
+    // Counting neither saves nor redraws. Some tasks ignore an increase while the task center is locked.
+    static void IncreaseTaskValue(TasksDailies task, double value) { Increase(dailies, int(task), value); }
+    static void IncreaseTaskValue(TasksWeeklies task, double value) { Increase(weeklies, int(task), value); }
+    static void IncreaseTaskValue(TasksAchievements task, double value) { Increase(achievements, int(task), value); }
+    /// Adds 1 to each.
+    template <class... Tasks>
+    static void CountOnce(Tasks... tasks) {
+        (IncreaseTaskValue(tasks, 1), ...);
+    }
+    static void SetMaxTaskValue(TasksWeeklies task, double value) { RaiseTo(weeklies, int(task), value); }
+    static void SetMaxTaskValue(TasksAchievements task, double value) { RaiseTo(achievements, int(task), value); }
+
+    static int tasksMaxCount(int type);
+    /// The current target; for a finished achievement, the last one claimed.
+    static double GetTaskValue(int type, int id);
+    /// Reopens an achievement that was marked as finished before its last step.
+    static TaskState GetTaskItemState(int type, int id);
+    /// Task points, or the gems for one step of an achievement.
+    static int GetScoreReward(int type, int id);
+    /// Moves a claimed achievement on to its next step, or marks it as finished at its cap.
+    static void AdvanceAchievement(int id);
+
+    static int GetUnlockCoins(int chest_id) { return chestCoinsUnlockCount * (chest_id + 1); }
+    static ChestState GetTaskChestState(int chest_type, int chest_id);
+
+    /// Chests count too.
+    static bool AnyTasksReady(int type_id);
+    static bool AnyTasksReady();
+
+private:
+    static constexpr int chestCoinsUnlockCount = 20;  ///< Points from one chest to the next.
+
+    static void Increase(Type type, int id, double value);
+    static void RaiseTo(Type type, int id, double value);
+    static void StartPeriod(Type period);
+
+    void OnEnabled() override;
+    void OnNewDay() { StartPeriod(dailies); }
+    void OnNewWeek() { StartPeriod(weeklies); }
+};
