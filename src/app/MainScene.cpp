@@ -1,13 +1,18 @@
 #include "app/MainScene.h"
 
 #include "app/GameOptions.h"
+#include "economy/artifacts/ArtifactsManager.h"
+#include "economy/upgrades/UpgradesManager.h"
+#include "economy/wallet/CurrencyManager.h"
 #include "engine/scene/Node.h"
+#include "features/tasks/TaskCenterManager.h"
 #include "framework/analytics/AnalyticManager.h"
 #include "framework/audio/AmbientManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/control/ControlManager.h"
 #include "framework/data/DataManager.h"
 #include "framework/load/LoadManager.h"
+#include "framework/random/RandomManager.h"
 #include "framework/time/NTPDate.h"
 #include "framework/time/TimeManager.h"
 
@@ -16,6 +21,7 @@ namespace {
 /// The saves come first: everything else reads them when it is created.
 void AddFramework(Node& root, const GameOptions& options) {
     DataManager::Build(root);
+    root.AddChild("RandomManager").Add<RandomManager>();
     Node& time = root.AddChild("Time");
     time.Add<NTPDate>(options.timeServer ? std::vector{*options.timeServer} : NTPDate::PublicServers());
     time.Add<TimeManager>();
@@ -26,12 +32,18 @@ void AddFramework(Node& root, const GameOptions& options) {
     ControlManager::Instance->PauseInput(0);  // TODO(#4): remove; CoreModule turns input on at the hand-over.
 }
 
-void AddEconomy([[maybe_unused]] Node& root) {}
+void AddEconomy(Node& root) {
+    root.AddChild("CurrencyManager").Add<CurrencyManager>();
+    root.AddChild("UpgradesManager").Add<UpgradesManager>();
+    root.AddChild("ArtifactsManager").Add<ArtifactsManager>();
+}
 
 void AddGameplay([[maybe_unused]] Node& root) {}
 
 /// After the economy: on a new day the ad rules must read yesterday's counts before the ad rewards reset them.
-void AddFeatures([[maybe_unused]] Node& root) {}
+void AddFeatures(Node& root) {
+    root.AddChild("TaskCenterManager").Add<TaskCenterManager>();
+}
 
 void AddMenus([[maybe_unused]] Node& root) {}
 

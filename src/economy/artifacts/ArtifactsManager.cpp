@@ -50,7 +50,8 @@ std::vector<ArtifactItem> ArtifactsManager::GetRandomArtifacts(int state, int co
 void ArtifactsManager::AddArtifact(int state, int id, int count) {
     DataArtifacts::data->artifacts_count[state][id] += count;
     TaskCenterManager::IncreaseTaskValue(TasksAchievements::get_total_artifacts, 1);
-    if (state == int(ArtifactState::epic)) TaskCenterManager::IncreaseTaskValue(TasksAchievements::get_epic_artifact, 1);
+    if (state == int(ArtifactState::epic))
+        TaskCenterManager::IncreaseTaskValue(TasksAchievements::get_epic_artifact, 1);
 }
 
 void ArtifactsManager::DeductArtifact(int state, int id) {

@@ -57,7 +57,8 @@ void UpgradesManager::UpgradeBomb(BombType type) {
     // Both prices have just been tested, so neither charge can fail.
     CurrencyManager& wallet = *CurrencyManager::Instance;
     int& level = DataBombs::data->bomb_upgrades[type];
-    wallet.TryDeductCurrency(GameCurrencyType::coins, GetUpgradeCoins(level), {}, true, false, SpendCurrencyType::empty);
+    wallet.TryDeductCurrency(GameCurrencyType::coins, GetUpgradeCoins(level), {}, true, false,
+                             SpendCurrencyType::empty);
     wallet.TryDeductDesign(type, GetUpgradeDesigns(level), {});
     ++level;
     TaskCenterManager::SetMaxTaskValue(TasksAchievements::reach_lvl_per_explosive, level + 1);

@@ -65,7 +65,7 @@ void CurrencyManager::OnFrame() {
     for (size_t type = 0; type < counters.size(); ++type) {
         Counter& counter = counters[type];
         if (!counter.running) continue;
-        counter.progress += ChangeSpeed * Time::delta();
+        counter.progress += ChangeSpeed * Time::deltaTime();
         counter.running = counter.progress < 1;
         counter.current =
             counter.running ? NumberCalculator::Lerp(counter.start, counter.end, counter.progress) : counter.end;

@@ -60,7 +60,8 @@ int TaskCenterManager::GetScoreReward(int type, int id) {
 void TaskCenterManager::AdvanceAchievement(int id) {
     ++DataTasks::data->tasks_achievements_passed[id];
     const double cap = Task(achievements, id).cap;
-    if (cap > 0 && Counter(achievements, id) >= cap && GetTaskValue(achievements, id) >= cap) Mark(achievements, id) = 1;
+    if (cap > 0 && Counter(achievements, id) >= cap && GetTaskValue(achievements, id) >= cap)
+        Mark(achievements, id) = 1;
 }
 
 ChestState TaskCenterManager::GetTaskChestState(int chest_type, int chest_id) {

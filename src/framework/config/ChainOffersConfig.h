@@ -10,7 +10,7 @@ struct ChainOffersConfig : RemoteRecord<ChainOffersConfig> {
 
     int maxAdsToUnlock = 3;  ///< Videos that open one paid offer of the ad chain.
     int maxAdsOpensPerDay = 2;
-    float equipmentChanceAD = 8;  ///< Percent.
+    float equipmentChanceAD = 8;    ///< Percent.
     float equipmentChanceIAP = 13;  ///< Percent.
     bool chainOffersActive = true;
 

@@ -9,9 +9,9 @@ struct DifficultyConfig : RemoteRecord<DifficultyConfig> {
     static constexpr std::string_view className = "Quillmere.DifficultyConfig";
 
     int iapPurchaseDecreaseAmount = 4;  ///< Wins with a slower catch-up after a purchase.
-    int payWallLevelRange = 25;  ///< Levels.
-    int biggerIncreaseRange = 5;  ///< Levels.
-    float basicIncrease = 0.3f;  ///< This and the other increases are shares of the gap.
+    int payWallLevelRange = 25;         ///< Levels.
+    int biggerIncreaseRange = 5;        ///< Levels.
+    float basicIncrease = 0.3f;         ///< This and the other increases are shares of the gap.
     float biggerIncrease = 0.65f;
     float payWallIncrease = 0.9f;
     float totalDififculty = 47.5f;  ///< A level's health over the player's attack. Spelt as the remote key is.

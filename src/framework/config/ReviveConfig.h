@@ -13,7 +13,7 @@ struct ReviveConfig : RemoteRecord<ReviveConfig> {
     int reviveGemsPrice = 250;
     float reviveGemsMultiply = 1;  ///< Each further revive adds this many base prices.
     bool removeRVReviveOnIAP = false;
-    float reviveAdPercent = 0.25f;  ///< The share of the bombs that comes back.
+    float reviveAdPercent = 0.25f;   ///< The share of the bombs that comes back.
     float reviveGemsPercent = 0.5f;  ///< Likewise.
 
     void Read(const nlohmann::json& record);

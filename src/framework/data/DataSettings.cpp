@@ -9,5 +9,5 @@ void DataSettings::ListKeys(SaveKeys& keys) {
     keys(FIELD(volume_sound), 0.75f, {0, 1});
     keys(FIELD(volume_ambient), 0.75f, {0, 1});
     keys(FIELD(sensitivity), 1, {0, 100});
-    keys(FIELD(lang), Localization::Instance ? Localization::Instance->currentLanguage() : "en");
+    keys(FIELD(lang), Localization::Instance->currentLanguage());
 }

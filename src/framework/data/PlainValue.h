@@ -54,10 +54,14 @@ bool Decode(const Json& json, E& value, Limits) {
     return true;
 }
 
+/// Null leaves it as it is.
 template <class T>
 bool Decode(const Json& json, std::optional<T>& value, Limits limits) {
-    value.reset();
-    return json.is_null() || Decode(json, value.emplace(), limits);
+    if (json.is_null()) return true;
+    T present{};
+    if (!Decode(json, present, limits)) return false;
+    value = std::move(present);
+    return true;
 }
 
 /// Entries that `json` lacks keep what `array` holds.
