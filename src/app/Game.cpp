@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
 #include "framework/analytics/EconomyItemData.h"
+#include "gameplay/level/Layers.h"
 #include "publisher/facade/PublisherSdk.h"
 
 namespace {
@@ -23,6 +24,8 @@ Game::Game(GameOptions given) : options(std::move(given)), engine(Named(options.
     engine.Add<PublisherSdk>(Ostrel::SdkSettings{options.remoteConfig, options.scene.chinaEdition});
 
     EconomyItemData::Serve();
+
+    Layers::ApplyCollisionMatrix();
 
     Scenes::Instance->Register(preloaderScene, BuildPreloaderScene);
     Scenes::Instance->Register(mainScene, [this](Node& scene) { BuildMainScene(scene, options); });
