@@ -3,6 +3,7 @@
 #include "app/MainScene.h"
 #include "app/PreloaderScene.h"
 #include "app/Version.h"
+#include "content/bombs/BombSets.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
 #include "framework/analytics/EconomyItemData.h"
@@ -27,6 +28,7 @@ Game::Game(GameOptions given) : options(std::move(given)), engine(Named(options.
 
     Layers::ApplyCollisionMatrix();
 
+    ServeBombSets();
     Scenes::Instance->Register(preloaderScene, BuildPreloaderScene);
     Scenes::Instance->Register(mainScene, [this](Node& scene) { BuildMainScene(scene, options); });
 }

@@ -15,6 +15,11 @@
 #include "framework/random/RandomManager.h"
 #include "framework/time/NTPDate.h"
 #include "framework/time/TimeManager.h"
+#include "gameplay/difficulty/DifficultyManager.h"
+#include "gameplay/flow/CoreModule.h"
+#include "gameplay/flow/GameLogic.h"
+#include "gameplay/level/LevelManager.h"
+#include "gameplay/progress/ProgressManager.h"
 
 namespace {
 
@@ -38,7 +43,13 @@ void AddEconomy(Node& root) {
     root.AddChild("ArtifactsManager").Add<ArtifactsManager>();
 }
 
-void AddGameplay([[maybe_unused]] Node& root) {}
+void AddGameplay(Node& root) {
+    root.AddChild("ProgressManager").Add<ProgressManager>();
+    root.AddChild("DifficultyManager").Add<DifficultyManager>();
+    root.AddChild("GameLogic").Add<GameLogic>();
+    // TODO(#4): once the world records are served: root.AddChild("LevelManager").Add<LevelManager>();
+    // TODO(#4): once the world records are served: root.AddChild("CoreModule").Add<CoreModule>();
+}
 
 /// After the economy: on a new day the ad rules must read yesterday's counts before the ad rewards reset them.
 void AddFeatures(Node& root) {

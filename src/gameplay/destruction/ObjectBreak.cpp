@@ -13,8 +13,10 @@
 #include "framework/data/DataProgress.h"
 #include "gameplay/destruction/ObjectBreakCells.h"
 #include "gameplay/destruction/PieceBody.h"
+#include "gameplay/flow/GameLogic.h"
 #include "gameplay/level/GameData.h"
 #include "gameplay/level/Layers.h"
+#include "gameplay/level/LevelManager.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
 
 /// The level is not over while things are still coming down.
 void RestartQuietTimer() {
-    // TODO(#4): GameLogic::Instance->timer_end = 0;
+    GameLogic::Instance->ResetTimerEnd();
 }
 
 }  // namespace
@@ -80,7 +82,7 @@ void ObjectBreak::LoadMeshBreaks() {
         } else {
             Log::Warning("LEVEL MESH BREAKS LOAD FAILED");
         }
-        // TODO(#4): LevelManager::Instance->LoadLevelMeshBreaksResult();
+        LevelManager::Instance->LoadLevelMeshBreaksResult();
     });
 }
 
@@ -185,7 +187,7 @@ void ObjectBreak::OnContact(const Contact&) {
 void ObjectBreak::Damage(double value, [[maybe_unused]] bool show_damage) {
     if (!(finalHealth > 0)) return;
     [[maybe_unused]] const double applied = std::min(finalHealth, value);
-    // TODO(#4): GameLogic::Instance->ApplyDamage(applied);
+    GameLogic::Instance->ApplyDamage(applied);
     // TODO(#4): if (show_damage) TextInfoLogic::Instance->ShowDamage(DamageType::generic, rb->worldCenterOfMass(),
     // applied, value > finalHealth, false);
     finalHealth -= value;

@@ -1,0 +1,118 @@
+#include "gameplay/flow/CoreModule.h"
+
+#include "economy/artifacts/ArtifactsManager.h"
+#include "engine/storage/Preferences.h"
+#include "framework/analytics/AnalyticManager.h"
+#include "framework/audio/AmbientManager.h"
+#include "framework/control/ControlManager.h"
+#include "framework/data/SessionData.h"
+#include "framework/events/EventsManager.h"
+#include "framework/random/RandomManager.h"
+#include "framework/time/TimeManager.h"
+#include "gameplay/level/GameData.h"
+#include "gameplay/level/LevelManager.h"
+#include "publisher/facade/OstrelGlimt.h"
+
+namespace {
+
+constexpr int dataVersion = 5;
+constexpr float inputPause = 0.2f;
+
+constexpr std::pair<ChanceType, int> chancePercents[] = {
+    {ChanceType::shopLootCaseSimple, 30}, {ChanceType::shopLootCaseEpic, 20}, {ChanceType::shopLootCaseSuper, 25},
+    {ChanceType::stageChestKeyType, 33},  {ChanceType::forceEquipWeapon, 20}, {ChanceType::forceEquipGrenade, 15}};
+
+/// The decorations follow the device's calendar, not network time.
+void CheckHolidays() {
+    const DateTime today = DateTime::DeviceNow().date();
+    const int dayOfYear = int((today - DateTime(today.year(), 1, 1)).totalDays()) + 1;
+    GameData::data->GoHall = dayOfYear >= 283 && dayOfYear <= 306;
+    GameData::data->GoChris = dayOfYear >= 347 || dayOfYear <= 9;
+}
+
+void ResetLevelMachinery() {
+    // TODO(#4): CameraManager::Instance->UICameraView(false);
+    // TODO(#4): ControlManagerGame::Instance->SetInputID(InputType::none);
+    ControlManager::Instance->StopInput();
+    // TODO(#4): CameraFollow::Instance->ResetCamera();
+    // TODO(#4): HandsLogic::Instance->HideHands(true);
+    // TODO(#10): WeatherManager::Instance->RandomWeather();
+    // TODO(#4): BombManager::Instance->ResetBombs();
+    ArtifactsManager::RefreshAllSkills();
+    CheckHolidays();
+}
+
+void OpenHome() {
+    ControlManager::Instance->PauseInput(inputPause);
+    // TODO(#5): MenuHomeProgress::Instance->PrepareProgressItems();
+    // TODO(#5): MenuCurrency::Instance->ShowMenu(CurrencyShowType::menu);
+    AnalyticManager::SetActivePlacement(PlacementType::Home);
+    // TODO(#5): MenuHome::Instance->ShowMenu(NavAnimType::gen);
+    // TODO(#5): if (!DataProgress::data->progress_new) MenuNavigation::Instance->ShowMenu(-1);
+}
+
+}  // namespace
+
+void CoreModule::OnEnabled() {
+    Listen(this, EventName::PreloadFinished, &CoreModule::OnGameLoaded);
+    Listen(this, EventName::GamePrepared, &CoreModule::GamePrepared);
+    Listen(this, EventName::LevelStart, &CoreModule::BeginGame);
+    Listen(this, EventName::LevelEnd, &CoreModule::EndGame);
+    Listen(this, EventName::PreloadDelay, &CoreModule::OnPreloadDelay);
+}
+
+void CoreModule::OnFrame() {
+    if (!isProcessingDelay) return;
+    processingTimer += TimeManager::UnscaledDeltaTime();
+    if (processingTimer <= processingDelay) return;
+    isProcessingDelay = false;
+    if (isProcessingReady) GamePrepared();
+}
+
+void CoreModule::OnGameLoaded() {
+    gamePrepared = false;
+    LevelManager::Instance->PrepareMainLevel();
+}
+
+void CoreModule::OnPreloadDelay() {
+    if (std::exchange(launchDelay, false) && gamePrepared) GamePrepared();
+}
+
+void CoreModule::GamePrepared() {
+    if (isProcessingDelay) {
+        isProcessingReady = true;
+        return;
+    }
+    ResetLevelMachinery();
+    gamePrepared = true;
+    if (launchDelay) return;
+
+    OstrelGlimt::OnGameInteractable();
+    Preferences& preferences = *Preferences::Instance;
+    if (preferences.GetInt("DataUpdate", 0) < dataVersion) preferences.SetInt("DataUpdate", dataVersion);
+    for (const auto& [chance, percent] : chancePercents) RandomManager::InitChance(chance, percent);
+    AmbientManager::Instance->Play(AmbientType::menu, -1);
+
+    EventsManager& bus = *EventsManager::Instance;
+    if (DataProgress::data->level_total_done != 0 || SessionData::data->GameStarted != 0) {
+        OpenHome();
+    } else {
+        bus.TriggerEvent(EventName::LevelPrepare);
+        bus.TriggerEvent(EventName::LevelStart);
+    }
+    bus.TriggerEvent(EventName::ProcessingEnd);
+}
+
+void CoreModule::BeginGame() {
+    ControlManager::Instance->PauseInput(inputPause);
+    // TODO(#5): MenuNavigation::Instance->HideMenu();
+    ++SessionData::data->GameStarted;
+}
+
+void CoreModule::EndGame() {
+    processingTimer = 0;
+    isProcessingDelay = true;
+    isProcessingReady = false;
+    EventsManager::Instance->TriggerEvent(EventName::ProcessingStart, true);
+    LevelManager::Instance->PrepareMainLevel();
+}

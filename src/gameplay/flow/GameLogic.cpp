@@ -1,0 +1,169 @@
+#include "gameplay/flow/GameLogic.h"
+
+#include "economy/artifacts/ArtifactsManager.h"
+#include "framework/analytics/AnalyticManager.h"
+#include "framework/audio/AmbientManager.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/control/ControlManager.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/SessionData.h"
+#include "framework/events/EventsManager.h"
+#include "framework/random/RandomManager.h"
+#include "framework/time/TimeManager.h"
+#include "framework/utils/NumberCalculator.h"
+#include "gameplay/level/LevelInfo.h"
+#include "gameplay/level/LevelManager.h"
+#include "gameplay/level/StaticValues.h"
+
+namespace {
+
+constexpr float offerShown = -99'999;  ///< Keeps the quiet countdown from running out a second time.
+
+constexpr std::pair<ChanceType, ArtifactFamily> artifactChances[] = {
+    {ChanceType::chance_2x_damage, ArtifactFamily::double_damage},
+    {ChanceType::chance_2x_count, ArtifactFamily::double_count},
+    {ChanceType::chance_2x_radius, ArtifactFamily::double_radius}};
+
+bool RidesVehicle() {
+    return GameData::data->LevelMode == LvlMode::cannon || GameData::data->LevelMode == LvlMode::helicopter;
+}
+
+}  // namespace
+
+void GameLogic::PrepareGame() {
+    isNoBombs = isFinishIt = isEnded = false;
+    ArtifactsManager::RefreshAllSkills();
+    SessionData& session = *SessionData::data;
+    session.DamageReceived = 0;
+    session.InGame = true;
+    session.TotalHealth = LevelManager::Instance->CurLvlInfo()->BuildingHealth();
+    for (const auto& [chance, family] : artifactChances) {
+        RandomManager::InitChance(chance, ArtifactsManager::GetArtifactSkillTotalEquippedValue(family) * 100);
+    }
+}
+
+void GameLogic::StartGame() {
+    checkConnection = true;
+    connectionTimer = connectionDelay;
+    // TODO(#4): CameraManager::Instance->UpdateCameraResolution();
+    ArtifactsManager::DeductEquippedArtifacts();
+    // TODO(#5): MenuCurrency::Instance->HideMenu();
+    lowPassInitState = false;
+    AmbientManager::Instance->LowPass(false);
+    AmbientManager::Instance->Play(AmbientType::game, -1);
+
+    SessionData& session = *SessionData::data;
+    session.StageRewards.Fill(0);
+    session.GameRedBarrelsUsed = session.GameRedBarrelsRVUsed = 0;
+    session.GameCanceled = false;
+    // TODO(#5): MenuSecondChance::Instance->PrepareRevives();
+    DataManager::SaveAllData();
+    AnalyticManager::SetActivePlacement(PlacementType::GamePlay);
+
+    RefreshIngameInputID();
+    ControlManager::Instance->PauseInput(0.75f);
+    // TODO(#5): MenuGame::Instance->ShowMenu();
+    // TODO(#4): HandsLogic::Instance->PrepareHands();
+    // TODO(#4): BombManager::Instance->SelectBombID(0);
+    // TODO(#4): CameraManager::Instance->RestoreGameSceneSmooth();
+    // TODO(#4): CameraFollow::Instance->BeginCamera();
+    LevelManager::Instance->CurLvlInfo()->Begin();
+    // TODO(#4): WindLogic::Instance->PrepareWind();
+    // TODO(#5): MenuHelpIngame::Instance->Show();
+    // TODO(#4): the attack range, and the changer
+}
+
+void GameLogic::RefreshIngameInputID() {
+    // TODO(#4): the input scheme and the camera's offset
+}
+
+void GameLogic::ApplyDamage(double value) {
+    SessionData& session = *SessionData::data;
+    // The rubble goes on settling behind the level-end screen.
+    if (!session.InGame) return;
+    session.DamageReceived += value;
+    [[maybe_unused]] const float left =
+        float(NumberCalculator::InverseLerp(session.TotalHealth, 0, session.DamageReceived));
+    // TODO(#5): MenuGameHealth::Instance->UpdateHealth(session.TotalHealth - session.DamageReceived, left);
+    timer_end = 0;
+    if (session.DamageReceived >= session.TotalHealth) ShowFinishIt();
+}
+
+void GameLogic::SetNoBobms() {
+    timer_end = 0;
+    isNoBombs = true;
+}
+
+void GameLogic::ShowFinishIt() {
+    if (std::exchange(isFinishIt, true)) return;
+    connectionTimer = connectionDelay;
+    if (!RidesVehicle()) {
+        // TODO(#4): CameraManager::Instance->SetFollowOffset(StaticValues::CameraIngameLookOffset(), true, 1);
+    }
+    // TODO(#4): ControlManagerGame::Instance->SetInputID(InputType::finishing);
+    // TODO(#4): HandsLogic::Instance->FinishIt();
+    // TODO(#5): MenuGame::Instance->HideMenu();
+    // TODO(#5): MenuGameHealth::Instance->HideMenu();
+}
+
+void GameLogic::FinishIt() {
+    if (!isFinishIt || isEnded) return;
+    // TODO(#4): ControlManagerGame::Instance->SetInputID(InputType::none);
+    AudioManager::Instance->Play(SndInterface::click_close);
+    // TODO(#4): FinishExplosion::Instance->ExplodeFinish();
+    // TODO(#4): HandsLogic::Instance->FinishItPress();
+    StartTimer("FinishItResults", 2, [this] { FinishItResults(); });
+}
+
+void GameLogic::FinishItResults() {
+    ControlManager::Instance->StopInput();
+    // TODO(#4): HandsLogic::Instance->FinishSuccess();
+    StartTimer("LevelFinishGo", 1.5f, [this] { LevelFinishGo(); });
+}
+
+void GameLogic::ReviveGame([[maybe_unused]] float percent) {
+    isNoBombs = false;
+    AnalyticManager::SetActivePlacement(PlacementType::GamePlay);
+    EventsManager::Instance->TriggerEvent(EventName::LevelRetry);
+    // TODO(#4): the input scheme
+    // TODO(#4): BombManager::Instance->ReviveRetry(percent);
+    // TODO(#5): MenuGame::Instance->ShowMenu();
+    DataManager::SaveAllData();
+    connectionTimer = connectionDelay;
+}
+
+void GameLogic::GameEnded([[maybe_unused]] bool result) {
+    if (isEnded) return;
+    CancelTimers();
+    SessionData::data->InGame = false;
+    checkConnection = false;
+    if (isPaused) PauseGame(false);
+    ControlManager::Instance->StopInput();
+    isEnded = true;
+    AmbientManager::Instance->LowPass(true);
+    // TODO(#4): BombManager::Instance->ResetBombs();
+    // TODO(#5): MenuHelpIngame::Instance->HideHelp();
+    // TODO(#5): MenuGame::Instance->HideMenu();
+    // TODO(#5): MenuGameHealth::Instance->HideMenu();
+    // TODO(#5): MenuFinished::Instance->ShowMenu(result);
+}
+
+void GameLogic::PauseGame(bool value) {
+    isPaused = value;
+    connectionTimer = connectionDelay;
+    // TODO(#4): CameraManager::Instance->SlowMoActivate(value ? std::numeric_limits<float>::infinity() : 0, 0);
+    AmbientManager& ambience = *AmbientManager::Instance;
+    if (value) lowPassInitState = ambience.LowPassState();
+    ambience.LowPass(value || lowPassInitState);
+}
+
+void GameLogic::OnFrame() {
+    if (isNoBombs && !isEnded && !isFinishIt && (timer_end += TimeManager::DeltaTime()) > timer_end_delay) {
+        timer_end = offerShown;
+        // TODO(#5): MenuSecondChance::Instance->ShowMenu();
+    }
+    if (checkConnection && (connectionTimer += TimeManager::DeltaTime()) >= connectionDelay) {
+        connectionTimer = 0;
+        if (!TimeManager::Instance->IsTimeSyncedRaw()) TimeManager::Instance->VerifyTimeSync();
+    }
+}
