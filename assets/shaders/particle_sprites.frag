@@ -15,7 +15,7 @@ void main() {
     float reach = length(p), shape = 1.0;
     if (layer == 0) wash(white, pow(smoothstep(0.0, 1.0, 1.0 - reach * 2.05), 1.3));
     if (layer == 1) shape = reach - 0.46;
-    if (layer == 2) fill(reach - 0.48, white, pow(smoothstep(0.3, 0.47, reach), 2.0));
+    if (layer == 2) fill(reach - 0.48, white, pow(smoothstep(0.37, 0.465, reach), 2.0));
     if (layer == 3) shape = min(star(p, 5.0, 0.49, 0.09), star(-p, 5.0, 0.36, 0.1));
     if (layer == 4) shape = star(p, 4.0, 0.48, 0.12);
     if (layer == 5) shape = star(p, 5.0, 0.47, 0.24);

@@ -34,10 +34,11 @@ void MakeBalls(ParticleSettings& layer, bool faceted, Gradient facing) {
 }
 
 void Toss(ParticleSettings& layer, float reach) {
-    layer.radius = reach * 0.12f;
-    layer.speed = {reach * 1.6f, reach * 3.4f};
-    layer.drag = 1.8f;
-    layer.gravity = 95;
+    layer.radius = reach * 0.2f;
+    layer.speed = {reach * 3, reach * 5.5f};
+    layer.drag = 3.2f;
+    layer.towardsCamera = reach * 0.7f;
+    layer.gravity = 130;
     layer.sizeOverLife = shrinkLate;
 }
 
@@ -48,16 +49,16 @@ ParticleSettings Flash(float reach, Color color) {
     layer.colors = {color};
     layer.sizeOverLife = {{0, 0.55f}, {0.3f, 1}, {0.7f, 0.9f}, {1, 0.3f}};
     layer.sprite = ParticleSprite::flash;
-    layer.towardsCamera = reach * 0.3f;
+    layer.towardsCamera = reach * 0.55f;
     return layer;
 }
 
 ParticleSettings Glow(float reach, Color color) {
-    ParticleSettings layer = Burst(1, 0.24f, 2 * reach);
+    ParticleSettings layer = Burst(1, 0.2f, 2 * reach);
     layer.colors = {color};
-    layer.colorOverLife = {{0.3f, Color{1, 1, 1, 0.85f}}, {1, Color{1, 1, 1, 0}}};
+    layer.colorOverLife = {{0.1f, Color{1, 1, 1, 0.6f}}, {1, Color{1, 1, 1, 0}}};
     layer.glow = 0.45f;
-    layer.towardsCamera = reach * 0.5f;
+    layer.towardsCamera = reach * 3;
     return layer;
 }
 
@@ -68,37 +69,48 @@ ParticleSettings Shockwave(float reach, Color color, float delay) {
     layer.colorOverLife = {{0.2f, Color{1, 1, 1, 0.9f}}, {1, Color{1, 1, 1, 0}}};
     layer.sprite = ParticleSprite::ring;
     layer.glow = 0.25f;
-    layer.towardsCamera = reach * 0.4f;
+    layer.towardsCamera = reach * 3;
     return layer;
 }
 
 ParticleSettings Fire(int count, float reach, FireColors colors) {
-    ParticleSettings layer = Burst(count, {0.32f, 0.44f}, {reach * 0.75f, reach * 1.05f});
-    Scatter(layer, {reach * 0.5f, reach * 0.72f}, 15);
+    ParticleSettings layer = Burst(count, {0.32f, 0.44f}, {reach * 0.75f, reach * 1.0f});
+    layer.shape = ParticleSettings::Shape::wreath;
+    layer.radius = reach * 0.15f;
+    Scatter(layer, {reach * 0.42f, reach * 0.62f}, 18);
     layer.gravity = -reach * 8;
     layer.sizeOverLife = {{0, 0.3f}, {0.16f, 0.92f}, {0.35f, 1}, {0.65f, 0.8f}, {1, 0}};
-    layer.towardsCamera = reach * 0.6f;
+    layer.towardsCamera = reach * 1.9f;
     MakeBalls(layer, false, {{0.25f, colors.rim}, {1, colors.middle}});
     return layer;
 }
 
 ParticleSettings FireCore(float reach, FireColors colors) {
-    ParticleSettings layer = Fire(3, reach * 0.75f, colors);
-    layer.lifetime = {0.26f, 0.34f};
-    Scatter(layer, {reach * 0.15f, reach * 0.28f}, 15);
-    layer.towardsCamera = reach * 1.55f;
+    ParticleSettings layer = Fire(4, reach * 0.85f, colors);
+    layer.lifetime = {0.3f, 0.38f};
+    Scatter(layer, {reach * 0.06f, reach * 0.2f}, 18);
+    layer.towardsCamera = reach * 2.7f;
     layer.facing = {{0.25f, colors.middle}, {0.9f, colors.core}};
     return layer;
 }
 
 ParticleSettings Smoke(int count, float reach, Color light, Color dark) {
-    ParticleSettings layer = Burst(count, {0.75f, 1.1f}, {reach * 0.42f, reach * 0.7f}, 0.03f);
-    Scatter(layer, {reach * 0.6f, reach * 0.9f}, 7);
-    layer.gravity = -reach * 4.5f;
+    ParticleSettings layer = Burst(count, {0.75f, 1.1f}, {reach * 0.48f, reach * 0.78f}, 0.03f);
+    layer.shape = ParticleSettings::Shape::wreath;
+    layer.radius = reach * 0.12f;
+    Scatter(layer, {reach * 0.3f, reach * 0.68f}, 11);
+    layer.gravity = -reach * 7;
     layer.spin = {-50, 50};
     layer.sizeOverLife = {{0, 0.25f}, {0.14f, 0.85f}, {0.35f, 1}, {0.65f, 0.72f}, {1, 0}};
-    layer.towardsCamera = reach * 0.15f;
+    layer.towardsCamera = reach * 0.4f;
     MakeBalls(layer, true, {{0.1f, dark}, {0.95f, light}});
+    return layer;
+}
+
+ParticleSettings Puff(int count, float reach, Color light, Color dark) {
+    ParticleSettings layer = Smoke(count, reach, light, dark);
+    layer.radius = 0;
+    Scatter(layer, {reach * 0.1f, reach * 0.42f}, layer.drag);
     return layer;
 }
 
@@ -110,8 +122,8 @@ ParticleSettings Sparks(int count, float reach, Color color) {
     layer.sizeOverLife = {{0.5f, 1}, {1, 0.2f}};
     layer.colorOverLife = fadeLate;
     layer.sprite = ParticleSprite::disc;
-    layer.stretch = 0.06f;
-    layer.towardsCamera = reach * 0.4f;
+    layer.stretch = 0.05f;
+    layer.towardsCamera = reach * 0.7f;
     return layer;
 }
 
@@ -162,6 +174,7 @@ ParticleSettings Steady(ParticleSettings layer, float rate) {
     layer.duration = 1;
     layer.looping = layer.playOnEnable = true;
     layer.slowerWhenLarger = false;
+    layer.shape = ParticleSettings::Shape::sphere;
     layer.bursts.clear();
     layer.rate = rate;
     layer.towardsCamera = 0;

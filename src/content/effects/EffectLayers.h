@@ -17,8 +17,10 @@ ParticleSettings Shockwave(float reach, Color color = {}, float delay = 0);
 /// The bulk of a fire ball, and the bright heart in front of it.
 ParticleSettings Fire(int count, float reach, FireColors colors = {});
 ParticleSettings FireCore(float reach, FireColors colors = {});
-/// Balls that swell, rise and shrink.
+/// A ring of balls that swell, rise and shrink.
 ParticleSettings Smoke(int count, float reach, Color light = {}, Color dark = Color::Hex(0xB9B0D0));
+/// The same as one lump.
+ParticleSettings Puff(int count, float reach, Color light = {}, Color dark = Color::Hex(0xB9B0D0));
 /// Streaks.
 ParticleSettings Sparks(int count, float reach, Color color = Color::Hex(0xFFE98A));
 /// Twinkling or tumbling sprites that drift down.

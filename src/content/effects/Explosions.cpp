@@ -13,50 +13,57 @@ const Color soot = Color::Hex(0x4A4270), ash = Color::Hex(0x958DB4);
 /// What every proper explosion has, for a fire ball of radius `reach`.
 Effect Blast(std::string name, float reach, FireColors fire, std::vector<ParticleSettings> extras) {
     Effect effect{std::move(name),
-                  {Fire(9, reach, fire), FireCore(reach, fire), Flash(reach * 2.5f, fire.core),
+                  {Fire(9, reach, fire), FireCore(reach, fire), Flash(reach * 2.2f, fire.core),
                    Glow(reach * 2.6f, fire.middle.Mixed(fire.core, 0.4f)), Sparks(16, reach * 2.2f, fire.core),
-                   Chunks(10, reach * 1.5f, {4.5f, 7}, rubble), Chunks(20, reach * 2, {1.8f, 3.2f}, rubble)}};
+                   Chunks(10, reach * 1.5f, {6.5f, 10}, rubble), Chunks(20, reach * 2, {2.5f, 4.5f}, rubble)}};
     effect.layers.insert(effect.layers.end(), extras.begin(), extras.end());
     return effect;
 }
 
 Effect Sticky() {
-    return Blast("Sticky blast", 17, {},
-                 {Smoke(10, 28), Drops(9, 30, {2.2f, 4}, Color::Hex(0xB4F56A), Color::Hex(0x43BE35))});
+    return Blast("Sticky blast", 19, {},
+                 {Smoke(10, 31), Drops(9, 30, {3, 5}, Color::Hex(0xB4F56A), Color::Hex(0x43BE35))});
 }
 
 Effect Timed() {
     const FireColors deep{.middle = Color::Hex(0xFF9A26), .rim = Color::Hex(0xD92E30)};
-    return Blast("Timed blast", 20, deep, {Smoke(12, 32, ash, soot), Shockwave(50)});
+    return Blast("Timed blast", 22, deep, {Smoke(12, 35, ash, soot), Shockwave(50)});
 }
 
 /// A hard knock with little fire. It is small enough to go off many times at once.
 Effect Impact() {
     const FireColors cold{Color{}, Color::Hex(0xA8E6FF), Color::Hex(0x2F8BF0)};
     return {"Impact blast",
-            {Fire(5, 9, cold), FireCore(9, cold), Flash(30, cold.core), Shockwave(32, cold.middle), Smoke(6, 18),
-             Sparks(14, 32), Chunks(10, 26, {2.5f, 5.5f}, rubble)}};
+            {Fire(6, 12, cold), FireCore(12, cold), Flash(30, cold.core), Shockwave(32, cold.middle), Smoke(7, 20),
+             Sparks(14, 32), Chunks(10, 26, {3.5f, 7}, rubble)}};
 }
 
 Effect Cluster() {
     const FireColors violet{Color::Hex(0xFFF0FF), Color::Hex(0xFF9AE0), Color::Hex(0x8F52F0)};
-    return Blast("Cluster blast", 14, violet,
-                 {Smoke(8, 24, {}, Color::Hex(0xC4A4F0)),
+    return Blast("Cluster blast", 16, violet,
+                 {Smoke(9, 26, {}, Color::Hex(0xC4A4F0)),
                   Glitter(16, 38, ParticleSprite::sparkle, {violet.core, violet.middle, golds[0]})});
 }
 
-/// Grown to the finishing blast it also throws confetti and a second ring.
+/// As the finishing blast it also throws confetti and a second ring. It grows less than its node, or it would hide
+/// the collapse that it causes.
 Effect Rocket() {
     ParticleSettings confetti =
-        Glitter(110, 26, ParticleSprite::square,
+        Glitter(140, 55, ParticleSprite::square,
                 {golds[0], Color::Hex(0xFF8270), Color::Hex(0x5CCBFF), Color::Hex(0x92EA4C), Color::Hex(0xC48CFF)});
-    confetti.size = {0.7f, 1.2f};
+    confetti.size = {1.4f, 2.4f};
     confetti.lifetime = {1, 1.6f};
     confetti.speed.min *= 0.3f;
-    ParticleSettings echo = Shockwave(34, golds[0], 0.12f);
+    confetti.towardsCamera = 50;
+    ParticleSettings echo = Shockwave(62, golds[0], 0.12f);
     confetti.minScale = echo.minScale = 4;
-    return Blast("Rocket blast", 15, {},
-                 {Level(Smoke(12, 27)), Upwards(Fire(5, 19), 22), Shockwave(44, golds[1]), confetti, echo});
+    ParticleSettings tongue = Upwards(Fire(6, 17), 26), skirt = Level(Smoke(14, 22));
+    tongue.speed = {300, 620};
+    skirt.speed = {260, 380};
+    Effect effect =
+        Blast("Rocket blast", 21, {}, {tongue, skirt, Smoke(9, 28), Shockwave(50, golds[1]), confetti, echo});
+    for (ParticleSettings& layer : effect.layers) layer.growth = 0.5f;
+    return effect;
 }
 
 Effect Bonus() {

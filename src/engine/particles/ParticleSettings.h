@@ -26,6 +26,7 @@ struct ParticleSettings {
         hemisphere,  ///< The upper half of that.
         cone,        ///< On a level disc, flying up within `coneAngle`.
         circle,      ///< On the rim of a level disc, flying outwards.
+        wreath,      ///< Evenly round a ring that faces the main camera, flying outwards.
         box,         ///< Inside `boxSize`, flying up.
         mesh,        ///< On the faces of `shapeMesh`, flying outwards, in the colour of the face.
     };
@@ -37,6 +38,7 @@ struct ParticleSettings {
     bool worldSpace = true;  ///< False carries live particles along with the node.
     bool unscaledTime = false;
     bool slowerWhenLarger = false;  ///< Its time runs slower by the root of the node's scale, which gives it weight.
+    float growth = 1;               ///< In world space it grows by this power of the node's scale.
     float minScale = 0;             ///< It plays only on a node at least this large.
 
     std::vector<Burst> bursts;
@@ -60,10 +62,11 @@ struct ParticleSettings {
     Gradient colorOverLife;
 
     ParticleSprite sprite = ParticleSprite::glow;
-    float glow = 0;           ///< 1 adds a sprite's light to the picture; 0 covers it.
-    float stretch = 0;        ///< Lengthens a sprite along its flight, by the way it makes in this many seconds.
-    float towardsCamera = 0;  ///< Units by which particles are drawn nearer, so that walls do not cut them.
-    MeshPtr mesh;             ///< Drawn in place of the sprite. Mesh particles are opaque: shrink them away.
-    MaterialPtr material;     ///< Of the mesh.
-    Gradient facing;          ///< Colours a mesh from its rim (0) to where it faces the camera (1).
+    float glow = 0;     ///< 1 adds a sprite's light to the picture; 0 covers it.
+    float stretch = 0;  ///< Lengthens a sprite along its flight, by the way it makes in this many seconds.
+    float towardsCamera =
+        0;                 ///< Units by which particles are drawn nearer but no larger, so that walls do not cut them.
+    MeshPtr mesh;          ///< Drawn in place of the sprite. Mesh particles are opaque: shrink them away.
+    MaterialPtr material;  ///< Of the mesh.
+    Gradient facing;       ///< Colours a mesh from its rim (0) to where it faces the camera (1).
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/particles/SpriteCorner.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Placement.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
@@ -119,6 +120,13 @@ Ray ParticleSystem::PickStart(Color& color) {
         return {level * settings.radius * out, level * std::sin(angle) + Axis::up * std::cos(angle)};
     }
     case circle: return {level * settings.radius, level};
+    case wreath: {
+        const Camera* camera = Camera::main();
+        const Quaternion view = camera ? glm::conjugate(node().rotation()) * camera->node().rotation() : Quaternion{};
+        const float angle = 2 * pi * (float(particleCount()) + random.Value() * 0.7f) / float(settings.maxParticles);
+        direction = view * Vector3{std::cos(angle), std::sin(angle), direction.z * 0.3f};
+        return {direction * settings.radius, direction};
+    }
     case box: return {random.InBox(settings.boxSize / 2.0f), Axis::up};
     case mesh: break;
     }
@@ -145,8 +153,8 @@ void ParticleSystem::Spawn(Vector3 offset) {
     if (!settings.colors.empty()) color = color * settings.colors[random.Next() % settings.colors.size()];
     particle.color = color;
     if (settings.worldSpace) {
-        particle.scale = std::abs(node().scale().x);
-        particle.position = node().ToWorld(particle.position) + offset;
+        particle.scale = std::pow(std::abs(node().scale().x), settings.growth);
+        particle.position = node().position() + offset + node().rotation() * particle.position * particle.scale;
         particle.velocity = node().rotation() * particle.velocity * particle.scale;
     }
     particles.push_back(particle);
@@ -161,7 +169,11 @@ void ParticleSystem::Submit(SceneView& view) {
         if (!settings.sizeOverLife.empty()) size *= settings.sizeOverLife.Evaluate(life);
         Vector3 position = toWorld * Vector4{particle.position, 1};
         const Vector3 toEye = Normalized(view.eye - position);
-        position += toEye * std::min(settings.towardsCamera * scale, glm::distance(view.eye, position) / 3);
+        const float distance = std::max(glm::distance(view.eye, position), 1e-3f),
+                    pull = settings.towardsCamera * scale;
+        const float remaining = distance / (distance + pull);  // Never reaches the eye, and keeps the layers' order.
+        position = view.eye + (position - view.eye) * remaining;
+        size *= remaining;
         const Color color = particle.color * settings.colorOverLife.Evaluate(life);
         if (size <= 0) continue;
 

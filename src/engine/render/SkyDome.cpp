@@ -36,7 +36,7 @@ public:
     void AddCloud(int index) {
         static const Vector3 puffs[] = {{-0.72f, 0.2f, 0.3f},  {-0.32f, 0.38f, 0.4f}, {0.12f, 0.5f, 0.48f},
                                         {0.52f, 0.28f, 0.34f}, {0.82f, 0.16f, 0.24f}, {0, 0.1f, 0.5f}};
-        constexpr float rows[] = {10, 21, 14.5f, 26};
+        constexpr float rows[] = {7.5f, 18, 12, 23};
         const float bearing = (float(index) + random.Range(0.0f, 0.6f)) * 360 / float(sky.clouds);
         const float base = rows[index % 4] + random.Range(-1.5f, 1.5f);
         const float size = random.Range(2.2f, 4.4f), flip = random.Value() < 0.5f ? -1 : 1;

@@ -29,5 +29,7 @@ void WorldText::Print(DrawList& list, const Camera& camera) {
     layout.Set(content, {.size = em, .fit = wraps ? TextFit::wrap : TextFit::overflow},
                {wraps ? wrapWidth * em : TextLayout::unbounded, TextLayout::unbounded});
     const float outlined = outlineColor.a > 0 ? 1 : 0;
-    layout.Draw(list, -layout.bounds().center(), {color, outlineColor, 0.12f * outlined, 0.08f * outlined});
+    // A half-faded face lets its outline show through and turns muddy, so most of a fade is kept for its end.
+    const Color face = color.WithAlpha(1 - std::pow(1 - Clamp01(color.a), 3.0f));
+    layout.Draw(list, -layout.bounds().center(), {face, outlineColor, 0.12f * outlined, 0.08f * outlined});
 }

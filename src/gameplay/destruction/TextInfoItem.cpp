@@ -5,6 +5,8 @@
 #include "engine/render/WorldText.h"
 #include "framework/data/SessionData.h"
 #include "framework/time/TimeManager.h"
+#include "framework/utils/NumberCalculator.h"
+#include "framework/utils/NumberFormat.h"
 #include "gameplay/destruction/TextInfoLogic.h"
 
 void TextInfoItem::OnCreated() {
@@ -15,11 +17,10 @@ void TextInfoItem::OnCreated() {
 void TextInfoItem::ShowDamage(Vector3 pos, double dmgValue, bool forceRed, bool isHeal) {
     const TextInfoLogic& logic = *TextInfoLogic::Instance;
     const SessionData& session = *SessionData::data;
-    const float strength =
-        forceRed ? 1
-                 : Clamp01(float(InverseLerp(session.PlayerAttackEffectMin, session.PlayerAttackEffectMax, dmgValue)));
-    // TODO(#3): NumberFormat::FormatValue(dmgValue, 0) and NumberCalculator::InverseLerp.
-    text->SetText((isHeal ? "+" : "-") + std::to_string(std::llround(dmgValue)));
+    const float strength = forceRed ? 1
+                                    : Clamp01(float(NumberCalculator::InverseLerp(
+                                          session.PlayerAttackEffectMin, session.PlayerAttackEffectMax, dmgValue)));
+    text->SetText((isHeal ? "+" : "-") + NumberFormat::FormatValue(dmgValue, 0));
     text->fontSize = Lerp(logic.TextScale()[0], logic.TextScale()[1], strength);
     text->sortingOrder = int(16 + 16 * strength);
     text->color = logic.GradientCurve().Evaluate(strength);

@@ -118,6 +118,27 @@ const GalleryPage surfaces("render-surfaces", [](Gallery& gallery) {
     gallery.Save("render-night");
 });
 
+const GalleryPage pile("render-pile", [](Gallery& gallery) {
+    Driver& driver = LaunchMeadow(gallery);
+    Layers::ApplyCollisionMatrix();
+    Node& ground = Node::Create("Ground");
+    ground.SetLayer(Layers::terrain);
+    ground.Add<PlaneCollider>();
+    constexpr Pattern patterns[] = {Pattern::brick, Pattern::planks, Pattern::stone, Pattern::straw,
+                                    Pattern::corrugated};
+    Random random(5);
+    for (int i = 0; i < 70; ++i) {
+        const MeshPtr mesh = Block({blockColors[i % 5], patterns[i % 5]}, {random.Range(13.0f, 22.0f), 12, 14});
+        Node& block = Show(mesh, random.InBox({22, 0, 22}) + Axis::up * (12 + float(i) * 7)).node();
+        block.SetRotation(Euler(random.InBox({12, 90, 12})));
+        block.SetLayer(Layers::moving);
+        block.Add<RigidBody>(RigidBody::Settings{.mass = 500});
+        block.Add<BoxCollider>(mesh->bounds());
+    }
+    driver.Run(9);
+    gallery.Save("render-pile");
+});
+
 const GalleryPage explosions("effect-explosions", [](Gallery& gallery) {
     Driver& driver = LaunchRange(gallery);
     const Vector3 wall{8, 50, -34};
