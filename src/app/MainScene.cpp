@@ -15,6 +15,8 @@
 #include "framework/random/RandomManager.h"
 #include "framework/time/NTPDate.h"
 #include "framework/time/TimeManager.h"
+#include "gameplay/destruction/ParticleManager.h"
+#include "gameplay/destruction/TextInfoLogic.h"
 #include "gameplay/difficulty/DifficultyManager.h"
 #include "gameplay/flow/CoreModule.h"
 #include "gameplay/flow/GameLogic.h"
@@ -46,6 +48,8 @@ void AddEconomy(Node& root) {
 void AddGameplay(Node& root) {
     root.AddChild("ProgressManager").Add<ProgressManager>();
     root.AddChild("DifficultyManager").Add<DifficultyManager>();
+    root.AddChild("ParticleManager").Add<ParticleManager>();
+    root.AddChild("TextInfoLogic").Add<TextInfoLogic>();
     root.AddChild("GameLogic").Add<GameLogic>();
     // TODO(#4): once the world records are served: root.AddChild("LevelManager").Add<LevelManager>();
     // TODO(#4): once the world records are served: root.AddChild("CoreModule").Add<CoreModule>();

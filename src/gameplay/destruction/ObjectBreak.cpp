@@ -12,7 +12,9 @@
 #include "framework/data/DataGame.h"
 #include "framework/data/DataProgress.h"
 #include "gameplay/destruction/ObjectBreakCells.h"
+#include "gameplay/destruction/ParticleManager.h"
 #include "gameplay/destruction/PieceBody.h"
+#include "gameplay/destruction/TextInfoLogic.h"
 #include "gameplay/flow/GameLogic.h"
 #include "gameplay/level/GameData.h"
 #include "gameplay/level/Layers.h"
@@ -184,12 +186,14 @@ void ObjectBreak::OnContact(const Contact&) {
     Damage(healthCollisionDeduct * (0.1 + 0.9 * std::min(speed / hardestKnockSpeed, 1.f)), true);
 }
 
-void ObjectBreak::Damage(double value, [[maybe_unused]] bool show_damage) {
+void ObjectBreak::Damage(double value, bool show_damage) {
     if (!(finalHealth > 0)) return;
-    [[maybe_unused]] const double applied = std::min(finalHealth, value);
+    const double applied = std::min(finalHealth, value);
     GameLogic::Instance->ApplyDamage(applied);
-    // TODO(#4): if (show_damage) TextInfoLogic::Instance->ShowDamage(DamageType::generic, rb->worldCenterOfMass(),
-    // applied, value > finalHealth, false);
+    if (show_damage) {
+        TextInfoLogic::Instance->ShowDamage(DamageType::generic, rb->worldCenterOfMass(), applied, value > finalHealth,
+                                            false);
+    }
     finalHealth -= value;
     if (finalHealth <= 0) {
         FallDown();
@@ -237,7 +241,7 @@ void ObjectBreak::Break() {
     RefreshMeshCenter();
     if (sndType != BreakSndType::glass) {
         if (!smallPiece && Random::global().Range(0, 100) >= 51) Platform::Instance->Pulse(Haptic::light);
-        // TODO(#4): ParticleManager::Instance->PlayParticle(meshCenter, 0);
+        ParticleManager::Instance->PlayParticle(meshCenter, EffectType::dust);
     }
     AudioManager::Instance->Play(sndType, meshCenter);
     ClearBombs();

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "framework/audio/AudioManager.h"
 #include "gameplay/destruction/ObjectBreak.h"
+#include "gameplay/destruction/ParticleManager.h"
 #include "gameplay/destruction/PieceBody.h"
 #include "gameplay/level/GameData.h"
 #include "gameplay/level/Layers.h"
@@ -83,8 +84,7 @@ void ObjectBreakCells::DestroyCell() {
     if (isReset) return;
     isDynamic = false;
     if (parentBreak) AudioManager::Instance->Play(parentBreak->sndType, node().position());
-    // TODO(#4): if (!smallCell) ParticleManager::Instance->PlayBreak(node().position(), node().rotation(),
-    // rend->material(), mesh);
+    if (!smallCell) ParticleManager::Instance->PlayBreak(node().position(), node().rotation(), rend->material(), mesh);
     if (!GameData::data->ADS_TEST) Reset();
 }
 
