@@ -14,6 +14,7 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Interface.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ Engine::Engine(EngineOptions options) : settings(std::move(options)) {
     Add<Physics>();
     Add<Scenes>();
     Add<Renderer>();
+    Add<Interface>();
     Add<Audio>(AudioOutput(settings));
 }
 

@@ -3,6 +3,10 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/InterfaceSurvey.h"
+#include "engine/ui/Label.h"
 #include "framework/time/NTPDate.h"
 
 #include <ctime>
@@ -121,6 +125,33 @@ void Driver::Drag(Vector2 from, Vector2 to, float seconds) {
 void Driver::Type(std::string_view text) {
     Input::Instance->FeedText(text);
     Step();
+}
+
+void Driver::Tap(std::string_view path) {
+    constexpr float patience = 1.5f;  ///< Seconds.
+    std::optional<Vector2> point;
+    // It must stand still, or it would be gone from under the finger when that lifts.
+    const auto withinReach = [&] {
+        Control* control = InterfaceSurvey::FindControl(path);
+        if (control && !InterfaceSurvey::TapPoint(*control)) InterfaceSurvey::ScrollTo(*control);
+        const auto before = std::exchange(point, control ? InterfaceSurvey::TapPoint(*control) : std::nullopt);
+        return point && before && glm::distance(*point, *before) < 1 && Interface::Instance->inputEnabled();
+    };
+    if (!RunUntil(withinReach, patience)) {
+        const char* reason = !InterfaceSurvey::FindControl(path) ? "is not on show" : "is out of reach";
+        throw std::runtime_error(fmt::format("{} {}", path, reason));
+    }
+    Tap(*point);
+}
+
+bool Driver::CanTap(std::string_view path) const {
+    Control* control = InterfaceSurvey::FindControl(path);
+    return control && control->interactable() && InterfaceSurvey::TapPoint(*control);
+}
+
+bool Driver::Shows(std::string_view text) const {
+    return std::ranges::any_of(InterfaceSurvey::Labels(),
+                               [&](const Label* label) { return label->text().find(text) != std::string::npos; });
 }
 
 void Driver::Screenshot(const std::filesystem::path& file) {

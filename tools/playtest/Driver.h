@@ -62,6 +62,14 @@ public:
     void Drag(Vector2 from, Vector2 to, float seconds = 0.3f);
     void Type(std::string_view text);
 
+    /// Scrolls to the control at `path` ("MenuSettings/Close": node names in order, with gaps) and taps it for real.
+    /// Waits a moment for one that is still sliding in, and throws if it stays out of reach.
+    void Tap(std::string_view path);
+    /// Whether that control is interactable and a tap would reach it now, without scrolling.
+    bool CanTap(std::string_view path) const;
+    /// Whether a label on show contains `text`.
+    bool Shows(std::string_view text) const;
+
     void Screenshot(const std::filesystem::path& file);
     const std::filesystem::path& dataDir() const { return options.dataDir; }
 

@@ -1,5 +1,9 @@
 #include "playtest/Gallery.h"
 
+#include "engine/text/Unicode.h"
+#include "engine/ui/InterfaceSurvey.h"
+#include "engine/ui/Label.h"
+
 #include <map>
 
 namespace {
@@ -45,4 +49,10 @@ Driver& Gallery::Launch(DriverOptions::Start start, const std::function<void(Dri
 void Gallery::Save(const std::string& name) {
     driver.value().Screenshot(folder / (name + ".png"));
     ++findings.pictures;
+    for (const Label* label : InterfaceSurvey::OverflowingLabels()) {
+        findings.overflows.insert(fmt::format("{}: {}", label->node().path(), label->text()));
+    }
+    for (const Label* label : InterfaceSurvey::LabelsLackingGlyphs()) {
+        findings.missingGlyphs.insert(Unicode::Encode(label->layout().missingGlyphs()));
+    }
 }

@@ -37,6 +37,7 @@ void Motion::Affect(DrawList& list) {
         break;
     }
     const Vector2 center = rect().rect().center();
-    list.state.transform = list.state.transform * Transform2D::From(center + Vector2{0, lift}, degrees, Vector2{scale}) *
+    list.state.transform = list.state.transform *
+                           Transform2D::From(center + Vector2{0, lift}, degrees, Vector2{scale}) *
                            Transform2D::From(-center);
 }

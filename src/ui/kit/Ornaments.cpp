@@ -67,9 +67,10 @@ void Banner(DrawList& list, const Rect& area, Role role) {
     const Theme::Tones tones = Theme::TonesOf(role);
     const auto [min, max] = Insets{Theme::outline / 2}.Inside(area);
     const float notch = area.size().y * 0.32f, middle = area.center().y;
-    list.Polygon(std::array<Vector2, 6>{{min, {max.x, min.y}, {max.x - notch, middle}, max, {min.x, max.y},
-                                         {min.x + notch, middle}}},
-                 {tones.bottom, tones.lip}, inkEdge);
+    list.Polygon(
+        std::array<Vector2, 6>{
+            {min, {max.x, min.y}, {max.x - notch, middle}, max, {min.x, max.y}, {min.x + notch, middle}}},
+        {tones.bottom, tones.lip}, inkEdge);
     list.Line({min.x + notch, max.y - 13}, {max.x - notch, max.y - 13}, 5, Theme::white.WithAlpha(0.3f));
 }
 
@@ -109,8 +110,8 @@ void TappingHand(DrawList& list, float size) {
     }
     const float lifted = t < touchAt ? 1 - Ease::In(t / touchAt) : Ease::InOut(InverseLerp(0.45f, 1, t));
     const DrawList::Scope scope(list);
-    list.state.transform = list.state.transform * Transform2D::From(Vector2{0.1f, -0.12f} * size * lifted, 32,
-                                                                    Vector2{0.94f + 0.1f * lifted});
+    list.state.transform = list.state.transform *
+                           Transform2D::From(Vector2{0.1f, -0.12f} * size * lifted, 32, Vector2{0.94f + 0.1f * lifted});
     list.Image(Sprite::Named("hand"), {-fingertip * size, (1.0f - fingertip) * size});
 }
 

@@ -30,7 +30,9 @@ void Plate::Draw(DrawList& list, const Rect& area) const {
 
     const Outline edge{outline, Theme::ink};
     const float innerRadius = std::max(radius - outline, 0.0f);
-    const Rect top = Insets{outline, outline, outline, outline + lipHeight}.Inside(area);
+    // A round face that is only lower, and not also narrower, would bulge over the outline.
+    const float side = outline + (radius >= area.size().y / 2 ? lipHeight / 2 : 0);
+    const Rect top = Insets{side, outline, side, outline + lipHeight}.Inside(area);
     if (lipHeight > 0) {
         list.Box(area, {.fill = lip, .radii = radius, .outline = edge});
         list.Box(top, {.fill = face, .radii = innerRadius});
@@ -40,7 +42,8 @@ void Plate::Draw(DrawList& list, const Rect& area) const {
     if (inlay) {
         constexpr float rim = 4;
         const float frame = Theme::popupFrame - rim;
-        list.Box(Insets{frame}.Inside(top), {.fill = *inlay, .radii = innerRadius - frame + rim, .outline = {rim, lip}});
+        list.Box(Insets{frame}.Inside(top),
+                 {.fill = *inlay, .radii = innerRadius - frame + rim, .outline = {rim, lip}});
     }
     if (gloss) DrawGloss(list, top, innerRadius);
 }

@@ -16,7 +16,7 @@ public:
     static void DrawBar(DrawList& list, const Rect& area, Role role, float value, float lag = 0);
 
     Role role;
-    float lag = 0;             ///< A pale second bar shows up to here.
+    float lag = 0;            ///< A pale second bar shows up to here.
     bool lagFollows = false;  ///< `lag` trails a falling value by itself.
 
 private:

@@ -166,20 +166,26 @@ Widget Widget::Padding(Insets padding) const {
 }
 
 Widget Widget::AlignLeft() const {
-    if (auto* layout = node().Get<Layout>()) layout->alignment.x = 0;
-    else As<Label>().style.align = TextAlign::left;
+    if (auto* layout = node().Get<Layout>())
+        layout->alignment.x = 0;
+    else
+        As<Label>().style.align = TextAlign::left;
     return *this;
 }
 
 Widget Widget::AlignRight() const {
-    if (auto* layout = node().Get<Layout>()) layout->alignment.x = 1;
-    else As<Label>().style.align = TextAlign::right;
+    if (auto* layout = node().Get<Layout>())
+        layout->alignment.x = 1;
+    else
+        As<Label>().style.align = TextAlign::right;
     return *this;
 }
 
 Widget Widget::AlignTop() const {
-    if (auto* layout = node().Get<Layout>()) layout->alignment.y = 1;
-    else As<Label>().style.verticalAlign = TextVAlign::top;
+    if (auto* layout = node().Get<Layout>())
+        layout->alignment.y = 1;
+    else
+        As<Label>().style.verticalAlign = TextVAlign::top;
     return *this;
 }
 

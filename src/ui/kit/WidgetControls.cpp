@@ -19,7 +19,8 @@ public:
         auto* label = node().Get<Label>();
         const float inset = label ? 0 : height * 0.16f, side = label ? std::min(height * 0.18f, 24.0f) : inset;
         const float lift = label ? lip : lip * 0.7f;
-        if (rect().Stretches(0) && rect().Stretches(1)) rect().SetInsets({side, inset - lift / 2, side, inset + lift / 2});
+        if (rect().Stretches(0) && rect().Stretches(1))
+            rect().SetInsets({side, inset - lift / 2, side, inset + lift / 2});
 
         // A size that the screen chose stays.
         if (!label || label->style.size != chosenSize) return;
