@@ -10,6 +10,7 @@
 #include "framework/data/SessionData.h"
 #include "framework/events/EventsManager.h"
 #include "framework/load/LoadManager.h"
+#include "framework/utils/NumberCalculator.h"
 #include "publisher/facade/OstrelGlimt.h"
 
 namespace Quillmere::AnalyticSystem {
@@ -67,8 +68,7 @@ void AnalyticManager::LevelFinished(bool completed) {
     const SessionData& session = *SessionData::data;
     ++DataStat::data->lvl_finish;
     if (completed && session.ActiveGameMode == GameMode::Gen) ++DataStat::data->lvl_success;
-    // TODO(#3): float(NumberCalculator::InverseLerp(0, session.TotalHealth, session.DamageReceived))
-    const float share = InverseLerp(0, float(session.TotalHealth), float(session.DamageReceived));
+    const float share = float(NumberCalculator::InverseLerp(0, session.TotalHealth, session.DamageReceived));
     OstrelGlimt::OnGameFinished(completed, 100 * share);
 }
 

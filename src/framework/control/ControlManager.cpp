@@ -5,16 +5,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Interface.h"
 #include "framework/events/EventsManager.h"
+#include "ui/creative/CreativeTopMenu.h"
 
 namespace Quillmere::ControlSystem {
-
-namespace {
-
-bool CreativePanelShown() {
-    return false;  // TODO(#4): return CreativeTopMenu::IsCreativeVisibile;
-}
-
-}  // namespace
 
 void ControlManager::OnCreated() {
     Scenes::Instance->KeepAcrossScenes(node());
@@ -44,7 +37,7 @@ void ControlManager::OnFrame() {
         isPaused = false;
         ControlActivate();
     }
-    if (CreativePanelShown()) {
+    if (CreativeTopMenu::IsCreativeVisibile) {
         forceTapBegin = false;
         CheckRelease();
         return;
@@ -86,7 +79,7 @@ void ControlManager::CheckBegin() {
 void ControlManager::CheckRelease() {
     if (!isActiveTap) return;
     const auto touches = Input::Instance->touches();
-    if (touches.empty() || touches[0].lifted() || CreativePanelShown()) {
+    if (touches.empty() || touches[0].lifted() || CreativeTopMenu::IsCreativeVisibile) {
         isActiveTap = false;
         EventsManager::Instance->TriggerEvent(EventName::TouchEnd, cursorCurPos);
     }

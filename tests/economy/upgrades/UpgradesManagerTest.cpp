@@ -58,7 +58,9 @@ TEST_F(Upgrades, ASplitDealsEveryPointAmongDifferentUnlockedKinds) {
 TEST_F(Upgrades, TheFirstShareGoesToThePoorestKindOfTheLevel) {
     DataProgress::data->stage_total_done = 6;
     DataArmory::data->designs = {9, 1, 5, 0, 0, 0, 7};
-    const auto firstKind = [](std::vector<BombType> level) { return UpgradesManager::SplitDesigns(5, 0, level)[0].type; };
+    const auto firstKind = [](std::vector<BombType> level) {
+        return UpgradesManager::SplitDesigns(5, 0, level)[0].type;
+    };
     EXPECT_EQ(firstKind({}), black);
     EXPECT_EQ(firstKind({gen, ball, barrel}), ball);
     EXPECT_EQ(firstKind({rocket, barrel}), barrel) << "the rocket is still locked";

@@ -10,7 +10,9 @@ using enum GameCurrencyType;
 
 class Wallet : public OfflineGameTest {
 protected:
-    static double SavedAmount(GameCurrencyType type) { return SaveFile::Read("dataCurrency.es3")["currencies"][int(type)]; }
+    static double SavedAmount(GameCurrencyType type) {
+        return SaveFile::Read("dataCurrency.es3")["currencies"][int(type)];
+    }
 
     CurrencyManager& wallet = *CurrencyManager::Instance;
     std::vector<bool> answers;

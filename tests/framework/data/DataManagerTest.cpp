@@ -140,9 +140,9 @@ TEST_F(Saves, PlainTextIsCompressedAndAnUnreadableFileSetAside) {
     folder.Write("dataAds.es3", R"({"total_ads": 12})");
     folder.Write("dataShop.es3", "garbage");
     Boot();
-    EXPECT_EQ(log.warnings(), (std::vector<std::string>{"File cannot be cached. dataAds.es3",
-                                                        "File cannot be cached. dataShop.es3",
-                                                        "File is still corrupted. Use default values. dataShop.es3"}));
+    EXPECT_EQ(log.warnings(),
+              (std::vector<std::string>{"File cannot be cached. dataAds.es3", "File cannot be cached. dataShop.es3",
+                                        "File is still corrupted. Use default values. dataShop.es3"}));
     EXPECT_EQ(SaveFile::Read("dataAds.es3")["total_ads"], 12);
     EXPECT_EQ(SaveFile::Read("dataShop.es3")["ads_gems_count"], 2);
     EXPECT_EQ(ReadFile(folder.path() / "dataShop.es3.corrupt"), "garbage");

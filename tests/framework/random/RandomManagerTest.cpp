@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(Chances, EveryBagMeetsItsPercentExactly) {
-    for (const auto& [percent, hits] : {std::pair{0.0f, 0u}, {2.5f, 2u}, {15, 15u}, {33, 33u}, {99, 99u}, {150, 100u}}) {
+    for (const auto& [percent, hits] :
+         {std::pair{0.0f, 0u}, {2.5f, 2u}, {15, 15u}, {33, 33u}, {99, 99u}, {150, 100u}}) {
         RandomManager::InitChance(bag, percent);
         EXPECT_EQ(Hits(100).size(), hits) << percent;
         EXPECT_EQ(Hits(100).size(), hits) << percent << ", renewed";
