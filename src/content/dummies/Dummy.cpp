@@ -9,10 +9,10 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/scene/Node.h"
 #include "gameplay/destruction/DamagableHuman.h"
 #include "gameplay/destruction/RootRagdoll.h"
 #include "gameplay/level/Layers.h"
-#include "engine/scene/Node.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "gameplay/destruction/DamagableHuman.h"
 
+#include "economy/wallet/CurrencyManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "features/tasks/TaskCenterManager.h"
 #include "gameplay/bombs/IBomb.h"
 #include "gameplay/destruction/ParticleManager.h"
 #include "gameplay/destruction/RootRagdoll.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr float furthestDrift = 5;     ///< Units from where it stood.
 constexpr double hurtPerSpeed = 0.02;  ///< Health that a contact costs for each unit a second.
+constexpr double knockDownCoins = 10;
 constexpr int ragdollIterations = 12;
 constexpr float starsSpin = 220;  ///< Degrees a second.
 constexpr float starsLift = 5;    ///< Units above the middle of the node that carries them.
@@ -124,7 +127,8 @@ void DamagableHuman::BreakHuman() {
         limb->AddTorque(velocity, ForceMode::velocityChange);
     }
 
-    // TODO(#7): TaskCenterManager::Instance->IncreaseTaskValue(X::knock_down_dummies, 1) for TasksDailies, TasksWeeklies and TasksAchievements.
-    // TODO(#4): CurrencyManager::Instance->AddCurrency(GameCurrencyType::coins, 10, true, false);
+    TaskCenterManager::CountOnce(TasksDailies::knock_down_dummies, TasksWeeklies::knock_down_dummies,
+                                 TasksAchievements::knock_down_dummies);
+    CurrencyManager::Instance->AddCurrency(GameCurrencyType::coins, knockDownCoins, true, false);
     ParticleManager::Instance->PlayParticle(prt_stars->node().position(), EffectType::dummyKnockedOver);
 }
