@@ -5,6 +5,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Node.h"
 #include "framework/data/DataGame.h"
 #include "gameplay/destruction/DamagableHuman.h"
 #include "gameplay/destruction/ObjectBreak.h"

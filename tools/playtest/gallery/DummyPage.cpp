@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/Node.h"
 #include "gameplay/destruction/DamagableHuman.h"
 #include "playtest/Gallery.h"
@@ -17,6 +18,7 @@ const GalleryPage page("dummies", [](Gallery& gallery) {
     constexpr Vector3 place{0, 2000, 0};  // Far above the game's own world.
     Node& stage = Node::Create("Stage");
     stage.SetPosition(place);
+    RenderSettings::Instance->center = place;
     const Bounds lawn{{-400, -10, -400}, {400, 0, 400}};
     Solids::AddTerrainBox(stage, lawn);
     stage.Add<MeshRenderer>(MeshBuilder().Paint(Color::Hex(0x8AD650)).Box(lawn.center(), lawn.size()).Build());
