@@ -4,6 +4,7 @@
 #include "app/PreloaderScene.h"
 #include "app/Version.h"
 #include "content/bombs/BombSets.h"
+#include "content/Content.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
 #include "framework/analytics/EconomyItemData.h"
@@ -23,6 +24,7 @@ EngineOptions Named(EngineOptions options) {
 Game::Game(GameOptions given) : options(std::move(given)), engine(Named(options.engine)) {
     engine.Add<ActiveSceneSettings>(options.scene);
     engine.Add<PublisherSdk>(Ostrel::SdkSettings{options.remoteConfig, options.scene.chinaEdition});
+    engine.Add<Content>();
 
     EconomyItemData::Serve();
 
