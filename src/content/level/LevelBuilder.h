@@ -8,5 +8,5 @@ class ObjectBreak;
 void BuildLevel(Node& root, const Blueprint& blueprint, int worldID);
 
 /// Makes `node` the breakable object of `block`, without placing it or giving it a behaviour. Its fragment template
-/// lies outside the worlds' folders.
+/// lies outside the worlds' folders. Call it inside a `BuildScope`.
 ObjectBreak& AddBreakable(Node& node, const Blueprint::Block& block);

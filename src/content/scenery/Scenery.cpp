@@ -3,6 +3,7 @@
 #include "content/kit/Site.h"
 #include "content/scenery/ClearView.h"
 #include "content/scenery/World.h"
+#include "content/solids/Solids.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/MeshRenderer.h"
@@ -67,10 +68,7 @@ void Scenery::Collect(std::span<const Assembly::Block> blocks, Layer layer) {
 void Scenery::Build(Node& root) const {
     RenderSettings::Instance->sky = sky;
 
-    Node& bottom = root.AddChild("Floor");
-    bottom.SetLocalPosition({0, floor, 0});
-    bottom.SetLayer(Layers::terrain);
-    bottom.Add<PlaneCollider>();
+    Solids::AddGround(root, floor);
 
     ClearView& view = root.Add<ClearView>();
     for (const Item& item : items) {
