@@ -51,8 +51,8 @@ void AddGameplay(Node& root) {
     root.AddChild("ParticleManager").Add<ParticleManager>();
     root.AddChild("TextInfoLogic").Add<TextInfoLogic>();
     root.AddChild("GameLogic").Add<GameLogic>();
-    // TODO(#4): once the world records are served: root.AddChild("LevelManager").Add<LevelManager>();
-    // TODO(#4): once the world records are served: root.AddChild("CoreModule").Add<CoreModule>();
+    root.AddChild("LevelManager").Add<LevelManager>();
+    root.AddChild("CoreModule").Add<CoreModule>();
 }
 
 /// After the economy: on a new day the ad rules must read yesterday's counts before the ad rewards reset them.

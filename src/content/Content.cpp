@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
+#include "framework/data/DataProgress.h"
 #include "gameplay/level/SceneWorld.h"
 #include "gameplay/level/WorldData.h"
 
@@ -16,7 +17,7 @@ Content::Content() {
     resources.Serve("WorldData/", std::bind_front(&Content::LoadWorldData, this));
     resources.Serve("Levels/", std::bind_front(&Content::LoadLevel, this));
     resources.Serve("Props/", std::bind_front(&Content::LoadFragments, this));
-    for (int index = 0; index < worldCount; ++index) {
+    for (int index = 0; index < DataProgress::worldCount; ++index) {
         resources.Serve(fmt::format("Levels/cntr{:02}/Prefabs/", index), std::bind_front(&Content::LoadFragments, this));
         Scenes::Instance->Register(fmt::format("world{}", index),
                                    [this, index](Node& scene) { BuildWorldScene(scene, index); });
@@ -52,7 +53,7 @@ std::string Content::LevelPath(int worldID, int level) {
 }
 
 std::shared_ptr<const Asset> Content::LoadWorldData(const std::string& path) {
-    for (int index = 0; index < worldCount; ++index) {
+    for (int index = 0; index < DataProgress::worldCount; ++index) {
         if (path != fmt::format("WorldData/world{}", index)) continue;
         const World world{index};
         auto record = std::make_shared<WorldData>();
@@ -64,7 +65,7 @@ std::shared_ptr<const Asset> Content::LoadWorldData(const std::string& path) {
 }
 
 std::shared_ptr<const Asset> Content::LoadLevel(const std::string& path) {
-    for (int index = 0; index < worldCount; ++index) {
+    for (int index = 0; index < DataProgress::worldCount; ++index) {
         if (!path.starts_with(fmt::format("Levels/cntr{:02}/", index))) continue;
         const World world{index};
         for (size_t level = 0; level < world.levels.size(); ++level) {

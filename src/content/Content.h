@@ -10,7 +10,7 @@ class Scenery;
 /// scenes, level templates and fragment templates. Files are read when they are first needed.
 class Content : public System, public Service<Content> {
 public:
-    static constexpr int worldCount = 9;
+    
 
     Content();
 

@@ -90,9 +90,9 @@ ObjectBreak& AddBreakable(Node& node, const Blueprint::Block& block) {
 }
 
 void BuildLevel(Node& root, const Blueprint& blueprint, int worldID) {
-    // TODO(#4): LevelInfo& info = root.Add<LevelInfo>();
-    // TODO(#4): info.health_adopt = blueprint.health_adopt; (LevelInfo)
-    // TODO(#4): info.break_win_adopt = blueprint.break_win_adopt; (LevelInfo)
+    LevelInfo& info = root.Add<LevelInfo>();
+    info.health_adopt = blueprint.health_adopt;
+    info.break_win_adopt = blueprint.break_win_adopt;
 
     Node& objects = root.AddChild("Objects");
     objects.Add<LevelObject>();
@@ -101,6 +101,6 @@ void BuildLevel(Node& root, const Blueprint& blueprint, int worldID) {
     }
     for (int id = 0; id < blueprint.heavyBodies; ++id) AddHeavyBody(objects, blueprint, id, worldID);
 
-    int shirt = worldID;
-    for (const Frame& spot : blueprint.dummies) AddDummy(root, spot.origin, EulerAngles(spot.rotation).y, shirt++);
+    // TODO(#4): AddDummy: int shirt = worldID;
+    // TODO(#4): for (const Frame& spot : blueprint.dummies) AddDummy(root, spot.origin, EulerAngles(spot.rotation).y, shirt++);
 }

@@ -2,6 +2,7 @@
 #include "content/scenery/Scenery.h"
 #include "content/scenery/World.h"
 #include "engine/render/Camera.h"
+#include "framework/data/DataProgress.h"
 #include "gameplay/destruction/IObject.h"
 #include "gameplay/destruction/ObjectBreak.h"
 #include "playtest/Gallery.h"
@@ -48,7 +49,7 @@ void TakeWorld(Gallery& gallery, int index) {
 }
 
 [[maybe_unused]] const bool registered = [] {
-    for (int index = 0; index < Content::worldCount; ++index) {
+    for (int index = 0; index < DataProgress::worldCount; ++index) {
         GalleryPage{fmt::format("world{}", index), [index](Gallery& gallery) { TakeWorld(gallery, index); }};
     }
     return true;
