@@ -59,7 +59,8 @@ void Parts::Gable(const Site& unturned, const Spec& spec) {
 
     Finish wall = site.FinishOf(spec);
     wall.color = spec.Paint("wall", site.copy).value_or(wall.color);
-    if (const Json* pattern = spec.Find("wallPattern")) wall.pattern = spec.ToEnum<Pattern>(*pattern);
+    const Json* pattern = spec.Find("wallPattern");
+    wall.pattern = pattern ? spec.ToEnum<Pattern>(*pattern) : Pattern::none;
     const Motif* window = site.MotifOf(spec, "window");
     const int rows = spec.Count("rows", CellsIn(std::hypot(eaves.x, height), 16)), bays = CellsIn(2 * eaves.y, 16);
     for (const Site& half : BothHalves(site)) {

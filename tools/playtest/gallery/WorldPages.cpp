@@ -2,6 +2,7 @@
 #include "content/scenery/Scenery.h"
 #include "content/scenery/World.h"
 #include "engine/render/Camera.h"
+#include "framework/data/DataManager.h"
 #include "framework/data/DataProgress.h"
 #include "gameplay/destruction/IObject.h"
 #include "gameplay/destruction/ObjectBreak.h"
@@ -25,6 +26,7 @@ void FrameLevel(Node& eye, const Node& level, float degrees) {
 /// Each level of a world untouched, and the last one from the other sides as well.
 void TakeWorld(Gallery& gallery, int index) {
     Driver& driver = gallery.Launch(DriverOptions::Start::emptyScene);
+    DataManager::Build(Node::Create("Saves"));
     const World world{index};
     Scenery{world, Content::Instance->kit()}.Build(Node::Create("Scenery"));
     Node& eye = Node::Create("Camera");
