@@ -18,7 +18,8 @@ Content::Content() {
     resources.Serve("Levels/", std::bind_front(&Content::LoadLevel, this));
     resources.Serve("Props/", std::bind_front(&Content::LoadFragments, this));
     for (int index = 0; index < DataProgress::worldCount; ++index) {
-        resources.Serve(fmt::format("Levels/cntr{:02}/Prefabs/", index), std::bind_front(&Content::LoadFragments, this));
+        resources.Serve(fmt::format("Levels/cntr{:02}/Prefabs/", index),
+                        std::bind_front(&Content::LoadFragments, this));
         Scenes::Instance->Register(fmt::format("world{}", index),
                                    [this, index](Node& scene) { BuildWorldScene(scene, index); });
     }
@@ -70,8 +71,8 @@ std::shared_ptr<const Asset> Content::LoadLevel(const std::string& path) {
         const World world{index};
         for (size_t level = 0; level < world.levels.size(); ++level) {
             if (path != LevelPath(index, int(level))) continue;
-            return std::make_shared<NodeTemplate>(
-                "Level", [index, blueprint = ReadBlueprint(world.levels[level])](Node& root) { BuildLevel(root, blueprint, index); });
+            return std::make_shared<NodeTemplate>("Level", [index, blueprint = ReadBlueprint(world.levels[level])](
+                                                               Node& root) { BuildLevel(root, blueprint, index); });
         }
     }
     return nullptr;

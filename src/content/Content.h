@@ -10,8 +10,6 @@ class Scenery;
 /// scenes, level templates and fragment templates. Files are read when they are first needed.
 class Content : public System, public Service<Content> {
 public:
-    
-
     Content();
 
     /// These throw `std::runtime_error` with the file and the reason when it is missing or malformed.

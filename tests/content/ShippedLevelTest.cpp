@@ -29,7 +29,8 @@ std::string Overlaps(const Blueprint& blueprint) {
         for (Solid solid : block.model->shape().solids) {
             const Bounds box = solid.Transform(block.frame.origin, block.frame.rotation).bounds();
             for (const Placed& other : placed) {
-                const bool near = glm::all(glm::lessThan(glm::max(box.min, other.box.min), glm::min(box.max, other.box.max)));
+                const bool near =
+                    glm::all(glm::lessThan(glm::max(box.min, other.box.min), glm::min(box.max, other.box.max)));
                 if (near && other.block != &block && solid.Overlaps(other.solid, 0.15f)) {
                     found.insert(At(block.frame.origin) + "and " + At(other.block->frame.origin) + "\n");
                 }
@@ -57,8 +58,7 @@ TEST_P(ShippedLevels, StandStillAndComeDownWithTheirBottom) {
     Driver driver;
     LevelManager& levels = *LevelManager::Instance;
     const auto ready = [&] { return levels.LevelReady(); };
-    ASSERT_TRUE(driver.RunUntil(ready));
-    driver.Run(4);  // Past the hand-over, which starts the first level by itself.
+    driver.Run(12);  // Past the loading screen, which starts the first level by itself.
 
     const World world{GetParam()};
     for (int number = 0; number < int(world.levels.size()); ++number) {

@@ -37,7 +37,7 @@ struct Assembly {
         Role role = Role::fixed;
         int heavyBody = -1;  ///< Which one a support or load belongs to.
         Shading shading = Shading::lit;
-        Vector3 anchor;      ///< Where the structure stands that it is part of.
+        Vector3 anchor;  ///< Where the structure stands that it is part of.
 
         Shape InWorld() const { return Shape{shape}.Transform(frame.origin, frame.rotation, frame.scale); }
     };

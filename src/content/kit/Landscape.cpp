@@ -16,7 +16,10 @@ void AddSheet(Shape& shape, std::vector<Vector3> corners, Surface surface) {
 
 /// Sheets have no solid behind them, so they are for scenery alone.
 void PlaceSheets(const Site& site, const Spec& spec, Shape shape) {
-    site.assembly.blocks.push_back({.shape = std::move(shape), .frame = site.frame, .shading = site.FinishOf(spec).shading, .anchor = *site.anchor});
+    site.assembly.blocks.push_back({.shape = std::move(shape),
+                                    .frame = site.frame,
+                                    .shading = site.FinishOf(spec).shading,
+                                    .anchor = *site.anchor});
 }
 
 /// Cuts every corner off twice over, which leaves a smooth bend.
@@ -108,7 +111,8 @@ void Parts::Range(const Site& site, const Spec& spec) {
 
     // Saddles and peaks in turn, with eased slopes between them.
     std::vector<float> marks;
-    for (int i = 0; i < 2 * peaks; ++i) marks.push_back(site.random.Range(heights.x, heights.y) * (i % 2 ? 1 : 1 - dip));
+    for (int i = 0; i < 2 * peaks; ++i)
+        marks.push_back(site.random.Range(heights.x, heights.y) * (i % 2 ? 1 : 1 - dip));
     const int count = peaks * steps;
     std::vector<Vector3> crest, shoulder, foot;
     for (int i = 0; i < count; ++i) {
@@ -145,7 +149,8 @@ void Parts::Range(const Site& site, const Spec& spec) {
 
 void Parts::Scatter(const Site& site, const Spec& spec) {
     constexpr int variants = 6, attempts = 12;
-    const Vector2 ring = spec.Pair("ring"), sizes = spec.Pair("sizes", Vector2{1}), arc = spec.Pair("arc", Vector2{0, 360});
+    const Vector2 ring = spec.Pair("ring"), sizes = spec.Pair("sizes", Vector2{1}),
+                  arc = spec.Pair("arc", Vector2{0, 360});
     const float clearance = spec.Number("clearance", 0), layers = spec.Number("layers", 0);
     const bool aligned = spec.Flag("aligned");
 

@@ -78,7 +78,8 @@ void Motif::Paint(Shape& shape, const Facet& face, Vector3 corner, Vector3 right
         }
         Facet decal = Facet::Facing(std::move(corners), face.normal);
         for (size_t edge = 0; edge < face.corners.size(); ++edge) decal.Clip(face.EdgePlane(edge));
-        Lay(shape, std::move(decal), Shade(stroke.color.value_or(face.surface.color), stroke.shade), coat + stroke.layer);
+        Lay(shape, std::move(decal), Shade(stroke.color.value_or(face.surface.color), stroke.shade),
+            coat + stroke.layer);
     }
 }
 
@@ -92,7 +93,8 @@ void Motif::Project(Shape& shape, Vector3 corner, Vector3 right, Vector3 up, flo
     for (const Solid& solid : shape.solids) {
         for (const Facet& face : solid.faces) {
             const bool lit = face.exposure == Exposure::open && glm::dot(face.normal, screen.normal) > 0.4f;
-            if (lit && std::abs(screen.Distance(face.center())) <= reach) Paint(shape, face, corner, right, up, signCoat);
+            if (lit && std::abs(screen.Distance(face.center())) <= reach)
+                Paint(shape, face, corner, right, up, signCoat);
         }
     }
 }

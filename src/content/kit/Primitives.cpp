@@ -104,7 +104,8 @@ void Parts::Lattice(const Site& site, const Spec& spec) {
         };
         for (int i = 0; i < 4; ++i) {
             const Vector2 foot = joint(i, 0), head = joint(i, 1);
-            shape.Add(finish.Dress(Solid::Taper({foot - bar / 2, foot + bar / 2}, 0, {head - bar / 2, head + bar / 2}, rise)));
+            shape.Add(finish.Dress(
+                Solid::Taper({foot - bar / 2, foot + bar / 2}, 0, {head - bar / 2, head + bar / 2}, rise)));
             addBar(joint(i + bay % 2, 0), bar / 2, joint(i + 1 - bay % 2, 1), rise - bar / 2);
             addBar(head, rise - bar * 0.35f, joint(i + 1, 1), rise - bar * 0.35f);
         }

@@ -108,8 +108,10 @@ void Parts::Tower(const Site& site, const Spec& spec) {
 }
 
 void Parts::Cone(const Site& site, const Spec& spec) {
-    const float radius = spec.Length("radius") + spec.Number("overhang", 3), height = spec.Length("height", radius * 1.3f);
-    LayCourses(site, spec, Tapering(spec, radius, spec.Number("top", 0), height, spec.Count("rows", CellsIn(height, 14))));
+    const float radius = spec.Length("radius") + spec.Number("overhang", 3),
+                height = spec.Length("height", radius * 1.3f);
+    LayCourses(site, spec,
+               Tapering(spec, radius, spec.Number("top", 0), height, spec.Count("rows", CellsIn(height, 14))));
 }
 
 void Parts::Dome(const Site& site, const Spec& spec) {

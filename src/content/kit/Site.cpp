@@ -13,12 +13,12 @@ struct PartKind {
 };
 
 constexpr PartKind partKinds[] = {
-    {"arch", Parts::Arch},   {"ball", Parts::Ball},       {"beam", Parts::Beam},         {"block", Parts::Block},
-    {"cone", Parts::Cone},   {"decal", Parts::Decal},     {"dome", Parts::Dome},         {"drum", Parts::Drum},
-    {"flat", Parts::Flat},   {"gable", Parts::Gable},     {"group", Parts::Group},       {"heavy", Parts::Heavy},
-    {"hip", Parts::Hip},     {"lattice", Parts::Lattice}, {"marker", Parts::Marker},     {"patch", Parts::Patch},
-    {"piece", Parts::Piece}, {"prism", Parts::Prism},     {"range", Parts::Range},       {"road", Parts::Road},
-    {"stack", Parts::Stack}, {"scatter", Parts::Scatter}, {"tower", Parts::Tower},       {"walls", Parts::Walls},
+    {"arch", Parts::Arch},   {"ball", Parts::Ball},       {"beam", Parts::Beam},     {"block", Parts::Block},
+    {"cone", Parts::Cone},   {"decal", Parts::Decal},     {"dome", Parts::Dome},     {"drum", Parts::Drum},
+    {"flat", Parts::Flat},   {"gable", Parts::Gable},     {"group", Parts::Group},   {"heavy", Parts::Heavy},
+    {"hip", Parts::Hip},     {"lattice", Parts::Lattice}, {"marker", Parts::Marker}, {"patch", Parts::Patch},
+    {"piece", Parts::Piece}, {"prism", Parts::Prism},     {"range", Parts::Range},   {"road", Parts::Road},
+    {"stack", Parts::Stack}, {"scatter", Parts::Scatter}, {"tower", Parts::Tower},   {"walls", Parts::Walls},
 };
 
 Quaternion Turn(float degrees) {
@@ -46,7 +46,8 @@ std::vector<Frame> ReadFrames(const Spec& spec) {
     for (int turn = 0; turn < around; ++turn) {
         const Frame swung{{}, AngleAxis(start + sweep * float(turn), axis)};
         for (const Frame& spot : spots) {
-            for (int i = 0; i < count; ++i) frames.push_back(swung * spot * Frame{at + step * float(i), rotation, scale});
+            for (int i = 0; i < count; ++i)
+                frames.push_back(swung * spot * Frame{at + step * float(i), rotation, scale});
         }
     }
     return frames;
@@ -115,7 +116,7 @@ void Site::Place(Shape shape, const Finish& finish) const {
     std::erase_if(shape.solids, [](const Solid& solid) { return solid.empty(); });
     if (shape.solids.empty()) return;
     assembly.blocks.push_back({std::move(shape), frame, finish.substance, finish.loose ? Role::loose : Role::fixed, -1,
- finish.shading, anchor.value_or(frame.origin)});
+                               finish.shading, anchor.value_or(frame.origin)});
 }
 
 void Site::Project(const Motif& motif, size_t from, Vector3 foot, Vector2 size, float reach) const {

@@ -11,9 +11,9 @@ struct Site {
     Assembly& assembly;
     Random& random;
     Frame frame;
-    int copy = 0;       ///< Counts the repeats of the part; picks from a list of colours.
-    size_t first = 0;   ///< The first block of the list of parts that this one is in.
-    int depth = 0;      ///< Of nesting.
+    int copy = 0;      ///< Counts the repeats of the part; picks from a list of colours.
+    size_t first = 0;  ///< The first block of the list of parts that this one is in.
+    int depth = 0;     ///< Of nesting.
     std::optional<Vector3> anchor;
 
     /// Builds the part that `spec` describes, with all its repeats. `defaults` fills in keys that it leaves out.

@@ -67,7 +67,9 @@ void Parts::Gable(const Site& unturned, const Spec& spec) {
         const size_t first = site.assembly.blocks.size();
         AddGableWall(half, wall, ceiling, size.y);
         const float pane = std::min(15.0f, size.x * 0.36f);
-        if (window) half.Project(*window, first, {0, (ceiling.offset / ceiling.normal.y - pane) * 0.2f, -size.y / 2}, Vector2{pane}, 1);
+        if (window)
+            half.Project(*window, first, {0, (ceiling.offset / ceiling.normal.y - pane) * 0.2f, -size.y / 2},
+                         Vector2{pane}, 1);
 
         for (int row = 0; row < rows; ++row) {
             for (int bay = 0; bay < bays; ++bay) {
@@ -83,7 +85,8 @@ void Parts::Gable(const Site& unturned, const Spec& spec) {
     if (const auto color = spec.Paint("chimney")) {
         const Vector3 foot{size.x * 0.27f, 0, -size.y * 0.15f}, crown = foot + Axis::up * height;
         const Finish brick{*color, Substance::brick, Pattern::brick, wall.edges};
-        Shape chimney = brick.Dress(Solid::Box({foot - Vector3{4, 0, 4}, crown + Vector3{4, 0, 4}}).Clip(slope.Flipped()));
+        Shape chimney =
+            brick.Dress(Solid::Box({foot - Vector3{4, 0, 4}, crown + Vector3{4, 0, 4}}).Clip(slope.Flipped()));
         chimney.Add(Finish{Motif::Shade(*color, 0.6f), {}, Pattern::none, false}.Dress(
             Solid::Box({crown - Vector3{5, 0, 5}, crown + Vector3{5, 2.5f, 5}})));
         site.Place(std::move(chimney), brick);
@@ -106,7 +109,8 @@ void Parts::Flat(const Site& site, const Spec& spec) {
 
 void Parts::Arch(const Site& site, const Spec& spec) {
     const float reach = spec.Length("span") / 2, outer = reach + spec.Length("pier", cellSize);
-    const float legs = spec.Number("legs", 0), rise = spec.Length("rise", reach), depth = spec.Length("depth", cellSize);
+    const float legs = spec.Number("legs", 0), rise = spec.Length("rise", reach),
+                depth = spec.Length("depth", cellSize);
     const float crown = spec.Length("crown", 6), cell = spec.Length("cell", 14);
     if (legs < 0) spec.Fail("\"legs\" cannot be below 0");
 

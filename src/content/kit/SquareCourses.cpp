@@ -12,7 +12,9 @@ struct Course {
     bool covered = false;  ///< The next course hides its whole top.
 
     bool OnRim(Vector2Int at) const { return at.x == 0 || at.y == 0 || at.x == cells.x - 1 || at.y == cells.y - 1; }
-    bool IsCorner(Vector2Int at) const { return (at.x == 0 || at.x == cells.x - 1) && (at.y == 0 || at.y == cells.y - 1); }
+    bool IsCorner(Vector2Int at) const {
+        return (at.x == 0 || at.x == cells.x - 1) && (at.y == 0 || at.y == cells.y - 1);
+    }
     /// How many blocks lie between this one and the nearer corner, along x and along z.
     Vector2Int FromCorner(Vector2Int at) const { return glm::min(at, cells - 1 - at); }
 
@@ -91,7 +93,8 @@ void Parts::Walls(const Site& site, const Spec& spec) {
             const bool footing = row == 0 && spec.Has("base");
             const bool post = course.IsCorner(at) && (corners || glass);
             if (post && corners && !footing) finish.color = *corners;
-            if (glass && !post && !footing) finish = {*glass, Substance::glass, Pattern::none, true, false, Shading::glass};
+            if (glass && !post && !footing)
+                finish = {*glass, Substance::glass, Pattern::none, true, false, Shading::glass};
 
             Shape shape = finish.Dress(course.Cell(at));
             for (Facet& face : shape.solids[0].faces) {
@@ -104,7 +107,8 @@ void Parts::Walls(const Site& site, const Spec& spec) {
     }
     facade.AddDoor(size.y / 2);
     if (spec.Flag("battlements")) AddBattlements(site, course, site.FinishOf(spec, rows));
-    facade.AddRoof(height, {{"size", {course.top.x, course.top.y}}, {"radius", std::min(course.top.x, course.top.y) / 2}});
+    facade.AddRoof(height,
+                   {{"size", {course.top.x, course.top.y}}, {"radius", std::min(course.top.x, course.top.y) / 2}});
 }
 
 void Parts::Hip(const Site& site, const Spec& spec) {

@@ -73,7 +73,8 @@ void Scenery::Build(Node& root) const {
     ClearView& view = root.Add<ClearView>();
     for (const Item& item : items) {
         Node& node = root.AddChild(std::string{EnumName(item.layer)});
-        node.Add<MeshRenderer>(item.mesh, MakeMaterial({.shading = item.shading})).castShadows = item.layer != Layer::ground;
+        node.Add<MeshRenderer>(item.mesh, MakeMaterial({.shading = item.shading})).castShadows =
+            item.layer != Layer::ground;
         if (item.layer == Layer::standing) view.Watch(node, item.anchor, item.mesh->bounds());
         if (item.layer == Layer::solid) {
             node.SetLayer(Layers::terrain);
