@@ -1,0 +1,39 @@
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "gameplay/destruction/ObjectBreak.h"
+#include "gameplay/level/LevelInfo.h"
+#include "gameplay/level/LevelManager.h"
+#include "playtest/Gallery.h"
+
+namespace {
+
+/// A building whose lowest blocks are knocked out, from the first crack to the heap.
+void TakeCollapse(Gallery& gallery, Driver& driver, int level) {
+    LevelManager& levels = *LevelManager::Instance;
+    levels.PrepareBonusLevel(0, level);
+    driver.RunUntil([&] { return levels.LevelReady(); });
+    driver.Run(1);
+    for (ObjectBreak* block : levels.CurLvlInfo()->Breaks()) {
+        if (!block->isDynamic && block->Center().y < 26) block->Demolish();
+    }
+
+    int picture = 0;
+    for (float seconds : {0.7f, 0.8f, 1.f, 3.5f}) {
+        driver.Run(seconds);
+        gallery.Save(fmt::format("collapse{}-{}", level, picture++));
+    }
+}
+
+const GalleryPage page("collapse", [](Gallery& gallery) {
+    Driver& driver = gallery.Launch();
+    driver.RunUntil([] { return LevelManager::Instance->LevelReady(); });
+    driver.Run(4);  // Past the hand-over, which starts the first level by itself.
+
+    Node& eye = Node::Create("Camera");
+    eye.SetPosition({90, 110, -220});
+    eye.LookAt({0, 55, 0});
+    eye.Add<Camera>().depth = 10;
+    for (int level : {1, 4}) TakeCollapse(gallery, driver, level);
+});
+
+}  // namespace
