@@ -101,7 +101,6 @@ void BuildLevel(Node& root, const Blueprint& blueprint, int worldID) {
     }
     for (int id = 0; id < blueprint.heavyBodies; ++id) AddHeavyBody(objects, blueprint, id, worldID);
 
-    // TODO(#4): AddDummy: int shirt = worldID;
-    // TODO(#4): for (const Frame& spot : blueprint.dummies) AddDummy(root, spot.origin, EulerAngles(spot.rotation).y,
-    // shirt++);
+    int shirt = worldID;
+    for (const Frame& spot : blueprint.dummies) AddDummy(root, spot.origin, EulerAngles(spot.rotation).y, shirt++);
 }

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "framework/data/DataGame.h"
 #include "gameplay/destruction/ObjectBreak.h"
 #include "gameplay/level/LevelInfo.h"
 #include "gameplay/level/LevelManager.h"
@@ -12,6 +13,8 @@ void TakeCollapse(Gallery& gallery, Driver& driver, int level) {
     LevelManager& levels = *LevelManager::Instance;
     levels.PrepareBonusLevel(0, level);
     driver.RunUntil([&] { return levels.LevelReady(); });
+    DataGame::data->health_scale = 1;  // The same pictures at any difficulty.
+    levels.CurLvlInfo()->UpdateBuildingHealth();
     driver.Run(1);
     for (ObjectBreak* block : levels.CurLvlInfo()->Breaks()) {
         if (!block->isDynamic && block->Center().y < 26) block->Demolish();
