@@ -12,9 +12,12 @@ class MeshRenderer;
 namespace HandStates {
 
 /// By `BombType`.
-inline constexpr std::array<std::string_view, enumCount<BombType>> idle_names{"gen_idle", "black_idle", "ball_idle", "mul_idle", "rocket_idle", "bonus_idle", "barrel_idle"};
-inline constexpr std::array<std::string_view, enumCount<BombType>> throw_names{"gen_throw", "black_throw", "ball_throw", "mul_throw", "rocket_throw", "bonus_throw", "barrel_throw"};
-inline constexpr std::string_view hidden = "hidden", like = "like", press = "press", finish_it_idle = "finish_it_idle", finish_it_press = "finish_it_press";
+inline constexpr std::array<std::string_view, enumCount<BombType>> idle_names{
+    "gen_idle", "black_idle", "ball_idle", "mul_idle", "rocket_idle", "bonus_idle", "barrel_idle"};
+inline constexpr std::array<std::string_view, enumCount<BombType>> throw_names{
+    "gen_throw", "black_throw", "ball_throw", "mul_throw", "rocket_throw", "bonus_throw", "barrel_throw"};
+inline constexpr std::string_view hidden = "hidden", like = "like", press = "press", finish_it_idle = "finish_it_idle",
+                                  finish_it_press = "finish_it_press";
 
 }  // namespace HandStates
 

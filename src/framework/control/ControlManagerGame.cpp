@@ -64,7 +64,8 @@ void ControlManagerGame::OnFrame() {
     } else {
         fingerCurPos = ControlManager::Instance->CursorPos();
     }
-    if (tap_timer > tap_timer_max || glm::distance(fingerCurPos, fingerDownTapPos) > maxOffset * tapShare) isTap = false;
+    if (tap_timer > tap_timer_max || glm::distance(fingerCurPos, fingerDownTapPos) > maxOffset * tapShare)
+        isTap = false;
 
     const Vector2 offset = StepPad();
     if (!OverCreativePanel()) SlideAction(offset);

@@ -111,7 +111,8 @@ void CameraFollow::Orbit(float delta) {
 float CameraFollow::FramingMargin() {
     // A level's height is its top and some headroom; its radius is a multiple of the reach of its blocks' centres.
     constexpr float headroom = 64, radiusFactor = 1.45f, halfBlock = 10;
-    const Vector3 offset = Mode() == LvlMode::basic ? StaticValues::CameraIngameOffset() : StaticValues::CameraCannonOffset;
+    const Vector3 offset =
+        Mode() == LvlMode::basic ? StaticValues::CameraIngameOffset() : StaticValues::CameraCannonOffset;
     const OrbitFraming framing{.buildingTop = move_ver_height - headroom,
                                .buildingRadius = camera_offset / radiusFactor + halfBlock,
                                .eyeHeight = pathHeight + move_ver_height / 2 + offset.y,

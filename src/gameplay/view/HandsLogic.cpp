@@ -67,7 +67,8 @@ void HandsLogic::PrepareHands() {
 void HandsLogic::HideHands(bool prewarm) {
     CancelTimer("HandsIdle");
     enableLerp = false;
-    for (Animator* hand : {rig.detonatorHand, rig.throwingHand}) prewarm ? PlayNow(hand, hidden, 1) : Trigger(hand, hidden);
+    for (Animator* hand : {rig.detonatorHand, rig.throwingHand})
+        prewarm ? PlayNow(hand, hidden, 1) : Trigger(hand, hidden);
     if (!prewarm) return;
     rig.rend_cannon->SetEnabled(false);
     rig.obj_helicopter->SetActive(false);
@@ -107,7 +108,9 @@ void HandsLogic::HandsIdle() {
 
 void HandsLogic::HandsThrow() {
     if (isSuccess) return;
-    const auto start = rig.throwingHand->inTransition() ? [](Animator* hand, std::string_view state) { PlayNow(hand, state); } : Trigger;
+    const auto start = rig.throwingHand->inTransition()
+                           ? [](Animator* hand, std::string_view state) { PlayNow(hand, state); }
+                           : Trigger;
     const bool sticky = bombType == BombType::gen;
     if (sticky) SwitchDetonator(true);
     if ((sticky && isDetonator) || TakesBothHands(bombType)) start(rig.detonatorHand, throw_names[int(bombType)]);

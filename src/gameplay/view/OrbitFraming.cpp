@@ -17,7 +17,8 @@ float OrbitFraming::Distance(float nearest) const {
         const float pitch = std::atan2(aimHeight - eyeHeight, distance);
         const float front = distance - buildingRadius / 2;
         const auto screenY = [&](float y) { return std::tan(std::atan2(y - eyeHeight, front) - pitch) / halfHeight; };
-        return screenY(buildingTop) <= highest && screenY(0) >= lowest && buildingRadius / distance <= widest * halfHeight * aspect;
+        return screenY(buildingTop) <= highest && screenY(0) >= lowest &&
+               buildingRadius / distance <= widest * halfHeight * aspect;
     };
     float distance = nearest;
     while (distance < farthest && !fits(distance)) distance += step;
