@@ -22,6 +22,10 @@
 #include "gameplay/flow/GameLogic.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/progress/ProgressManager.h"
+#include "framework/control/ControlManagerGame.h"
+#include "gameplay/view/CameraManager.h"
+#include "engine/render/Camera.h"
+#include "gameplay/view/HandsLogic.h"
 
 namespace {
 
@@ -45,7 +49,15 @@ void AddEconomy(Node& root) {
     root.AddChild("ArtifactsManager").Add<ArtifactsManager>();
 }
 
+void AddView(Node& root) {
+    const auto& cameras = CameraManager::Build(root).Cameras;
+    Node& hands = cameras[CameraManager::handsCamera]->node().AddChild("Hands");
+    hands.Add<HandsLogic>(HandsRig::Build(hands));
+    root.AddChild("ControlManagerGame").Add<ControlManagerGame>(*cameras[CameraManager::worldCamera]);
+}
+
 void AddGameplay(Node& root) {
+    AddView(root);
     root.AddChild("ProgressManager").Add<ProgressManager>();
     root.AddChild("DifficultyManager").Add<DifficultyManager>();
     root.AddChild("ParticleManager").Add<ParticleManager>();

@@ -1,7 +1,7 @@
 #include "framework/analytics/AnalyticManager.h"
 
 #include "framework/analytics/EconomyItemData.h"
-#include "framework/config/SceneSettings.h"
+#include "ui/creative/CreativeTopMenu.h"
 #include "framework/data/DataCurrency.h"
 #include "framework/data/DataFortune.h"
 #include "framework/data/DataProgress.h"
@@ -53,7 +53,7 @@ void AnalyticManager::OnNewDay() {
 }
 
 bool AnalyticManager::ReportsLevels() const {
-    return OGInitialized && !SceneSettings::current().isCreativeActive;
+    return OGInitialized && !CreativeTopMenu::IsCreativeActive;
 }
 
 void AnalyticManager::LevelStart() {

@@ -23,11 +23,11 @@ void ControlManager::PauseInput(float pauseTime) {
 
 void ControlManager::StopInput() {
     isPaused = controlActive = isActiveTap = doubleTapTrack = false;
-    if (Interface::Instance) Interface::Instance->SetInputEnabled(false);
+    Interface::Instance->SetInputEnabled(false);
 }
 
 void ControlManager::ControlActivate() {
-    if (Interface::Instance) Interface::Instance->SetInputEnabled(true);
+    Interface::Instance->SetInputEnabled(true);
     controlActive = true;
     forceTapBegin = !Input::Instance->touches().empty();
 }

@@ -15,6 +15,7 @@
 #include "gameplay/view/CameraFollow.h"
 #include "gameplay/view/CameraManager.h"
 #include "ui/creative/CreativeTopMenu.h"
+#include "gameplay/flow/GameLogic.h"
 
 namespace Quillmere::ControlSystem {
 
@@ -119,7 +120,7 @@ void ControlManagerGame::EndLookOffset() {
 void ControlManagerGame::TapAction() {
     if (activeInput == InputType::rocket || activeInput == InputType::none || IsPointerOverUIObject()) return;
     if (activeInput == InputType::finishing) {
-        // TODO(#4): GameLogic::Instance->FinishIt();
+        GameLogic::Instance->FinishIt();
         return;
     }
     const Ray ray = cameraMain->ScreenPointToRay(fingerCurPos);

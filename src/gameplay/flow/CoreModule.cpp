@@ -12,6 +12,11 @@
 #include "gameplay/level/GameData.h"
 #include "gameplay/level/LevelManager.h"
 #include "publisher/facade/OstrelGlimt.h"
+#include "framework/control/ControlManagerGame.h"
+#include "framework/control/InputType.h"
+#include "gameplay/view/CameraFollow.h"
+#include "gameplay/view/CameraManager.h"
+#include "gameplay/view/HandsLogic.h"
 
 namespace {
 
@@ -31,11 +36,11 @@ void CheckHolidays() {
 }
 
 void ResetLevelMachinery() {
-    // TODO(#4): CameraManager::Instance->UICameraView(false);
-    // TODO(#4): ControlManagerGame::Instance->SetInputID(InputType::none);
+    CameraManager::Instance->UICameraView(false);
+    ControlManagerGame::Instance->SetInputID(InputType::none);
     ControlManager::Instance->StopInput();
-    // TODO(#4): CameraFollow::Instance->ResetCamera();
-    // TODO(#4): HandsLogic::Instance->HideHands(true);
+    CameraFollow::Instance->ResetCamera();
+    HandsLogic::Instance->HideHands(true);
     // TODO(#10): WeatherManager::Instance->RandomWeather();
     // TODO(#4): BombManager::Instance->ResetBombs();
     ArtifactsManager::RefreshAllSkills();

@@ -14,6 +14,11 @@
 #include "gameplay/level/LevelInfo.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/StaticValues.h"
+#include "framework/control/ControlManagerGame.h"
+#include "framework/control/InputType.h"
+#include "gameplay/view/CameraFollow.h"
+#include "gameplay/view/CameraManager.h"
+#include "gameplay/view/HandsLogic.h"
 
 namespace {
 
@@ -45,7 +50,7 @@ void GameLogic::PrepareGame() {
 void GameLogic::StartGame() {
     checkConnection = true;
     connectionTimer = connectionDelay;
-    // TODO(#4): CameraManager::Instance->UpdateCameraResolution();
+    CameraManager::Instance->UpdateCameraResolution();
     ArtifactsManager::DeductEquippedArtifacts();
     // TODO(#5): MenuCurrency::Instance->HideMenu();
     lowPassInitState = false;
@@ -63,10 +68,10 @@ void GameLogic::StartGame() {
     RefreshIngameInputID();
     ControlManager::Instance->PauseInput(0.75f);
     // TODO(#5): MenuGame::Instance->ShowMenu();
-    // TODO(#4): HandsLogic::Instance->PrepareHands();
+    HandsLogic::Instance->PrepareHands();
     // TODO(#4): BombManager::Instance->SelectBombID(0);
-    // TODO(#4): CameraManager::Instance->RestoreGameSceneSmooth();
-    // TODO(#4): CameraFollow::Instance->BeginCamera();
+    CameraManager::Instance->RestoreGameSceneSmooth();
+    CameraFollow::Instance->BeginCamera();
     LevelManager::Instance->CurLvlInfo()->Begin();
     // TODO(#4): WindLogic::Instance->PrepareWind();
     // TODO(#5): MenuHelpIngame::Instance->Show();
@@ -98,26 +103,26 @@ void GameLogic::ShowFinishIt() {
     if (std::exchange(isFinishIt, true)) return;
     connectionTimer = connectionDelay;
     if (!RidesVehicle()) {
-        // TODO(#4): CameraManager::Instance->SetFollowOffset(StaticValues::CameraIngameLookOffset(), true, 1);
+        CameraManager::Instance->SetFollowOffset(StaticValues::CameraIngameLookOffset(), true, 1);
     }
-    // TODO(#4): ControlManagerGame::Instance->SetInputID(InputType::finishing);
-    // TODO(#4): HandsLogic::Instance->FinishIt();
+    ControlManagerGame::Instance->SetInputID(InputType::finishing);
+    HandsLogic::Instance->FinishIt();
     // TODO(#5): MenuGame::Instance->HideMenu();
     // TODO(#5): MenuGameHealth::Instance->HideMenu();
 }
 
 void GameLogic::FinishIt() {
     if (!isFinishIt || isEnded) return;
-    // TODO(#4): ControlManagerGame::Instance->SetInputID(InputType::none);
+    ControlManagerGame::Instance->SetInputID(InputType::none);
     AudioManager::Instance->Play(SndInterface::click_close);
     // TODO(#4): FinishExplosion::Instance->ExplodeFinish();
-    // TODO(#4): HandsLogic::Instance->FinishItPress();
+    HandsLogic::Instance->FinishItPress();
     StartTimer("FinishItResults", 2, [this] { FinishItResults(); });
 }
 
 void GameLogic::FinishItResults() {
     ControlManager::Instance->StopInput();
-    // TODO(#4): HandsLogic::Instance->FinishSuccess();
+    HandsLogic::Instance->FinishSuccess();
     StartTimer("LevelFinishGo", 1.5f, [this] { LevelFinishGo(); });
 }
 
@@ -151,7 +156,7 @@ void GameLogic::GameEnded([[maybe_unused]] bool result) {
 void GameLogic::PauseGame(bool value) {
     isPaused = value;
     connectionTimer = connectionDelay;
-    // TODO(#4): CameraManager::Instance->SlowMoActivate(value ? std::numeric_limits<float>::infinity() : 0, 0);
+    CameraManager::Instance->SlowMoActivate(value ? std::numeric_limits<float>::infinity() : 0, 0);
     AmbientManager& ambience = *AmbientManager::Instance;
     if (value) lowPassInitState = ambience.LowPassState();
     ambience.LowPass(value || lowPassInitState);

@@ -11,6 +11,7 @@
 #include "gameplay/level/GameData.h"
 #include "gameplay/level/LevelInfo.h"
 #include "gameplay/progress/ProgressManager.h"
+#include "gameplay/view/CameraFollow.h"
 
 namespace {
 
@@ -111,8 +112,8 @@ void LevelManager::PrepareLoadedLevel() {
     }
     level.UpdateBuildingHealth();
     level.ShowLevel();
-    // TODO(#4): CameraFollow::Instance->SetHeight(level.LevelHeight());
-    // TODO(#4): CameraFollow::Instance->camera_offset = level.LevelRadius();
+    CameraFollow::Instance->SetHeight(level.LevelHeight());
+    CameraFollow::Instance->camera_offset = level.LevelRadius();
     // TODO(#4): BombManager::Instance->ResetBombs();
     // TODO(#4): BombManager::Instance->PrepareBombs();
     for (IResetable* resetable : level.node().GetAllInChildren<IResetable>(Inactive::include)) resetable->Reset();

@@ -1,7 +1,8 @@
 #include "gameplay/level/ObjectLook.h"
 
 #include "engine/scene/Node.h"
+#include "gameplay/view/CameraManager.h"
 
 void ObjectLook::OnFrame() {
-    // TODO(#4): node().LookAt(CameraManager::CamPos);
+    node().LookAt(CameraManager::Instance->CamPos);
 }
