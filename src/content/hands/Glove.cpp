@@ -26,7 +26,8 @@ MeshPtr Contoured(const MeshPtr& mesh, float thickness) {
         vertex.color = line.Packed();
         vertices.push_back(vertex);
     }
-    for (auto index = mesh->indices().rbegin(); index != mesh->indices().rend(); ++index) indices.push_back(first + *index);
+    for (auto index = mesh->indices().rbegin(); index != mesh->indices().rend(); ++index)
+        indices.push_back(first + *index);
     return std::make_shared<Mesh>(std::move(vertices), std::move(indices));
 }
 
@@ -47,10 +48,14 @@ MeshPtr Tube() {
 /// From the wrist down its -y.
 MeshPtr Sleeve() {
     const Surface cloth{.color = Color::Hex(0x3F9BF0), .tinted = false}, cuff{.color = {}, .tinted = false};
-    return MeshBuilder().Smooth()
+    return MeshBuilder()
+        .Smooth()
         .Lathe({}, {{0.72f, 0}, {0.68f, 0.4f}, {0.6f, 0.9f}}, 16)
-        .Paint(cuff).Lathe({}, {{0.8f, -0.62f}, {1.02f, -0.56f}, {1.12f, -0.38f}, {1.12f, -0.08f}, {1.02f, 0.1f}, {0.7f, 0.16f}}, 20)
-        .Paint(cloth).Lathe({}, {{1.5f, -14}, {1.25f, -3.5f}, {1.05f, -1.2f}, {0.9f, -0.5f}}, 20)
+        .Paint(cuff)
+        .Lathe({}, {{0.8f, -0.62f}, {1.02f, -0.56f}, {1.12f, -0.38f}, {1.12f, -0.08f}, {1.02f, 0.1f}, {0.7f, 0.16f}},
+               20)
+        .Paint(cloth)
+        .Lathe({}, {{1.5f, -14}, {1.25f, -3.5f}, {1.05f, -1.2f}, {0.9f, -0.5f}}, 20)
         .Build();
 }
 
@@ -60,7 +65,8 @@ Vector3 MirrorOf(Glove::Side side) {
 
 /// On the smooth curve through `points`; `along` is 0..1.
 Vector3 Along(const HandShape::Finger& points, float along) {
-    const Vector3 padded[] = {2.0f * points[0] - points[1], points[0], points[1], points[2], points[3], 2.0f * points[3] - points[2]};
+    const Vector3 padded[] = {2.0f * points[0] - points[1], points[0], points[1], points[2], points[3],
+                              2.0f * points[3] - points[2]};
     const int span = std::min(int(along * 3), 2);
     return glm::catmullRom(padded[span], padded[span + 1], padded[span + 2], padded[span + 3], along * 3 - float(span));
 }
@@ -96,7 +102,8 @@ void Glove::Place(Node& node, Side side, const HandPose& pose) {
     const Vector3 mirror = MirrorOf(side);
     const Vector3 position = (pose.position + Vector3{extraWidth * pose.spread, 0, distance}) * mirror;
     node.SetLocalPosition(position);
-    node.SetLocalRotation(LookRotation(position * Vector3{pose.spread, 1, 1}) * Euler(pose.degrees * Vector3{1, mirror.x, mirror.x}));
+    node.SetLocalRotation(LookRotation(position * Vector3{pose.spread, 1, 1}) *
+                          Euler(pose.degrees * Vector3{1, mirror.x, mirror.x}));
 }
 
 void Glove::SetVisible(bool visible) {
@@ -116,7 +123,8 @@ void Glove::SetPose(const HandPose& pose) {
     const Vector3 arm = Normalized(shape.wrist - shape.elbow) * mirror;
     sleeve->SetLocalPosition(shape.wrist * mirror);
     sleeve->SetLocalRotation(LookRotation(Axis::forward - arm * arm.z, arm));
-    for (size_t i = 0; i < fingers.size(); ++i) Bend(fingers[i], shape.fingers[i], i == 0 ? thumbRadius : fingerRadius, mirror);
+    for (size_t i = 0; i < fingers.size(); ++i)
+        Bend(fingers[i], shape.fingers[i], i == 0 ? thumbRadius : fingerRadius, mirror);
 }
 
 void Glove::Bend(Chain& chain, const HandShape::Finger& points, float radius, Vector3 mirror) {

@@ -46,11 +46,14 @@ HandClip Jolt(std::string_view name, const HandPose& pose, Vector3 by, Vector3 t
 void AddDetonatorHand(std::vector<HandClip>& clips, const Poses& poses, BombType type) {
     const std::string_view idle = idle_names[int(type)], thrown = throw_names[int(type)];
     if (type == BombType::gen) {
-        clips.insert(clips.end(), {Hold(idle, poses.detonator), Jolt(thrown, poses.detonator, {0.2f, -0.5f, 0}, {0, 0, -5}, idle)});
+        clips.insert(clips.end(),
+                     {Hold(idle, poses.detonator), Jolt(thrown, poses.detonator, {0.2f, -0.5f, 0}, {0, 0, -5}, idle)});
     } else if (IsFired(type)) {
-        clips.insert(clips.end(), {Hold(idle, poses.gun), Jolt(thrown, poses.gun, {0.3f, 0.2f, -1.8f}, {-20, 0, 0}, idle)});
+        clips.insert(clips.end(),
+                     {Hold(idle, poses.gun), Jolt(thrown, poses.gun, {0.3f, 0.2f, -1.8f}, {-20, 0, 0}, idle)});
     } else if (type == BombType::mul) {
-        clips.insert(clips.end(), {Hold(idle, poses.ready), Jolt(thrown, poses.ready, {0.5f, -1.2f, 0}, {0, 0, -12}, idle)});
+        clips.insert(clips.end(),
+                     {Hold(idle, poses.ready), Jolt(thrown, poses.ready, {0.5f, -1.2f, 0}, {0, 0, -12}, idle)});
     } else {
         clips.insert(clips.end(), {Hold(idle, poses.away), Hold(thrown, poses.away)});
     }
@@ -58,7 +61,8 @@ void AddDetonatorHand(std::vector<HandClip>& clips, const Poses& poses, BombType
 
 void AddThrowingHand(std::vector<HandClip>& clips, const Poses& poses, BombType type) {
     const Vector3 reach = IsFired(type) ? Vector3{-2, 0.2f, 1} : Vector3{-0.9f, 2.6f, 3};
-    clips.insert(clips.end(), {Hold(idle_names[int(type)], poses.bomb), Toss(throw_names[int(type)], poses.bomb, reach, poses.away)});
+    clips.insert(clips.end(), {Hold(idle_names[int(type)], poses.bomb),
+                               Toss(throw_names[int(type)], poses.bomb, reach, poses.away)});
 }
 
 void AddFinish(std::vector<HandClip>& clips, const Poses& poses, Glove::Side side) {
@@ -67,11 +71,15 @@ void AddFinish(std::vector<HandClip>& clips, const Poses& poses, Glove::Side sid
     const HandPose down = hover.Moved({0, side == Glove::Side::left ? -0.5f : -2, 0});
     const HandPose gone = hover.Moved({0, -14, 0});
     clips.push_back(Hold(finish_it_idle, hover));
-    clips.push_back({finish_it_press, {{0, hover}, {0.08f, down}, {0.55f, down.Moved({0, 0.15f, 0})}, {1.05f, gone}}, 0.04f});
+    clips.push_back(
+        {finish_it_press, {{0, hover}, {0.08f, down}, {0.55f, down.Moved({0, 0.15f, 0})}, {1.05f, gone}}, 0.04f});
 
     const HandPose& up = poses.like;
     const HandPose raised = up.Moved({0, 0.9f, 0}, {0, 0, -9});
-    clips.push_back({like, {{0, up.Moved({1, -12, 0})}, {0.28f, raised}, {0.5f, up}, {0.7f, raised.Mixed(up, 0.4f)}, {0.95f, up}}, 0.08f});
+    clips.push_back(
+        {like,
+         {{0, up.Moved({1, -12, 0})}, {0.28f, raised}, {0.5f, up}, {0.7f, raised.Mixed(up, 0.4f)}, {0.95f, up}},
+         0.08f});
 }
 
 }  // namespace
@@ -80,7 +88,8 @@ HandPose HandClip::At(float seconds) const {
     size_t to = 1;
     while (to + 1 < keys.size() && keys[to].seconds < seconds) ++to;
     const Key& from = keys[to - 1];
-    const HandPose pose = from.pose.Mixed(keys[to].pose, Ease::InOut(InverseLerp(from.seconds, keys[to].seconds, seconds)));
+    const HandPose pose =
+        from.pose.Mixed(keys[to].pose, Ease::InOut(InverseLerp(from.seconds, keys[to].seconds, seconds)));
     if (!loop) return pose;
     const float phase = 2 * pi * seconds / duration();
     return pose.Moved({0, 0.14f * std::sin(phase), 0}, {0, 0, 1.4f * std::cos(phase) * pose.spread});
@@ -98,7 +107,11 @@ std::vector<HandClip> HandClipsFor(Glove::Side side) {
         }
     }
     const HandPose pressed = poses.detonator.With(Shape::handlePressed).Moved({-0.2f, 0.35f, 0}, {8, 0, 4});
-    clips.push_back({press, {{0, poses.detonator}, {0.08f, pressed}, {0.35f, pressed}, {0.5f, poses.detonator}}, 0.04f, false, hidden});
+    clips.push_back({press,
+                     {{0, poses.detonator}, {0.08f, pressed}, {0.35f, pressed}, {0.5f, poses.detonator}},
+                     0.04f,
+                     false,
+                     hidden});
     AddFinish(clips, poses, side);
     return clips;
 }

@@ -10,7 +10,8 @@ struct HandPose {
     HandPose Moved(Vector3 by, Vector3 turn = {}) const { return {shape, position + by, degrees + turn, spread}; }
     HandPose With(const HandShape& grip) const { return {grip, position, degrees, spread}; }
     HandPose Mixed(const HandPose& to, float share) const {
-        return {shape.Mixed(to.shape, share), glm::mix(position, to.position, share), glm::mix(degrees, to.degrees, share), Lerp(spread, to.spread, share)};
+        return {shape.Mixed(to.shape, share), glm::mix(position, to.position, share),
+                glm::mix(degrees, to.degrees, share), Lerp(spread, to.spread, share)};
     }
 
     HandShape shape;

@@ -32,8 +32,12 @@ MeshPtr HandProps::Detonator() {
 
 MeshPtr HandProps::Cannon() {
     MeshBuilder mesh = Gun(wood);
-    mesh.Paint(navy).Lathe({}, {{0, -1.75f}, {0.6f, -1.6f}, {1, -1.2f}, {1.15f, -0.6f}, {1.05f, 0.8f}, {0.88f, 2.6f}}, 20);
-    mesh.Paint(gold).Sphere({0, -1.9f, 0}, 0.34f).Torus({0, -0.45f, 0}, 1.12f, 0.15f, 20).Torus({0, 1.2f, 0}, 1, 0.12f, 20);
+    mesh.Paint(navy).Lathe({}, {{0, -1.75f}, {0.6f, -1.6f}, {1, -1.2f}, {1.15f, -0.6f}, {1.05f, 0.8f}, {0.88f, 2.6f}},
+                           20);
+    mesh.Paint(gold)
+        .Sphere({0, -1.9f, 0}, 0.34f)
+        .Torus({0, -0.45f, 0}, 1.12f, 0.15f, 20)
+        .Torus({0, 1.2f, 0}, 1, 0.12f, 20);
     mesh.Torus({0, 2.7f, 0}, 0.92f, 0.27f, 20).Paint(ink).Cylinder({0, 2.6f, 0}, 0.8f, 0.1f, 20);
     return mesh.Paint(cream).Capsule({0, -0.95f, -1}, {0, -1.15f, -1.55f}, 0.09f, 8).Build();
 }
@@ -55,5 +59,9 @@ MeshPtr HandProps::FinishBase() {
 }
 
 MeshPtr HandProps::FinishDome() {
-    return MeshBuilder().Smooth().Paint(red).Lathe({}, {{1.3f, -0.2f}, {1.32f, 0.4f}, {1.18f, 0.72f}, {0.85f, 0.95f}, {0.45f, 1.06f}, {0, 1.1f}}, 28).Build();
+    return MeshBuilder()
+        .Smooth()
+        .Paint(red)
+        .Lathe({}, {{1.3f, -0.2f}, {1.32f, 0.4f}, {1.18f, 0.72f}, {0.85f, 0.95f}, {0.45f, 1.06f}, {0, 1.1f}}, 28)
+        .Build();
 }

@@ -13,43 +13,59 @@ HandShape::Finger Wrapped(float y, float reach) {
 }
 
 HandShape Fist(HandShape::Finger thumb) {
-    return {.elbow = {0.9f, -9, -1.2f}, .wrist = {0.55f, -2.45f, 0}, .palm = {0.5f, -1.3f, 0.3f},
+    return {.elbow = {0.9f, -9, -1.2f},
+            .wrist = {0.55f, -2.45f, 0},
+            .palm = {0.5f, -1.3f, 0.3f},
             .fingers = {thumb, Wrapped(-0.25f, -0.2f), Wrapped(-0.88f, -0.1f), Wrapped(-1.5f, -0.15f)}};
 }
 
 }  // namespace
 
 const HandShape HandShape::cradle{
-    .elbow = {3.4f, -8.6f, -1.6f}, .wrist = {1.15f, -2.45f, -0.55f}, .palm = {0.75f, -1.4f, -0.55f},
+    .elbow = {3.4f, -8.6f, -1.6f},
+    .wrist = {1.15f, -2.45f, -0.55f},
+    .palm = {0.75f, -1.4f, -0.55f},
     .fingers = {{{{{0.45f, -1.75f, -0.85f}, OnBall(-22, -52), OnBall(-50, -35), OnBall(-60, -12)}},
                  {{{0.7f, -1.25f, -0.95f}, OnBall(33, -28), OnBall(27, -11), OnBall(17, 2)}},
                  {{{1.1f, -1.15f, -0.65f}, OnBall(60, -20), OnBall(55, 2), OnBall(44, 20)}},
                  {{{1.3f, -1.15f, -0.2f}, OnBall(88, -16), OnBall(88, 10), OnBall(82, 34)}}}}};
 
 const HandShape HandShape::release{
-    .elbow = {3.8f, -8.4f, -4}, .wrist = {1.15f, -2.45f, -0.55f}, .palm = {0.75f, -1.3f, -0.4f},
+    .elbow = {3.8f, -8.4f, -4},
+    .wrist = {1.15f, -2.45f, -0.55f},
+    .palm = {0.75f, -1.3f, -0.4f},
     .fingers = {{{{{0.45f, -1.7f, -0.5f}, {-0.3f, -1.55f, -0.3f}, {-0.85f, -1.3f, -0.1f}, {-1.3f, -0.95f, 0.1f}}},
                  {{{0.2f, -0.9f, -0.4f}, {-0.1f, -0.3f, -0.35f}, {-0.35f, 0.2f, -0.15f}, {-0.55f, 0.6f, 0.2f}}},
                  {{{0.7f, -0.7f, -0.45f}, {0.6f, 0, -0.4f}, {0.52f, 0.55f, -0.2f}, {0.45f, 1, 0.2f}}},
                  {{{1.2f, -0.8f, -0.35f}, {1.35f, -0.2f, -0.3f}, {1.45f, 0.25f, -0.1f}, {1.5f, 0.6f, 0.2f}}}}}};
 
-const HandShape HandShape::handle = Fist({{{0.85f, -1.6f, -0.25f}, {1.15f, -0.85f, -0.45f}, {1.1f, -0.15f, -0.7f}, {0.85f, 0.35f, -0.95f}}});
-const HandShape HandShape::handlePressed = Fist({{{0.85f, -1.6f, -0.25f}, {1.05f, -0.75f, -0.55f}, {0.75f, 0, -0.95f}, {0.2f, 0.42f, -0.8f}}});
+const HandShape HandShape::handle =
+    Fist({{{0.85f, -1.6f, -0.25f}, {1.15f, -0.85f, -0.45f}, {1.1f, -0.15f, -0.7f}, {0.85f, 0.35f, -0.95f}}});
+const HandShape HandShape::handlePressed =
+    Fist({{{0.85f, -1.6f, -0.25f}, {1.05f, -0.75f, -0.55f}, {0.75f, 0, -0.95f}, {0.2f, 0.42f, -0.8f}}});
 
 const HandShape HandShape::thumbsUp{
-    .elbow = {4.6f, -7.5f, -1.2f}, .wrist = {1.25f, -1.75f, 0.2f}, .palm = {0.4f, -0.75f, 0.2f},
+    .elbow = {4.6f, -7.5f, -1.2f},
+    .wrist = {1.25f, -1.75f, 0.2f},
+    .palm = {0.4f, -0.75f, 0.2f},
     .fingers = {{{{{0.55f, -0.5f, -0.05f}, {0.25f, 0.3f, -0.1f}, {0.15f, 0.9f, -0.1f}, {0.3f, 1.45f, -0.1f}}},
-                 Wrapped(-0.2f, 0.05f), Wrapped(-0.83f, 0.15f), Wrapped(-1.45f, 0.05f)}}};
+                 Wrapped(-0.2f, 0.05f),
+                 Wrapped(-0.83f, 0.15f),
+                 Wrapped(-1.45f, 0.05f)}}};
 
 const HandShape HandShape::pointing{
-    .elbow = {7.5f, -5.5f, -3}, .wrist = {3.1f, -0.2f, -0.7f}, .palm = {2.15f, 0.65f, -0.5f},
+    .elbow = {7.5f, -5.5f, -3},
+    .wrist = {3.1f, -0.2f, -0.7f},
+    .palm = {2.15f, 0.65f, -0.5f},
     .fingers = {{{{{2.2f, 0.15f, -0.85f}, {1.75f, -0.15f, -1.05f}, {1.4f, -0.3f, -1.05f}, {1.1f, -0.35f, -0.9f}}},
                  {{{1.7f, 1, -0.7f}, {0.95f, 1.15f, -0.5f}, {0.35f, 0.8f, -0.2f}, {0, 0.25f, 0}}},
                  {{{1.9f, 1.2f, -0.2f}, {1.35f, 1.4f, 0.15f}, {1.1f, 0.8f, 0.35f}, {1.4f, 0.3f, 0.2f}}},
                  {{{2.3f, 1.1f, 0.1f}, {1.95f, 1.35f, 0.55f}, {1.7f, 0.8f, 0.8f}, {1.9f, 0.3f, 0.6f}}}}}};
 
 const HandShape HandShape::clasp{
-    .elbow = {5, -7.6f, -1.6f}, .wrist = {1.2f, -1.8f, -0.6f}, .palm = {0.6f, -0.8f, -0.5f},
+    .elbow = {5, -7.6f, -1.6f},
+    .wrist = {1.2f, -1.8f, -0.6f},
+    .palm = {0.6f, -0.8f, -0.5f},
     .fingers = {{{{{0.5f, -1.25f, -0.8f}, {-0.05f, -1.3f, -1.15f}, {-0.5f, -1.2f, -1.45f}, {-0.9f, -1.05f, -1.65f}}},
                  {{{0.2f, -0.55f, -0.85f}, {-0.05f, -0.15f, -1.1f}, {-0.35f, 0.1f, -1.35f}, {-0.7f, 0.25f, -1.55f}}},
                  {{{0.55f, -0.2f, -0.6f}, {0.4f, 0.35f, -0.75f}, {0.1f, 0.7f, -0.95f}, {-0.25f, 0.9f, -1.2f}}},

@@ -28,14 +28,21 @@ Animator& Animate(Glove& glove, Glove::Side side, const Follower& follow) {
             if (follow) follow(clip.name, seconds);
         };
         const std::string name(clip.name);
-        animator.AddState({.name = name, .duration = clip.duration(), .pose = pose, .loop = clip.loop, .next = std::string(clip.next), .fade = clip.fade, .onEnter = [&glove, from] { *from = glove.pose(); }});
+        animator.AddState({.name = name,
+                           .duration = clip.duration(),
+                           .pose = pose,
+                           .loop = clip.loop,
+                           .next = std::string(clip.next),
+                           .fade = clip.fade,
+                           .onEnter = [&glove, from] { *from = glove.pose(); }});
         animator.AddTrigger(name, name);
     }
     return animator;
 }
 
 MeshRenderer& AddProp(Node& parent, std::string name, MeshPtr mesh) {
-    return parent.AddChild(std::move(name)).Add<MeshRenderer>(std::move(mesh), MakeMaterial({.shading = Shading::glossy}));
+    return parent.AddChild(std::move(name))
+        .Add<MeshRenderer>(std::move(mesh), MakeMaterial({.shading = Shading::glossy}));
 }
 
 /// A node that keeps the place of a grip in `pose`, whatever the shape of the window.
@@ -52,10 +59,12 @@ private:
 
 void AddBombs(HandsRig& rig, Node& root, Node& grip) {
     for (BombType type : enumValues<BombType>) {
-        MeshRenderer& bomb = AddProp(grip, std::string(EnumName(type)), MeshBuilder().Smooth().Paint(Color::Hex(0xF0413F)).Sphere({}, 1.3f, 20).Build());
+        MeshRenderer& bomb = AddProp(grip, std::string(EnumName(type)),
+                                     MeshBuilder().Smooth().Paint(Color::Hex(0xF0413F)).Sphere({}, 1.3f, 20).Build());
         if (type == BombType::barrel) bomb.node().SetLocalPosition({-1.75f, 0, 0});
         rig.rend_bombs[int(type)] = bomb;
-        rig.bombThrowTransforms[int(type)] = root.AddChild("ThrowOrigin").Add<Marker>(Glove::Side::right, ThrowOriginPose(type)).node();
+        rig.bombThrowTransforms[int(type)] =
+            root.AddChild("ThrowOrigin").Add<Marker>(Glove::Side::right, ThrowOriginPose(type)).node();
     }
 }
 
@@ -66,7 +75,8 @@ HandsRig HandsRig::Build(Node& root) {
     HandsRig rig;
     Glove& left = Glove::Build(root, Glove::Side::left);
     Glove& right = Glove::Build(root, Glove::Side::right);
-    for (const Glove* glove : {&left, &right}) rig.rends.insert(rig.rends.end(), glove->skinned.begin(), glove->skinned.end());
+    for (const Glove* glove : {&left, &right})
+        rig.rends.insert(rig.rends.end(), glove->skinned.begin(), glove->skinned.end());
 
     rig.floatTransform = root.parent()->AddChild("HandsAnchor");
     rig.detonatorGrip = left.node();

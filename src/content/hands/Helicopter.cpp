@@ -32,7 +32,10 @@ MeshPtr Dials() {
     mesh.Smooth();
     for (int i = -1; i <= 1; ++i) {
         mesh.At({1.5f * float(i), -8.75f, -1}, {-90, 0, 0}).Paint(Color::Hex(0xFFC12E)).Torus({}, 0.55f, 0.1f);
-        mesh.Paint(cream).Cylinder({}, 0.55f, 0.04f, 16).Paint(hull).Capsule({0, 0.1f, 0}, {0.1f + 0.2f * float(i), 0.1f, 0.3f}, 0.05f, 6);
+        mesh.Paint(cream)
+            .Cylinder({}, 0.55f, 0.04f, 16)
+            .Paint(hull)
+            .Capsule({0, 0.1f, 0}, {0.1f + 0.2f * float(i), 0.1f, 0.3f}, 0.05f, 6);
     }
     return mesh.Build();
 }
@@ -57,6 +60,8 @@ Node& BuildHelicopter(Node& parent) {
         canopy.SetLocalScale({Platform::Instance->aspect() * HandPose::halfHeight / HandPose::halfWidth, 1, 1});
         rotor.SetLocalRotation(AngleAxis(360 * seconds / secondsPerTurn, Axis::up));
     };
-    cockpit.Add<Animator>().AddState({.name = "fly", .duration = secondsPerTurn, .pose = pose, .loop = true}).Play("fly");
+    cockpit.Add<Animator>()
+        .AddState({.name = "fly", .duration = secondsPerTurn, .pose = pose, .loop = true})
+        .Play("fly");
     return cockpit;
 }

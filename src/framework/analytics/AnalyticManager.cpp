@@ -1,7 +1,6 @@
 #include "framework/analytics/AnalyticManager.h"
 
 #include "framework/analytics/EconomyItemData.h"
-#include "ui/creative/CreativeTopMenu.h"
 #include "framework/data/DataCurrency.h"
 #include "framework/data/DataFortune.h"
 #include "framework/data/DataProgress.h"
@@ -12,6 +11,7 @@
 #include "framework/load/LoadManager.h"
 #include "framework/utils/NumberCalculator.h"
 #include "publisher/facade/OstrelGlimt.h"
+#include "ui/creative/CreativeTopMenu.h"
 
 namespace Quillmere::AnalyticSystem {
 

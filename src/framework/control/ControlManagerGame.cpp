@@ -10,12 +10,12 @@
 #include "framework/control/ControlManager.h"
 #include "framework/data/DataSettings.h"
 #include "framework/events/EventsManager.h"
+#include "gameplay/flow/GameLogic.h"
 #include "gameplay/level/Layers.h"
 #include "gameplay/level/StaticValues.h"
 #include "gameplay/view/CameraFollow.h"
 #include "gameplay/view/CameraManager.h"
 #include "ui/creative/CreativeTopMenu.h"
-#include "gameplay/flow/GameLogic.h"
 
 namespace Quillmere::ControlSystem {
 

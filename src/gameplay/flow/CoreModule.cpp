@@ -5,18 +5,18 @@
 #include "framework/analytics/AnalyticManager.h"
 #include "framework/audio/AmbientManager.h"
 #include "framework/control/ControlManager.h"
+#include "framework/control/ControlManagerGame.h"
+#include "framework/control/InputType.h"
 #include "framework/data/SessionData.h"
 #include "framework/events/EventsManager.h"
 #include "framework/random/RandomManager.h"
 #include "framework/time/TimeManager.h"
 #include "gameplay/level/GameData.h"
 #include "gameplay/level/LevelManager.h"
-#include "publisher/facade/OstrelGlimt.h"
-#include "framework/control/ControlManagerGame.h"
-#include "framework/control/InputType.h"
 #include "gameplay/view/CameraFollow.h"
 #include "gameplay/view/CameraManager.h"
 #include "gameplay/view/HandsLogic.h"
+#include "publisher/facade/OstrelGlimt.h"
 
 namespace {
 

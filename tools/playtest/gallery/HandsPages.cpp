@@ -5,8 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "gameplay/view/CameraManager.h"
 #include "engine/scene/Node.h"
+#include "gameplay/view/CameraManager.h"
 #include "playtest/Gallery.h"
 
 namespace {
@@ -36,7 +36,8 @@ const Shot shots[] = {
 
 /// The hands alone, over an empty meadow.
 HandsRig BuildStage() {
-    Node::Create("Ground").Add<MeshRenderer>(MeshBuilder().Paint({Color::Hex(0x8AD650), Pattern::patches}).Cylinder({0, -60, 0}, 3000, 1, 24).Build());
+    Node::Create("Ground").Add<MeshRenderer>(
+        MeshBuilder().Paint({Color::Hex(0x8AD650), Pattern::patches}).Cylinder({0, -60, 0}, 3000, 1, 24).Build());
     Node& eye = Node::Create("Eye");
     auto &world = eye.Add<Camera>(), &camera = eye.AddChild("HandsCamera").Add<Camera>();
     world.fieldOfView = camera.fieldOfView = CameraManager::FieldOfViewFor(Platform::Instance->aspect());
