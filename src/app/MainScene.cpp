@@ -20,6 +20,7 @@
 #include "gameplay/destruction/ParticleManager.h"
 #include "gameplay/destruction/TextInfoLogic.h"
 #include "gameplay/difficulty/DifficultyManager.h"
+#include "gameplay/flow/AppLoaded.h"
 #include "gameplay/flow/CoreModule.h"
 #include "gameplay/flow/GameLogic.h"
 #include "gameplay/level/LevelManager.h"
@@ -82,4 +83,6 @@ void BuildMainScene(Node& scene, const GameOptions& options) {
     AddGameplay(scene.AddChild("Gameplay"));
     AddFeatures(scene.AddChild("Features"));
     AddMenus(scene.AddChild("Menus"));
+    // Last, so that everything else has started when it speaks.
+    scene.AddChild("AppLoaded").Add<AppLoaded>();
 }

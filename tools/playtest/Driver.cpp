@@ -3,10 +3,12 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/InterfaceSurvey.h"
 #include "engine/ui/Label.h"
+#include "gameplay/flow/AppPreloader.h"
 #include "framework/time/NTPDate.h"
 
 #include <ctime>
@@ -37,10 +39,14 @@ void Driver::Launch() {
     if (options.start == DriverOptions::Start::emptyScene) return;
     game->Boot();
     if (options.start == DriverOptions::Start::loadingScreen) return;
-    // TODO(#2): the AppPreloader loads it; RunUntil the active scene is "scene1".
+    const Ref<Node> firstScene = Scenes::Instance->activeScene();
+    for (Canvas* canvas : Interface::Instance->shownCanvases()) {
+        if (!canvas->node().Get<AppPreloader>()) continue;
+        canvas->SetEnabled(false);
+        break;
+    }
+    if (!RunUntil([&] { return !firstScene; })) throw std::runtime_error("the main scene did not load");
     Step();
-    Scenes::Instance->Load(Game::mainScene);
-    Step(2);
 }
 
 void Driver::Restart(Exit exit, std::chrono::seconds away) {

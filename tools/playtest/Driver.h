@@ -10,7 +10,7 @@
 struct DriverOptions {
     enum class Start {
         loadingScreen,  ///< As a player starts it; no frame has run.
-        mainScene,      ///< The same, run until the main scene is there. The loading screen may still show.
+        mainScene,      ///< The same, run until the main scene is there. The loading screen runs on, unseen.
         emptyScene,     ///< The game's services and content, but no scene.
     };
 

@@ -17,7 +17,7 @@ void AppPreloader::Build() {
     // Halfway between the town and the top of the window, however tall that is.
     Widget logo = screen.Box("Sky").Fill({0, 0, 0, 1380}).Box("Logo").Size(1000, 330).Turned(3);
     logo.Text(Raw("Toppletown"), Style::hero.Sized(156)).Top().Animated(Motion::breathe);
-    logo.Text("loading_tagline", Style::button).Bottom(50);
+    logo.Text("loading_tagline", Style::button).Bottom(22);
 
     screen.Bar(Role::primary, 72).Width(820).Bottom(210).Says(Raw("0%")).Bind(slider_progress, text_progress);
     text_gameversion = screen.Text({}, Style::small).Bottom(Theme::margin);

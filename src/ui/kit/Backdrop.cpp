@@ -17,4 +17,5 @@ void Backdrop::Draw(DrawList& list, const Rect& area) {
     list.ClipTo(area);
     const Vector2 center{area.center().x, Lerp(area.min.y, area.max.y, raysHeight)};
     Ornaments::Rays(list, center, area.size().y * 0.62f, Theme::white.WithAlpha(look == sky ? 0.4f : 0.16f));
+    list.Glow(center, area.size().y * 0.2f, Theme::white.WithAlpha(0.18f));
 }
