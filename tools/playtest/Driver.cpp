@@ -8,8 +8,8 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/InterfaceSurvey.h"
 #include "engine/ui/Label.h"
-#include "gameplay/flow/AppPreloader.h"
 #include "framework/time/NTPDate.h"
+#include "gameplay/flow/AppPreloader.h"
 
 #include <ctime>
 

@@ -43,8 +43,8 @@ void BuildStore() {
 }
 
 void BuildChecklist() {
-    Widget popup = MenuCanvas::Popup(Node::Create("Checklist"),
-                                     {.title = Raw("Task center"), .onClose = [] {}, .height = 1400});
+    Widget popup =
+        MenuCanvas::Popup(Node::Create("Checklist"), {.title = Raw("Task center"), .onClose = [] {}, .height = 1400});
     popup.Dropdown("Period", {"Daily", "Weekly", "Trophies"});
     popup.Timer(Raw("New tasks in 5h 20m"));
     Widget list = popup.List("List", 16).content();
