@@ -1,6 +1,7 @@
 #include "app/MainScene.h"
 
 #include "app/GameOptions.h"
+#include "economy/ads/AdsSystem.h"
 #include "economy/artifacts/ArtifactsManager.h"
 #include "economy/upgrades/UpgradesManager.h"
 #include "economy/wallet/CurrencyManager.h"
@@ -46,6 +47,7 @@ void AddFramework(Node& root, const GameOptions& options) {
 
 void AddEconomy(Node& root) {
     root.AddChild("CurrencyManager").Add<CurrencyManager>();
+    root.AddChild("AdsSystem").Add<AdsSystem>();
     root.AddChild("UpgradesManager").Add<UpgradesManager>();
     root.AddChild("ArtifactsManager").Add<ArtifactsManager>();
 }
