@@ -1,0 +1,109 @@
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
+#include "framework/audio/AmbientManager.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/data/BombType.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/DataProgress.h"
+#include "framework/data/DataSettings.h"
+#include "framework/data/SessionData.h"
+#include "framework/events/EventsManager.h"
+#include "playtest/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SoundPlayersTest : public testing::Test {
+protected:
+    SoundPlayersTest() {
+        Node::Create("Events").Add<EventsManager>();
+        DataManager::Build(Node::Create("Saves"));
+        sounds = Node::Create("Sounds").Add<AudioManager>();
+        music = Node::Create("Music").Add<AmbientManager>();
+        Audio::Instance->onPlay = [this](const AudioSource& source, const AudioClip& clip) {
+            heard.push_back(clip.name);
+            sources.push_back(&source);
+        };
+        driver.Step();
+    }
+
+    Driver driver{{.start = DriverOptions::Start::emptyScene}};
+    Ref<AudioManager> sounds;
+    Ref<AmbientManager> music;
+    std::vector<std::string> heard;
+    std::vector<const AudioSource*> sources;
+};
+
+TEST_F(SoundPlayersTest, EveryKindHasAClip) {
+    for (SndInterface kind : enumValues<SndInterface>) sounds->Play(kind);
+    for (SndCurrency kind : enumValues<SndCurrency>) driver.Run(0.2f), sounds->Play(kind);
+    for (BreakSndType kind : enumValues<BreakSndType>) driver.Run(0.2f), sounds->Play(kind, {});
+    for (BombType kind : enumValues<BombType>) {
+        driver.Run(0.2f);
+        sounds->PlayBombExp(kind, {});
+        sounds->PlayBombPut(kind, {});
+        sounds->PlayBombShot(kind, {});
+    }
+    EXPECT_EQ(int(heard.size()),
+              enumCount<SndInterface> + enumCount<SndCurrency> + enumCount<BreakSndType> + 3 * enumCount<BombType>);
+}
+
+TEST_F(SoundPlayersTest, RateLimitsCountScaledTimeAndSwallowThePulseToo) {
+    const auto explodeAfter = [&](float seconds) {
+        driver.Run(seconds);
+        for (int i = 0; i < 10; ++i) sounds->PlayBombExp(BombType::gen, {});
+        return heard.size();
+    };
+    EXPECT_EQ(explodeAfter(0), 1u);
+    EXPECT_EQ(explodeAfter(0.1f), 1u);
+    EXPECT_EQ(explodeAfter(0.1f), 2u);
+    Time::SetTimeScale(0);
+    EXPECT_EQ(explodeAfter(1), 2u);
+
+    for (SndCurrency kind : {SndCurrency::coins_collect, SndCurrency::gems_collect, SndCurrency::coins_deduct})
+        sounds->Play(kind);
+    EXPECT_EQ(heard.size(), 4u);
+    EXPECT_EQ(Platform::Instance->pulseCount(), 2);
+}
+
+TEST_F(SoundPlayersTest, MusicCrossfadesToTheWorldsTrackAndFollowsItsOwnSetting) {
+    music->Play(AmbientType::boss, 1);
+    driver.Run(1);
+    DataProgress::data->world_id = 4;
+    music->Play(AmbientType::game, -1);
+    ASSERT_EQ(heard, (std::vector<std::string>{"music/menu_1", "music/world_4"}));
+    driver.Step(20);
+    EXPECT_NEAR(sources[0]->volume, 0.175f, 0.001f);
+    EXPECT_NEAR(sources[1]->volume, 0.2f, 0.001f);
+    driver.Step(20);
+    EXPECT_FALSE(sources[0]->isPlaying());
+    EXPECT_TRUE(sources[1]->isPlaying());
+
+    DataSettings::data->volume_ambient = 0;
+    DataSettings::data->volume_sound = 0.3f;
+    EventsManager::Instance->TriggerEvent(EventName::SettingsRefresh);
+    EXPECT_FALSE(sources[1]->isPlaying());
+    EXPECT_EQ(Audio::Instance->listenerVolume, 0.3f);
+}
+
+TEST_F(SoundPlayersTest, TheFilterSweepsFromWhereItStands) {
+    music->Play(AmbientType::menu);
+    const auto sweep = [&](bool muffle, int frames) {
+        music->LowPass(muffle);
+        driver.Step(frames);
+        return sources.at(0)->lowPassCutoff;
+    };
+    EXPECT_EQ(sweep(true, 1), 500);
+    EXPECT_EQ(sweep(false, 21), 16'000);
+    const float partWay = sweep(true, 3), turned = sweep(false, 1);
+    EXPECT_GT(turned, partWay);
+    EXPECT_LT(turned, 16'000);
+    SessionData::data->InGame = true;
+    EXPECT_EQ(sweep(true, 11), 200);
+}
+
+}  // namespace
