@@ -3,10 +3,12 @@
 #include "content/hands/HandPose.h"
 #include "engine/scene/Component.h"
 
+#include <memory>
+
+class Mesh;
 class MeshRenderer;
 
-/// A cartoon glove with its sleeve. Its node is the grip: what it holds is a child of that. The fingers are chains of
-/// balls and rods, so that any grip can melt into any other without a new mesh.
+/// A cartoon glove with its sleeve. Its node is the grip: what it holds is a child of that.
 class Glove : public Component {
 public:
     enum class Side { left, right };
@@ -27,17 +29,11 @@ public:
     std::vector<Ref<MeshRenderer>> skinned;
 
 private:
-    static constexpr int rodsPerFinger = 5;
-
-    struct Chain {
-        std::array<Ref<Node>, rodsPerFinger + 1> balls;
-        std::array<Ref<Node>, rodsPerFinger> rods;
-    };
-
-    static void Bend(Chain& chain, const HandShape::Finger& points, float radius, Vector3 mirror);
+    void Bend(const HandShape& shape);
 
     Side side;
     HandPose current;
     Ref<Node> body, palm, sleeve;
-    std::array<Chain, 4> fingers;
+    std::shared_ptr<Mesh> fingerMesh;
+    Ref<MeshRenderer> fingers;
 };

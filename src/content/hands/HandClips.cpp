@@ -12,9 +12,9 @@ constexpr float breathSeconds = 2.6f;
 
 /// What the clips start from. Made on demand, because the shapes are themselves set up before `main`.
 struct Poses {
-    HandPose bomb{Shape::cradle, {3.2f, -4.9f, 0}, {0, 0, 4}};
-    HandPose detonator{Shape::handle, {3.55f, -5.3f, 0}, {0, 8, 20}};
-    HandPose gun{Shape::handle, {3.3f, -5.9f, 0}, {-24, -26, 6}};
+    HandPose bomb{Shape::cradle, {3.2f, -5.2f, 0}, {0, 0, 4}};
+    HandPose detonator{Shape::handle, {3.4f, -5.4f, 0}, {0, 8, 20}};
+    HandPose gun{Shape::handle, {3.2f, -6.5f, 0}, {-26, -22, 6}};
     HandPose ready{Shape::release, {3.5f, -6.2f, 0}, {18, 0, 6}};
     HandPose barrel{Shape::clasp, {1.75f, -5.2f, 0}, {}, 0};
     HandPose button{Shape::clasp, {2.1f, -5.3f, 0}, {}, 0};

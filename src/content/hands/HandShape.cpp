@@ -15,7 +15,7 @@ HandShape::Finger Wrapped(float y, float reach) {
 HandShape Fist(HandShape::Finger thumb) {
     return {.elbow = {0.9f, -9, -1.2f},
             .wrist = {0.55f, -2.45f, 0},
-            .palm = {0.5f, -1.3f, 0.3f},
+            .palm = {0.55f, -1.45f, 0.12f},
             .fingers = {thumb, Wrapped(-0.25f, -0.2f), Wrapped(-0.88f, -0.1f), Wrapped(-1.5f, -0.15f)}};
 }
 

@@ -20,6 +20,7 @@ struct HandShape {
     static constexpr float ballRadius = 1.3f;
 
     HandShape Mixed(const HandShape& to, float share) const;
+    bool operator==(const HandShape&) const = default;
 
     Vector3 elbow, wrist, palm;
     std::array<Finger, 4> fingers;  ///< The thumb first.

@@ -4,6 +4,7 @@
 #include "engine/render/Surface.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 struct Vertex {
@@ -16,7 +17,7 @@ struct Vertex {
     bool edges = false, tinted = true;
 };
 
-/// Triangles that never change, wound clockwise seen from outside: cross(b - a, c - a) points outwards.
+/// Triangles, wound clockwise seen from outside: cross(b - a, c - a) points outwards.
 class Mesh {
 public:
     Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices);
@@ -26,6 +27,15 @@ public:
     const Bounds& bounds() const { return box; }
     /// Whether any face has a pattern, a decal or edges. Other meshes are cheaper to draw.
     bool patterned() const { return hasPatterns; }
+
+    /// For the sole owner of a mesh that bends; a shared `MeshPtr` never changes. `move` gets the vertices as a span.
+    /// Tell its renderer with `OnMoved`.
+    template <class Move>
+    void Reshape(Move move) {
+        move(std::span(points));
+        box = {points.at(0).position, points.at(0).position};
+        for (const Vertex& vertex : points) box.Include(vertex.position);
+    }
 
 private:
     std::vector<Vertex> points;

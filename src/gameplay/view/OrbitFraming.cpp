@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr float farthest = 280, step = 2;
+constexpr float farthest = 290, step = 2;
 /// The building's room on the screen, whose edges are at -1 and 1. On a wide one the hands are not in the way.
 constexpr float highest = 0.74f, lowestTall = -0.5f, lowestWide = -0.72f, widest = 1;
 
