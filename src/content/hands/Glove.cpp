@@ -7,7 +7,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 
-
 namespace {
 
 Vector3 MirrorOf(Glove::Side side) {

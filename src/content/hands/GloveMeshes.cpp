@@ -24,7 +24,8 @@ void TraceContour(std::span<Vertex> vertices) {
     const size_t half = vertices.size() / 2;
     for (size_t i = 0; i < half; ++i) {
         // One normal for all, so that the line has one colour.
-        vertices[half + i] = {.position = vertices[i].position + vertices[i].normal * thickness, .normal = Axis::right, .color = line};
+        vertices[half + i] = {
+            .position = vertices[i].position + vertices[i].normal * thickness, .normal = Axis::right, .color = line};
     }
 }
 
@@ -38,7 +39,8 @@ std::shared_ptr<Mesh> Contoured(std::vector<Vertex> vertices, std::vector<uint32
 
 /// On the smooth curve through `points`; `along` is 0..1.
 Vector3 Along(const HandShape::Finger& points, float along) {
-    const Vector3 padded[] = {2.0f * points[0] - points[1], points[0], points[1], points[2], points[3], 2.0f * points[3] - points[2]};
+    const Vector3 padded[] = {2.0f * points[0] - points[1], points[0], points[1], points[2], points[3],
+                              2.0f * points[3] - points[2]};
     const int span = std::min(int(along * 3), 2);
     return glm::catmullRom(padded[span], padded[span + 1], padded[span + 2], padded[span + 3], along * 3 - float(span));
 }
@@ -51,7 +53,8 @@ void Bend(std::span<Vertex> vertices, const HandShape::Finger& points, Girth gir
         const float along = float(bodyRing - capRings) / (bodyRings - 1);
         const float capAngle = (float(ring) - float(bodyRing)) / capRings * pi / 2;
         const Vector3 center = Along(points, along) * mirror;
-        const Vector3 ahead = Normalized(Along(points, Clamp01(along + 0.05f)) - Along(points, Clamp01(along - 0.05f))) * mirror;
+        const Vector3 ahead =
+            Normalized(Along(points, Clamp01(along + 0.05f)) - Along(points, Clamp01(along - 0.05f))) * mirror;
         // Carried on from ring to ring, so that the tube does not twist.
         across = Normalized(across - ahead * glm::dot(across, ahead));
         for (uint32_t side = 0; side < sides; ++side) {
@@ -74,10 +77,21 @@ MeshPtr GloveMeshes::Sleeve() {
     MeshBuilder mesh;
     mesh.Smooth().At({}, {}, {1, 1, 0.8f}).Lathe({}, {{0.8f, 0}, {0.7f, 0.3f}, {0.66f, 0.6f}, {0.5f, 1.1f}}, 20).At({});
     mesh.Paint({.color = {}, .tinted = false});
-    mesh.Lathe({}, {{0.8f, -0.52f}, {1.02f, -0.46f}, {1.12f, -0.28f}, {1.12f, 0.02f}, {1.02f, 0.2f}, {0.6f, 0.26f}}, 24);
+    mesh.Lathe({}, {{0.8f, -0.52f}, {1.02f, -0.46f}, {1.12f, -0.28f}, {1.12f, 0.02f}, {1.02f, 0.2f}, {0.6f, 0.26f}},
+               24);
     mesh.Paint({.color = Color::Hex(0x3F9BF0), .tinted = false});
     // Two folds break up the highlight, which would otherwise make the cloth look like a pipe.
-    return mesh.Lathe({}, {{1.5f, -14}, {1.36f, -3.2f}, {1.16f, -2.3f}, {1.22f, -1.8f}, {1.06f, -1.35f}, {1.1f, -0.85f}, {0.85f, -0.4f}}, 24).Build();
+    return mesh
+        .Lathe({},
+               {{1.5f, -14},
+                {1.36f, -3.2f},
+                {1.16f, -2.3f},
+                {1.22f, -1.8f},
+                {1.06f, -1.35f},
+                {1.1f, -0.85f},
+                {0.85f, -0.4f}},
+               24)
+        .Build();
 }
 
 std::shared_ptr<Mesh> GloveMeshes::Fingers() {
