@@ -20,7 +20,7 @@ struct Frame {
     }
 };
 
-enum class Role {
+enum class BlockRole {
     fixed,    ///< Stands until it is hurt or loses its footing.
     loose,    ///< Can be pushed about from the start.
     barrel,   ///< Explodes when it breaks.
@@ -34,7 +34,7 @@ struct Assembly {
         Shape shape;
         Frame frame;
         Substance substance = Substance::brick;
-        Role role = Role::fixed;
+        BlockRole role = BlockRole::fixed;
         int heavyBody = -1;  ///< Which one a support or load belongs to.
         Shading shading = Shading::lit;
         Vector3 anchor;  ///< Where the structure stands that it is part of.

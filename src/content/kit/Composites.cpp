@@ -37,12 +37,12 @@ void Parts::Piece(const Site& site, const Spec& spec) {
     Shape whole = parts.Merged();
     if (whole.solids.empty()) spec.Fail("has no parts");
     site.Place(std::move(whole), site.FinishOf(spec));
-    if (spec.Flag("explosive")) site.assembly.blocks.back().role = Role::barrel;
+    if (spec.Flag("explosive")) site.assembly.blocks.back().role = BlockRole::barrel;
 }
 
 void Parts::Heavy(const Site& site, const Spec& spec) {
     const int id = site.assembly.heavyBodies++;
-    const auto build = [&](const std::string& key, Role role) {
+    const auto build = [&](const std::string& key, BlockRole role) {
         const size_t first = site.assembly.blocks.size();
         site.BuildAll(spec, key);
         for (Assembly::Block& block : BlocksSince(site, first)) {
@@ -51,8 +51,8 @@ void Parts::Heavy(const Site& site, const Spec& spec) {
         }
         return site.assembly.blocks.size() - first;
     };
-    if (build("supports", Role::support) != 4) spec.Fail("\"supports\" must come to four blocks");
-    if (build("load", Role::load) == 0) spec.Fail("\"load\" is missing");
+    if (build("supports", BlockRole::support) != 4) spec.Fail("\"supports\" must come to four blocks");
+    if (build("load", BlockRole::load) == 0) spec.Fail("\"load\" is missing");
 }
 
 void Parts::Decal(const Site& site, const Spec& spec) {

@@ -115,8 +115,9 @@ const Motif* Site::MotifOf(const Spec& spec, const std::string& key) const {
 void Site::Place(Shape shape, const Finish& finish) const {
     std::erase_if(shape.solids, [](const Solid& solid) { return solid.empty(); });
     if (shape.solids.empty()) return;
-    assembly.blocks.push_back({std::move(shape), frame, finish.substance, finish.loose ? Role::loose : Role::fixed, -1,
-                               finish.shading, anchor.value_or(frame.origin)});
+    assembly.blocks.push_back({std::move(shape), frame, finish.substance,
+                               finish.loose ? BlockRole::loose : BlockRole::fixed, -1, finish.shading,
+                               anchor.value_or(frame.origin)});
 }
 
 void Site::Project(const Motif& motif, size_t from, Vector3 foot, Vector2 size, float reach) const {

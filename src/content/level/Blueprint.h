@@ -14,7 +14,7 @@ struct Blueprint {
         std::shared_ptr<const BlockModel> model;
         Frame frame;  ///< Of the middle of its bounds; the scale is 1.
         Substance substance;
-        Role role;
+        BlockRole role;
         Shading shading;
         int heavyBody;
     };

@@ -49,8 +49,8 @@ void AddBlock(Node& parent, const Blueprint::Block& block, int worldID) {
     object.BreaksPath = fmt::format("Assets/Prefabs/Objects/{}.prefab", block.model->name());
     object.const_country = fmt::format("{:02}", worldID);
 
-    if (block.role == Role::loose) node.Add<ObjectDynamic>().health = object.health * looseHealthShare;
-    // TODO(#4): if (block.role == Role::barrel) node.Add<Barrel>();
+    if (block.role == BlockRole::loose) node.Add<ObjectDynamic>().health = object.health * looseHealthShare;
+    // TODO(#4): if (block.role == BlockRole::barrel) node.Add<Barrel>();
 }
 
 void AddHeavyBody(Node& parent, const Blueprint& blueprint, int id, int worldID) {
@@ -58,8 +58,8 @@ void AddHeavyBody(Node& parent, const Blueprint& blueprint, int id, int worldID)
     controller.Add<ObjectController>();
     std::vector<const Blueprint::Block*> load;
     for (const Blueprint::Block& block : blueprint.blocks) {
-        if (block.heavyBody == id && block.role == Role::support) AddBlock(controller, block, worldID);
-        if (block.heavyBody == id && block.role == Role::load) load.push_back(&block);
+        if (block.heavyBody == id && block.role == BlockRole::support) AddBlock(controller, block, worldID);
+        if (block.heavyBody == id && block.role == BlockRole::load) load.push_back(&block);
     }
 
     Bounds box{load.front()->frame.origin, load.front()->frame.origin};
@@ -81,9 +81,9 @@ ObjectBreak& AddBreakable(Node& node, const Blueprint::Block& block) {
     const Strength& strength = strengths[int(block.substance)];
     ObjectBreak& object = node.Add<ObjectBreak>();
     object.health = strength.health * std::clamp(block.model->girth() / usualGirth, 0.4f, 1.6f);
-    if (block.role == Role::load) object.health = ObjectDamage::pieceHealthShare * ObjectDamage{}.damage;
+    if (block.role == BlockRole::load) object.health = ObjectDamage::pieceHealthShare * ObjectDamage{}.damage;
     object.sndType = strength.sound;
-    object.isDynamic = block.role == Role::loose || block.role == Role::barrel;
+    object.isDynamic = block.role == BlockRole::loose || block.role == BlockRole::barrel;
     object.NonLevelFolder = true;
     object.BreaksPath = fmt::format("Assets/Props/{}.prefab", block.model->name());
     return object;
