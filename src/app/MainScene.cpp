@@ -5,6 +5,7 @@
 #include "economy/artifacts/ArtifactsManager.h"
 #include "economy/upgrades/UpgradesManager.h"
 #include "economy/wallet/CurrencyManager.h"
+#include "economy/wallet/MenuCurrency.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "features/tasks/TaskCenterManager.h"
@@ -28,6 +29,15 @@
 #include "gameplay/progress/ProgressManager.h"
 #include "gameplay/view/CameraManager.h"
 #include "gameplay/view/HandsLogic.h"
+#include "ui/frame/CardsLogic.h"
+#include "ui/frame/MenuBuyPopup.h"
+#include "ui/frame/MenuInfo.h"
+#include "ui/frame/MenuNewUserLvl.h"
+#include "ui/frame/MenuProcessing.h"
+#include "ui/frame/MenuRewards.h"
+#include "ui/frame/UIManager.h"
+#include "ui/home/MenuHelp.h"
+#include "ui/level/MenuHelpIngame.h"
 
 namespace {
 
@@ -75,7 +85,36 @@ void AddFeatures(Node& root) {
     root.AddChild("TaskCenterManager").Add<TaskCenterManager>();
 }
 
-void AddMenus([[maybe_unused]] Node& root) {}
+/// What every other screen stands on.
+void AddMenuFrame(Node& root) {
+    root.Add<UIManager>();
+    root.AddChild("CardsLogic").Add<CardsLogic>();
+    MenuScreen::Add<MenuCurrency>(root, "MenuCurrency");
+    MenuScreen::Add<MenuBuyPopup>(root, "MenuBuyPopup");
+    MenuScreen::Add<MenuNewUserLvl>(root, "MenuNewUserLvl");
+    MenuScreen::Add<MenuRewards>(root, "MenuRewards");
+    MenuScreen::Add<MenuInfo>(root, "MenuInfo");
+    MenuScreen::Add<MenuProcessing>(root, "MenuProcessing");
+    MenuScreen::Add<MenuHelp>(root, "MenuHelp");
+}
+
+void AddLevelMenus(Node& root) {
+    MenuScreen::Add<MenuHelpIngame>(root, "MenuHelpIngame");
+}
+
+void AddEconomyMenus([[maybe_unused]] Node& root) {}
+
+void AddFeatureMenus([[maybe_unused]] Node& root) {}
+
+void AddHomeMenus([[maybe_unused]] Node& root) {}
+
+void AddMenus(Node& root) {
+    AddMenuFrame(root);
+    AddLevelMenus(root);
+    AddEconomyMenus(root);
+    AddFeatureMenus(root);
+    AddHomeMenus(root);
+}
 
 }  // namespace
 

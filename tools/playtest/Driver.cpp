@@ -1,5 +1,6 @@
 #include "playtest/Driver.h"
 
+#include "economy/wallet/MenuCurrency.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/InterfaceSurvey.h"
 #include "engine/ui/Label.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/DataProgress.h"
 #include "framework/time/NTPDate.h"
 #include "gameplay/flow/AppPreloader.h"
 
@@ -39,14 +42,29 @@ void Driver::Launch() {
     if (options.start == DriverOptions::Start::emptyScene) return;
     game->Boot();
     if (options.start == DriverOptions::Start::loadingScreen) return;
-    const Ref<Node> firstScene = Scenes::Instance->activeScene();
     for (Canvas* canvas : Interface::Instance->shownCanvases()) {
         if (!canvas->node().Get<AppPreloader>()) continue;
         canvas->SetEnabled(false);
         break;
     }
-    if (!RunUntil([&] { return !firstScene; })) throw std::runtime_error("the main scene did not load");
-    Step();
+    if (!RunUntil([] { return DataManager::Instance.get(); })) throw std::runtime_error("the main scene does not load");
+    if (options.start == DriverOptions::Start::home) {
+        DataProgress::data->level_total_done = std::max(DataProgress::data->level_total_done, 1);
+    }
+    if (options.prepare && launches == 1) options.prepare();
+    Step(2);
+    if (options.start == DriverOptions::Start::home) RunToHome();
+}
+
+void Driver::RunToHome() {
+    if (!RunUntil([] { return MenuCurrency::Instance->IsShow(); }))
+        throw std::runtime_error("the home hub does not open");
+    Run(0.6f);  // It slides in, and input comes back.
+}
+
+void Driver::CloseRewards() {
+    RunUntil([this] { return CanTap("MenuRewards/Continue"); });
+    Tap("MenuRewards/Continue");
 }
 
 void Driver::Restart(Exit exit, std::chrono::seconds away) {

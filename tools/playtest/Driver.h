@@ -11,10 +11,13 @@ struct DriverOptions {
     enum class Start {
         loadingScreen,  ///< As a player starts it; no frame has run.
         mainScene,      ///< The same, run until the main scene is there. The loading screen runs on, unseen.
+        home,           ///< Run until the home hub is open, with at least one level won.
         emptyScene,     ///< The game's services and content, but no scene.
     };
 
     Start start = Start::mainScene;
+    /// Edits the saves once the main scene has loaded them, at the first launch only.
+    std::function<void()> prepare;
     uint64_t seed = 1;
     std::filesystem::path dataDir;  ///< Empty for a fresh temporary folder.
     std::filesystem::path remoteConfig;
@@ -70,6 +73,9 @@ public:
     /// Whether a label on show contains `text`.
     bool Shows(std::string_view text) const;
 
+    /// Waits until the reward popup has dealt its cards, and taps it away.
+    void CloseRewards();
+
     void Screenshot(const std::filesystem::path& file);
     const std::filesystem::path& dataDir() const { return options.dataDir; }
 
@@ -78,6 +84,7 @@ public:
 
 private:
     void Launch();
+    void RunToHome();
     /// The reply to a request is always there in the next frame, however the threads are scheduled.
     void AwaitNetworkTime() const;
 

@@ -6,6 +6,7 @@
 #include "framework/random/RandomManager.h"
 #include "framework/utils/NumberCalculator.h"
 #include "gameplay/progress/BombUnlocks.h"
+#include "ui/home/MenuHelp.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ void UpgradesManager::FinishLvlUP() {
     if (int& tutorial = DataUser::data->unlockStatus[UnlockType::nav_upgrades]; tutorial == 1) {
         tutorial = 2;
         DataUser::data->Save();
-        // TODO(#5): MenuHelp::Instance->HideMenu();
+        MenuHelp::Instance->HideHelp();
     }
     DataCurrency::data->Save();
     DataArmory::data->Save();

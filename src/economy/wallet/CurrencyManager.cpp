@@ -1,6 +1,8 @@
 #include "economy/wallet/CurrencyManager.h"
 
+#include "economy/wallet/MenuCurrency.h"
 #include "engine/core/Time.h"
+#include "engine/locale/Localization.h"
 #include "features/tasks/TaskCenterManager.h"
 #include "framework/analytics/AnalyticManager.h"
 #include "framework/audio/AudioManager.h"
@@ -11,6 +13,7 @@
 #include "framework/data/DataTasks.h"
 #include "framework/events/EventsManager.h"
 #include "framework/utils/NumberCalculator.h"
+#include "ui/frame/MenuInfo.h"
 
 namespace {
 
@@ -38,7 +41,7 @@ double& Amount(GameCurrencyType type) {
 }
 
 void SayNotEnough([[maybe_unused]] std::string_view what) {
-    // TODO(#5): MenuInfo::Instance->ShowMenu(Tr("not_enough_" + std::string(what)));
+    MenuInfo::Instance->ShowMenu(Tr("not_enough_" + std::string(what)));
 }
 
 }  // namespace
@@ -85,7 +88,7 @@ void CurrencyManager::AddCurrency(GameCurrencyType currencyType, double count, b
     if (playSnd) AudioManager::Instance->Play(StyleOf(currencyType).collect);
     if (animHUD) StartCounter(currencyType, count);
     Amount(currencyType) += count;
-    // TODO(#5): MenuCurrency::Instance->UpdateCurrency(currencyType);
+    MenuCurrency::Instance->UpdateCurrency(currencyType);
 }
 
 void CurrencyManager::DeductCurrency(GameCurrencyType currencyType, double count, bool playSnd) {

@@ -16,6 +16,7 @@
 #include "gameplay/view/CameraFollow.h"
 #include "gameplay/view/CameraManager.h"
 #include "ui/creative/CreativeTopMenu.h"
+#include "ui/level/MenuHelpIngame.h"
 
 namespace Quillmere::ControlSystem {
 
@@ -134,7 +135,7 @@ void ControlManagerGame::TapAction() {
 
 void ControlManagerGame::Throw([[maybe_unused]] const Ray& ray) {
     // TODO(#4): BombManager::Instance->SetBomb(ray.At(throwReach) - BombManager::Instance->BombThrowStartPos());
-    // TODO(#5): MenuHelpIngame::Instance->TrackTap();
+    MenuHelpIngame::Instance->TrackTap();
 }
 
 }  // namespace Quillmere::ControlSystem

@@ -1,6 +1,8 @@
 #include "gameplay/flow/CoreModule.h"
 
 #include "economy/artifacts/ArtifactsManager.h"
+#include "economy/wallet/CurrencyShowType.h"
+#include "economy/wallet/MenuCurrency.h"
 #include "engine/storage/Preferences.h"
 #include "framework/analytics/AnalyticManager.h"
 #include "framework/audio/AmbientManager.h"
@@ -50,7 +52,7 @@ void ResetLevelMachinery() {
 void OpenHome() {
     ControlManager::Instance->PauseInput(inputPause);
     // TODO(#5): MenuHomeProgress::Instance->PrepareProgressItems();
-    // TODO(#5): MenuCurrency::Instance->ShowMenu(CurrencyShowType::menu);
+    MenuCurrency::Instance->ShowMenu(CurrencyShowType::menu);
     AnalyticManager::SetActivePlacement(PlacementType::Home);
     // TODO(#5): MenuHome::Instance->ShowMenu(NavAnimType::gen);
     // TODO(#5): if (!DataProgress::data->progress_new) MenuNavigation::Instance->ShowMenu(-1);

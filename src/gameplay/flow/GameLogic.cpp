@@ -1,6 +1,7 @@
 #include "gameplay/flow/GameLogic.h"
 
 #include "economy/artifacts/ArtifactsManager.h"
+#include "economy/wallet/MenuCurrency.h"
 #include "framework/analytics/AnalyticManager.h"
 #include "framework/audio/AmbientManager.h"
 #include "framework/audio/AudioManager.h"
@@ -19,6 +20,7 @@
 #include "gameplay/view/CameraFollow.h"
 #include "gameplay/view/CameraManager.h"
 #include "gameplay/view/HandsLogic.h"
+#include "ui/level/MenuHelpIngame.h"
 
 namespace {
 
@@ -28,6 +30,10 @@ constexpr std::pair<ChanceType, ArtifactFamily> artifactChances[] = {
     {ChanceType::chance_2x_damage, ArtifactFamily::double_damage},
     {ChanceType::chance_2x_count, ArtifactFamily::double_count},
     {ChanceType::chance_2x_radius, ArtifactFamily::double_radius}};
+
+InputType InputFor(LvlMode mode) {
+    return std::array{InputType::generic, InputType::cannon, InputType::helicopter, InputType::rocket}.at(int(mode));
+}
 
 bool RidesVehicle() {
     return GameData::data->LevelMode == LvlMode::cannon || GameData::data->LevelMode == LvlMode::helicopter;
@@ -52,7 +58,7 @@ void GameLogic::StartGame() {
     connectionTimer = connectionDelay;
     CameraManager::Instance->UpdateCameraResolution();
     ArtifactsManager::DeductEquippedArtifacts();
-    // TODO(#5): MenuCurrency::Instance->HideMenu();
+    MenuCurrency::Instance->HideMenu();
     lowPassInitState = false;
     AmbientManager::Instance->LowPass(false);
     AmbientManager::Instance->Play(AmbientType::game, -1);
@@ -70,16 +76,21 @@ void GameLogic::StartGame() {
     // TODO(#5): MenuGame::Instance->ShowMenu();
     HandsLogic::Instance->PrepareHands();
     // TODO(#4): BombManager::Instance->SelectBombID(0);
+    CameraManager::Instance->GameSceneSmooth(0);
     CameraManager::Instance->RestoreGameSceneSmooth();
     CameraFollow::Instance->BeginCamera();
     LevelManager::Instance->CurLvlInfo()->Begin();
     // TODO(#4): WindLogic::Instance->PrepareWind();
-    // TODO(#5): MenuHelpIngame::Instance->Show();
+    MenuHelpIngame::Instance->Show();
     // TODO(#4): the attack range, and the changer
 }
 
 void GameLogic::RefreshIngameInputID() {
-    // TODO(#4): the input scheme and the camera's offset
+    const LvlMode mode = GameData::data->LevelMode;
+    ControlManagerGame::Instance->SetInputID(InputFor(mode));
+    if (mode == LvlMode::rocket) return;
+    const Vector3 offset = RidesVehicle() ? StaticValues::CameraCannonOffset : StaticValues::CameraIngameOffset();
+    CameraManager::Instance->SetFollowOffset(offset, true, 2);
 }
 
 void GameLogic::ApplyDamage(double value) {
@@ -130,7 +141,7 @@ void GameLogic::ReviveGame([[maybe_unused]] float percent) {
     isNoBombs = false;
     AnalyticManager::SetActivePlacement(PlacementType::GamePlay);
     EventsManager::Instance->TriggerEvent(EventName::LevelRetry);
-    // TODO(#4): the input scheme
+    ControlManagerGame::Instance->SetInputID(RidesVehicle() ? InputFor(GameData::data->LevelMode) : InputType::generic);
     // TODO(#4): BombManager::Instance->ReviveRetry(percent);
     // TODO(#5): MenuGame::Instance->ShowMenu();
     DataManager::SaveAllData();
@@ -147,7 +158,7 @@ void GameLogic::GameEnded([[maybe_unused]] bool result) {
     isEnded = true;
     AmbientManager::Instance->LowPass(true);
     // TODO(#4): BombManager::Instance->ResetBombs();
-    // TODO(#5): MenuHelpIngame::Instance->HideHelp();
+    MenuHelpIngame::Instance->HideHelp();
     // TODO(#5): MenuGame::Instance->HideMenu();
     // TODO(#5): MenuGameHealth::Instance->HideMenu();
     // TODO(#5): MenuFinished::Instance->ShowMenu(result);

@@ -1,0 +1,97 @@
+#include "economy/wallet/MenuCurrency.h"
+
+#include "economy/wallet/CurrencyManager.h"
+#include "engine/ui/Label.h"
+#include "framework/data/DataUser.h"
+#include "framework/data/UnlockType.h"
+#include "framework/events/EventsManager.h"
+#include "framework/utils/NumberCalculator.h"
+#include "framework/utils/NumberFormat.h"
+#include "ui/creative/CreativeTopMenu.h"
+#include "ui/frame/MenuBuyPopup.h"
+#include "ui/kit/ProgressBar.h"
+
+namespace {
+
+struct Mode {
+    bool exp, coins, gems, skipits;
+    bool inLevel;  ///< At the right, over the bare scene.
+    bool tappable, addButtons;
+};
+
+/// By `CurrencyShowType`.
+constexpr Mode modes[] = {
+    {true, true, true, true, false, true, true},     {true, true, true, true, false, true, true},
+    {false, true, false, false, true, false, false}, {false, true, true, false, true, true, false},
+    {false, false, true, true, true, true, false},   {true, true, true, true, false, true, false},
+};
+
+}  // namespace
+
+void MenuCurrency::OnEnabled() {
+    Listen(this, EventName::CurrencyRefresh, &MenuCurrency::OnCurrencyRefresh);
+}
+
+void MenuCurrency::ShowMenu(CurrencyShowType showType) {
+    Open();
+    RefreshVisibility();
+    RefreshCurrencyTypeVisibility(showType);
+    for (GameCurrencyType type : enumValues<GameCurrencyType>) UpdateCurrency(type);
+}
+
+void MenuCurrency::RefreshCurrencyTypeVisibility(CurrencyShowType showType) {
+    using enum GameCurrencyType;
+    const Mode& mode = modes[int(showType)];
+    uiAnim->ForceInteractable(mode.tappable);
+    img_back_menu->SetActive(!mode.inLevel);
+    objSpacer->SetActive(mode.inLevel);
+
+    bool skipitsActive = false;
+    // TODO(#7): skipitsActive = ShopManager::Instance->activeSkipits;
+    const bool canAdd = mode.addButtons && DataUser::data->unlockStatus[UnlockType::nav_shop] > 0;
+    for (const auto& [type, shown] :
+         {std::pair{exp, mode.exp}, {coins, mode.coins}, {gems, mode.gems}, {skipits, mode.skipits && skipitsActive}}) {
+        const Counter& counter = counters[int(type)];
+        counter.object->SetActive(shown);
+        if (counter.addButton) counter.addButton->SetActive(canAdd);
+    }
+    FitCounters(mode.inLevel);
+}
+
+void MenuCurrency::UpdateCurrency(GameCurrencyType type) {
+    Label* label = counters.at(int(type)).text;
+    if (!label) return;
+    const double amount = CurrencyManager::Instance->GetCurrency(type);
+    // Whole numbers throughout: an empty wallet reads 0, not 0.00.
+    std::string text = amount < 1 ? "0" : NumberFormat::FormatValue(amount);
+    if (type == GameCurrencyType::exp) {
+        const double needed = NumberCalculator::GetUpgradeExp();
+        text_user_lvl->SetText(std::to_string(DataUser::data->user_level + 1));
+        slider_user_lvl->SetValue(float(amount / needed));
+        text += '/' + NumberFormat::FormatValue(needed);
+    }
+    label->SetText(text);
+}
+
+void MenuCurrency::RefreshVisibility() {
+    if (CreativeTopMenu::IsCreativeActive) uiAnim->SetAlpha(CreativeTopMenu::RemoveHUD ? 0 : 1);
+}
+
+void MenuCurrency::SelectAdd([[maybe_unused]] ShopFocusType section) {
+    Sound(SndInterface::click_select);
+    HideAllPopups();
+    // TODO(#5): MenuNavigation::Instance->SelectShop();
+    // TODO(#7): MenuShop::Instance->SnapContentField(section);
+}
+
+void MenuCurrency::HideAllPopups() {
+    // TODO(#8): MenuPatrolQuickEarnings::Instance->HideMenu();
+    // TODO(#8): MenuPatrolRewards::Instance->HideMenu();
+    // TODO(#8): MenuDailyRewards::Instance->HideMenu();
+    // TODO(#8): MenuTaskCenter::Instance->HideMenu();
+    // TODO(#8): MenuPackRewards::Instance->HideMenu();
+    // TODO(#8): MenuAdsRewards::Instance->HideMenu();
+    // TODO(#5): MenuSettings::Instance->HideMenu();
+    MenuBuyPopup::Instance->HideMenu();
+    // TODO(#8): MenuBonusLevels::Instance->HideMenu(true);
+}

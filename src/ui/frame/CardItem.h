@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "ui/frame/Reward.h"
+
+class Button;
+class CardFace;
+class RectTransform;
+
+/// One of the pooled reward cards.
+class CardItem : public Component {
+public:
+    /// Makes one that waits, inactive, under `pool`.
+    static CardItem& Build(Node& pool);
+
+    /// Moves under `layout` and shows `reward`. Without a `Layout` there, it fills that rectangle.
+    void PrepareCard(Node& layout, const Reward& reward);
+    /// Changes what it shows, where it stands.
+    void Show(const Reward& reward);
+    /// Until it is returned. Otherwise taps pass through it.
+    void OnTap(std::function<void()> action);
+    /// Returns it to its pool.
+    void RevertParent();
+
+    bool CardUsed() const { return cardUsed; }
+    const Reward& reward() const { return shown; }
+    RectTransform& GetTransform() const;
+
+private:
+    Ref<Node> home;
+    Ref<CardFace> face;
+    Ref<Button> button;
+    Reward shown;
+    bool cardUsed = false;
+};

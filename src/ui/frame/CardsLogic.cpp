@@ -1,0 +1,60 @@
+#include "ui/frame/CardsLogic.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "features/tasks/TaskCoinType.h"
+#include "framework/data/GameCurrencyType.h"
+
+namespace {
+
+using PoolType = CardsLogic::SimpleCardTypes;
+
+constexpr int poolSizes[enumCount<PoolType>] = {200, 80, 64, 32, 32, 6, 32, 32, 6, 150};
+
+PoolType PoolOf(const Reward& reward) {
+    using Kind = Reward::Kind;
+    switch (reward.kind) {
+    case Kind::currency: return reward.id == int(GameCurrencyType::skipits) ? PoolType::skipits : PoolType::currency;
+    case Kind::design:
+    case Kind::random_design: return PoolType::design;
+    case Kind::barrel: return PoolType::barrel;
+    case Kind::key: return PoolType::keys;
+    case Kind::task_coins:
+        return reward.id == int(TaskCoinType::daily) ? PoolType::task_dailies_coins : PoolType::task_weeklies_coins;
+    case Kind::artifact: return PoolType::equipment;
+    case Kind::no_ads: return PoolType::no_ads;
+    case Kind::reward_double: return PoolType::reward_double;
+    default: return PoolType::currency;
+    }
+}
+
+}  // namespace
+
+void CardsLogic::OnCreated() {
+    for (size_t type = 0; type < pools.size(); ++type) {
+        for (int i = 0; i < poolSizes[type]; ++i) pools[type].cards.push_back(CardItem::Build(node()));
+    }
+}
+
+CardItem& CardsLogic::ShowCard(Node& parent, const Reward& reward) {
+    auto& [cards, cursor] = pools[int(PoolOf(reward))];
+    auto lent = [&] { return cards[cursor] && cards[cursor]->CardUsed(); };
+    for (size_t tries = 0; tries < cards.size() && lent(); ++tries) cursor = (cursor + 1) % cards.size();
+    if (lent()) Log::Error("The pool of {} cards has run dry", EnumName(PoolOf(reward)));
+    // One that was destroyed along with its borrower is made again.
+    if (!cards[cursor]) cards[cursor] = CardItem::Build(node());
+    cards[cursor]->PrepareCard(parent, reward);
+    return *cards[cursor];
+}
+
+void CardsLogic::RevertAllCards(Node& parent) {
+    for (CardItem* card : parent.GetAllInChildren<CardItem>(Inactive::include)) card->RevertParent();
+}
+
+int CardsLogic::LentCount() const {
+    int count = 0;
+    for (const Pool& pool : pools) {
+        count += int(std::ranges::count_if(pool.cards, [](CardItem* card) { return card && card->CardUsed(); }));
+    }
+    return count;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/Element.h"
+#include "framework/time/TimerType.h"
+
+#include <optional>
+#include <string>
+
+/// Beside a `Label`: writes the time left once a second while it is on show, or the word for offline when there is no
+/// network time.
+class CountdownLabel : public Element {
+public:
+    /// Counts down one of the clock's saved timers, after `prefix`.
+    void Follow(TimerType timer, std::string prefix = {});
+    /// Counts down whatever `secondsLeft` answers; below 0 means offline.
+    void Follow(std::function<float()> secondsLeft, std::string prefix = {});
+    /// Leaves the label to its owner again.
+    void Stop() { source = nullptr; }
+
+    void Arrange() override;
+
+private:
+    static constexpr float timerRefreshDelay = 1;
+
+    void Redraw();
+
+    std::function<float()> source;
+    std::string prefixText;
+    float timerRefresh = 0;
+    int64_t lastFrame = 0;
+};

@@ -1,0 +1,53 @@
+#include "ui/frame/MenuInfo.h"
+
+#include "engine/core/Time.h"
+#include "engine/ui/Label.h"
+#include "framework/config/TalentsConfig.h"
+#include "framework/data/DataUser.h"
+#include "framework/data/UnlockType.h"
+
+void MenuInfo::ShowMenu(const std::string& message) {
+    if (isShow) return;
+    textMessage->SetText(message);
+    ShowMenu(InfoType::generic_text);
+}
+
+void MenuInfo::ShowMenu(InfoType type) {
+    if (!Open()) return;
+    autoHide = type == InfoType::generic_text;
+    hideTimer = 0;
+    for (size_t i = 0; i < objInfos.size(); ++i) objInfos[i]->SetActive(InfoType(i) == type);
+    auto unlocked = [](UnlockType feature) { return DataUser::data->unlockStatus[feature] > 0; };
+    objPowerInfos[0]->SetActive(unlocked(UnlockType::nav_upgrades));
+    objPowerInfos[1]->SetActive(unlocked(UnlockType::nav_talents) && TalentsConfig::GetConfig().activeTalents);
+    objPowerInfos[2]->SetActive(unlocked(UnlockType::nav_artifacts));
+}
+
+void MenuInfo::OnFrame() {
+    if (isShow && autoHide && (hideTimer += Time::unscaledDeltaTime()) > hideDelay) HideMenu();
+}
+
+void MenuInfo::SelectClose() {
+    Sound(SndInterface::click_close);
+    HideMenu();
+}
+
+void MenuInfo::Leave() {
+    Sound(SndInterface::click_select);
+    HideMenu();
+}
+
+void MenuInfo::SelectUpgrades() {
+    Leave();
+    // TODO(#5): MenuNavigation::Instance->SelectUpgrades();
+}
+
+void MenuInfo::SelectTalents() {
+    Leave();
+    // TODO(#5): MenuNavigation::Instance->SelectTalents();
+}
+
+void MenuInfo::SelectArtifacts() {
+    Leave();
+    // TODO(#5): MenuNavigation::Instance->SelectArtifacts();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class RectTransform;
+
+/// On an item of a long list: it is inactive while it is out of sight, and its layout keeps its place.
+class ViewportVis : public Component {
+public:
+    void SetRect(RectTransform& viewport);
+    /// Shows the item, and leaves it alone until it is given a viewport again.
+    void ResetVis();
+    /// Switches the item only when its visibility has changed, unless `force`d.
+    void UpdateVis(bool force = false);
+
+private:
+    Ref<RectTransform> viewportRect;
+    bool prevState = true;
+};

@@ -1,0 +1,105 @@
+#include "economy/wallet/CurrencyManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "framework/data/SaveComponents.h"
+#include "framework/events/EventsManager.h"
+#include "playtest/Driver.h"
+#include "ui/frame/CardsLogic.h"
+#include "ui/frame/MenuBuyPopup.h"
+#include "ui/frame/MenuInfo.h"
+#include "ui/frame/MenuNewUserLvl.h"
+#include "ui/frame/MenuRewards.h"
+#include "ui/frame/RewardBundle.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FrameTest : testing::Test {
+    static double Gems() { return CurrencyManager::Instance->GetCurrency(GameCurrencyType::gems); }
+
+    Driver driver{{.start = DriverOptions::Start::home}};
+};
+
+TEST_F(FrameTest, AClaimPaysWhatItShowedOnceAndKeepsIt) {
+    const int lentBefore = CardsLogic::Instance->LentCount();
+    const double gemsBefore = Gems();
+    SavedArray<double> designs = DataArmory::data->designs;
+    const RewardBundle chest = RewardBundle().Gems(30).Coins(0).RandomDesigns(25, -1).Keys(KeyType::fortune, 2);
+    const int keys = DataFortune::data->spin_keys + 2;
+    chest.Claim(RewardInfo::reward, [](const RewardBundle& shown) { shown.Grant(); });
+    for (const Reward& line : MenuRewards::Instance->ShownRewards()) {
+        EXPECT_GT(line.amount, 0);
+        if (line.kind == Reward::Kind::design) designs[line.id] += line.amount;
+    }
+    EXPECT_FALSE(driver.CanTap("MenuRewards/Continue"));
+
+    driver.CloseRewards();
+    MenuRewards::Instance->HideMenu();
+    EXPECT_EQ(CardsLogic::Instance->LentCount(), lentBefore);
+    driver.Restart(Driver::Exit::killed);
+    EXPECT_EQ(Gems(), gemsBefore + 30);
+    EXPECT_EQ(DataArmory::data->designs, designs);
+    EXPECT_EQ(DataFortune::data->spin_keys, keys);
+}
+
+TEST_F(FrameTest, ARewardIsNotLostToWhatIsShownNext) {
+    const double before = Gems();
+    RewardBundle().Gems(5).Claim(RewardInfo::reward, [](const RewardBundle& shown) { shown.Grant(); });
+    RewardBundle().Gems(900).ShowTooltip({200, 400, 0}, {});
+    driver.Tap(Vector2{270, 700});
+    EXPECT_TRUE(MenuRewards::Instance->ShownRewards().empty());
+    EXPECT_EQ(Gems(), before + 5);
+}
+
+TEST_F(FrameTest, AHiddenMenuTakesNoTapsAndSwitchesOffUnlessShownAgain) {
+    MenuBuyPopup& popup = *MenuBuyPopup::Instance;
+    const Canvas& canvas = *popup.node().Get<Canvas>();
+    int bought = 0;
+    auto show = [&] { popup.ShowMenu(RewardBundle().Gems(1), "1", [&] { ++bought; }); };
+    show();
+    driver.Tap("MenuBuyPopup/Close");
+    EXPECT_FALSE(driver.CanTap("MenuBuyPopup/Buy"));
+    driver.Run(1);
+    show();
+    driver.Run(2);
+    driver.Tap("MenuBuyPopup/Buy");
+    EXPECT_TRUE(canvas.enabled());
+    driver.Run(1.6f);
+    EXPECT_FALSE(canvas.enabled());
+    EXPECT_EQ(bought, 1);
+}
+
+TEST_F(FrameTest, MessagesAndTheVeilEndByThemselvesEvenWhileTimeStands) {
+    Time::SetTimeScale(0);
+    MenuInfo::Instance->ShowMenu("first");
+    driver.Run(1);
+    MenuInfo::Instance->ShowMenu("second");
+    EXPECT_TRUE(driver.Shows("first"));
+    driver.Run(0.8f);
+    EXPECT_FALSE(MenuInfo::Instance->IsShow());
+
+    MenuBuyPopup::Instance->ShowMenu({}, "1", {});
+    EventsManager::Instance->TriggerEvent(EventName::ProcessingStart, false);
+    driver.Run(9.5f);
+    EXPECT_FALSE(driver.CanTap("MenuBuyPopup/Buy"));
+    driver.Run(1);
+    EXPECT_TRUE(driver.CanTap("MenuBuyPopup/Buy"));
+}
+
+TEST_F(FrameTest, AChainOfLevelsCostsTheSameForEachAndItsNextPriceIsSaved) {
+    const double price = DataRewards::data->expNewUserLvl;
+    RewardBundle().Exp(price - 1).Grant();
+    EXPECT_FALSE(MenuNewUserLvl::Instance->VerifyNewUserLvl());
+    RewardBundle().Exp(price * 49'999 + 8).Grant();
+    EXPECT_TRUE(MenuNewUserLvl::Instance->VerifyNewUserLvl());
+    const double nextPrice = DataRewards::data->expNewUserLvl;
+    EXPECT_GT(nextPrice, price);
+
+    driver.Restart(Driver::Exit::killed);
+    EXPECT_EQ(DataUser::data->user_level, 50'000);
+    EXPECT_EQ(DataRewards::data->expNewUserLvl, nextPrice);
+    EXPECT_EQ(CurrencyManager::Instance->GetCurrency(GameCurrencyType::exp), 7);
+}
+
+}  // namespace
