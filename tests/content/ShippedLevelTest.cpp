@@ -78,8 +78,10 @@ TEST_P(ShippedLevels, StandStillAndComeDownWithTheirBottom) {
         }
         EXPECT_LE(hanging, blocks.size() / 4) << "blocks find no footing";
 
+        const std::vector<ObjectDamage*> loads = levels.CurLvlInfo()->node().GetAllInChildren<ObjectDamage>();
+        const float loadHeight = loads.empty() ? 0 : loads[0]->node().position().y;
         const auto standing = [&] {
-            std::string places;
+            std::string places = !loads.empty() && loads[0]->node().position().y == loadHeight ? "the load " : "";
             for (const ObjectBreak* block : blocks) places += block->IsStatic() ? At(block->Center()) : "";
             return places;
         };

@@ -15,6 +15,7 @@ void Drum(const Site& site, const Spec& spec);
 void Ball(const Site& site, const Spec& spec);
 void Beam(const Site& site, const Spec& spec);
 void Prism(const Site& site, const Spec& spec);
+void Torus(const Site& site, const Spec& spec);
 void Lattice(const Site& site, const Spec& spec);
 
 // Courses on a rectangle (SquareCourses.cpp) and on a circle (RoundCourses.cpp).

@@ -17,7 +17,7 @@ void PlaceSplit(const Site& site, const Spec& spec, const Solid& solid) {
         for (Vector3 axis : {Axis::right, Axis::up, Axis::forward}) {
             piece.Clip(Plane::Through(low, -axis)).Clip(Plane::Through(low + cell, axis));
         }
-        const Finish finish = site.FinishOf(spec, at.x + at.y + at.z);
+        const Finish finish = site.FinishOf(spec, at.y + at.z);
         Shape shape = finish.Dress(piece);
         for (Facet& face : shape.solids[0].faces) {
             if (face.exposure != Exposure::open) continue;
@@ -79,6 +79,34 @@ void Parts::Prism(const Site& site, const Spec& spec) {
         if (behind.Clip(face.plane().Flipped()).volume() > 0.1f) spec.Fail("\"outline\" must be convex");
     }
     PlaceSplit(site, spec, prism);
+}
+
+void Parts::Torus(const Site& site, const Spec& spec) {
+    constexpr int tubeSides = 8;
+    const float radius = spec.Length("radius"), tube = spec.Length("thickness") / 2;
+    const int sides = std::max(spec.Count("sides", 12), 3);
+    if (tube >= radius) spec.Fail("has no hole");
+
+    // One straight length of the tube, mitred at both ends.
+    std::vector<Vector3> from, to;
+    for (int i = 0; i < tubeSides; ++i) {
+        const float angle = pi * float(2 * i + 1) / tubeSides, reach = tube / std::cos(pi / tubeSides);
+        const float out = radius + reach * std::cos(angle), half = out * std::tan(pi / float(sides));
+        from.emplace_back(-half, reach * std::sin(angle), out);
+        to.emplace_back(half, reach * std::sin(angle), out);
+    }
+    Solid length = Solid::Loft(from, to);
+    length.faces[tubeSides].exposure = length.faces[tubeSides + 1].exposure = Exposure::joint;
+
+    const std::optional<Color> rim = spec.Paint("rim");
+    for (int side = 0; side < sides; ++side) {
+        const Finish finish = site.FinishOf(spec, side);
+        Shape shape = finish.Dress(length);
+        for (Facet& face : shape.solids[0].faces) {
+            if (rim && std::abs(face.normal.y) < 0.1f) face.surface = {*rim};
+        }
+        site.Moved({{}, AngleAxis(360 * float(side) / float(sides), Axis::up)}).Place(std::move(shape), finish);
+    }
 }
 
 void Parts::Lattice(const Site& site, const Spec& spec) {

@@ -18,7 +18,7 @@ constexpr PartKind partKinds[] = {
     {"flat", Parts::Flat},   {"gable", Parts::Gable},     {"group", Parts::Group},   {"heavy", Parts::Heavy},
     {"hip", Parts::Hip},     {"lattice", Parts::Lattice}, {"marker", Parts::Marker}, {"patch", Parts::Patch},
     {"piece", Parts::Piece}, {"prism", Parts::Prism},     {"range", Parts::Range},   {"road", Parts::Road},
-    {"stack", Parts::Stack}, {"scatter", Parts::Scatter}, {"tower", Parts::Tower},   {"walls", Parts::Walls},
+    {"stack", Parts::Stack}, {"scatter", Parts::Scatter}, {"torus", Parts::Torus}, {"tower", Parts::Tower},   {"walls", Parts::Walls},
 };
 
 Quaternion Turn(float degrees) {
