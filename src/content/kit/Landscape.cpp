@@ -19,7 +19,7 @@ void PlaceSheets(const Site& site, const Spec& spec, Shape shape) {
     site.assembly.blocks.push_back({.shape = std::move(shape),
                                     .frame = site.frame,
                                     .shading = site.FinishOf(spec).shading,
-                                    .anchor = *site.anchor});
+                                    .anchor = site.anchor});
 }
 
 /// Cuts every corner off twice over, which leaves a smooth bend.

@@ -18,7 +18,8 @@ constexpr PartKind partKinds[] = {
     {"flat", Parts::Flat},   {"gable", Parts::Gable},     {"group", Parts::Group},   {"heavy", Parts::Heavy},
     {"hip", Parts::Hip},     {"lattice", Parts::Lattice}, {"marker", Parts::Marker}, {"patch", Parts::Patch},
     {"piece", Parts::Piece}, {"prism", Parts::Prism},     {"range", Parts::Range},   {"road", Parts::Road},
-    {"stack", Parts::Stack}, {"scatter", Parts::Scatter}, {"torus", Parts::Torus}, {"tower", Parts::Tower},   {"walls", Parts::Walls},
+    {"stack", Parts::Stack}, {"scatter", Parts::Scatter}, {"torus", Parts::Torus},   {"tower", Parts::Tower},
+    {"walls", Parts::Walls},
 };
 
 Quaternion Turn(float degrees) {
@@ -87,7 +88,7 @@ void Site::Build(const Spec& written, const Json& defaults) const {
         Site inner = Moved(frames[i]);
         inner.copy += int(i);
         ++inner.depth;
-        if (!anchor) inner.anchor = inner.frame.origin;
+        if (anchor == Vector3{}) inner.anchor = inner.frame.origin;
         if (room > 0) assembly.plots.push_back({inner.frame.origin, room * inner.frame.scale});
         kind->build(inner, spec);
         if (assembly.blocks.size() + assembly.markers.size() > maxBlocks) spec.Fail("too many blocks");
@@ -116,8 +117,7 @@ void Site::Place(Shape shape, const Finish& finish) const {
     std::erase_if(shape.solids, [](const Solid& solid) { return solid.empty(); });
     if (shape.solids.empty()) return;
     assembly.blocks.push_back({std::move(shape), frame, finish.substance,
-                               finish.loose ? BlockRole::loose : BlockRole::fixed, -1, finish.shading,
-                               anchor.value_or(frame.origin)});
+                               finish.loose ? BlockRole::loose : BlockRole::fixed, -1, finish.shading, anchor});
 }
 
 void Site::Project(const Motif& motif, size_t from, Vector3 foot, Vector2 size, float reach) const {

@@ -14,7 +14,7 @@ struct Site {
     int copy = 0;      ///< Counts the repeats of the part; picks from a list of colours.
     size_t first = 0;  ///< The first block of the list of parts that this one is in.
     int depth = 0;     ///< Of nesting.
-    std::optional<Vector3> anchor;
+    Vector3 anchor;    ///< The origin of the outermost part that stands away from the middle of the world.
 
     /// Builds the part that `spec` describes, with all its repeats. `defaults` fills in keys that it leaves out.
     void Build(const Spec& spec, const Json& defaults = Json::object()) const;
