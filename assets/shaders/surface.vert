@@ -7,7 +7,7 @@ layout(location = 3) in vec4 color;
 layout(location = 4) in vec4 style;  // Pattern, decal, flags.
 
 uniform mat4 toClip, toShadow;
-uniform vec3 eye, sunDirection;
+uniform vec3 eye, sunDirection, fillDirection;
 uniform vec4 sunColor, ambientSky, ambientEquator, ambientGround, fogPlane;
 uniform vec2 shadowTexel;  // Its size in the map and in the world.
 uniform float time;
@@ -55,7 +55,7 @@ void main() {
     float sun = dot(n, sunDirection);
     vec3 ambient = mix(ambientEquator.rgb, n.y > 0.0 ? ambientSky.rgb : ambientGround.rgb, abs(n.y));
     // Faces turned from the sun differ a little too, or the shaded side of a building would be one flat colour.
-    vec3 light = ambient * (1.0 + 0.14 * min(sun, 0.0)) + sunColor.rgb * clamp(sun, 0.0, 0.56);
+    vec3 light = ambient * (1.0 + 0.14 * min(sun, 0.0)) + sunColor.rgb * clamp(max(sun, dot(n, fillDirection)), 0.0, 0.56);
 
     base = color;
     lightAndFog = vec4(unlit ? vec3(1.0) : light, (flags & 4) != 0 ? 0.0 : dot(fogPlane, vec4(position, 1.0)));

@@ -7,6 +7,7 @@ namespace {
 
 constexpr float farthest = 700;  ///< No camera stands further from the middle.
 constexpr float corridor = 42;   ///< Half the width kept clear along the line of sight.
+constexpr float viewSlope = 0.36f;  ///< Half the width of an upright picture, one unit from the camera.
 constexpr float sinking = 30;    ///< The band beside the corridor in which things are on their way down.
 constexpr float levelEdge = 60;  ///< What is less than this in front of the middle stands beside the level.
 
@@ -30,7 +31,8 @@ void ClearView::OnLateFrame() {
     for (Item& item : items) {
         const float along = glm::dot(item.place, toEye);
         const float aside = std::abs(item.place.x * toEye.y - item.place.y * toEye.x);
-        const float gap = std::max(aside - corridor, along - distance) - item.radius;
+        const float clear = std::max(corridor, viewSlope * (distance - along));
+        const float gap = std::max(aside - clear, along - distance) - item.radius;
         const float sunk = along < levelEdge ? 0 : 1 - glm::smoothstep(0.0f, sinking, gap);
         if (sunk == item.sunk) continue;
         item.sunk = sunk;

@@ -1,52 +1,35 @@
-#include "content/Content.h"
-#include "content/scenery/Scenery.h"
 #include "content/scenery/World.h"
-#include "engine/render/Camera.h"
-#include "framework/data/DataManager.h"
-#include "framework/data/DataProgress.h"
-#include "gameplay/destruction/IObject.h"
-#include "gameplay/destruction/ObjectBreak.h"
+#include "gameplay/level/LevelManager.h"
+#include "gameplay/view/CameraFollow.h"
 #include "playtest/Gallery.h"
+#include "ui/level/MenuHelpIngame.h"
 
 #include <fmt/format.h>
 
 namespace {
 
-/// Puts `eye` where the orbit puts the game's camera at the start of `level`, `degrees` round from the front.
-void FrameLevel(Node& eye, const Node& level, float degrees) {
-    float height = 0, radius = 0;
-    for (ObjectBreak* object : level.GetAllInChildren<ObjectBreak>()) {
-        height = std::max(height, object->Height() + 64);
-        radius = std::max(radius, 1.45f * std::hypot(object->Center().x, object->Center().z));
-    }
-    eye.SetPosition(AngleAxis(degrees, Axis::up) * Vector3{0, height / 2 + 24, -(radius + 160)});
-    eye.LookAt({0, height * 0.375f, 0});
-}
-
-/// Each level of a world untouched, and the last one from the other sides as well.
+/// Each level of a world before its first throw, and the last one from the other sides as well.
 void TakeWorld(Gallery& gallery, int index) {
-    Driver& driver = gallery.Launch(DriverOptions::Start::emptyScene);
-    DataManager::Build(Node::Create("Saves"));
-    const World world{index};
-    Scenery{world, Content::Instance->kit()}.Build(Node::Create("Scenery"));
-    Node& eye = Node::Create("Camera");
-    eye.Add<Camera>().fieldOfView = 64;
+    Driver& driver = gallery.Launch();
+    driver.Run(12);  // Past the loading screen, which starts the first level by itself.
 
-    for (int number = 0; number < int(world.levels.size()); ++number) {
-        const auto recipe = Resources::Instance->Load<NodeTemplate>(Content::LevelPath(index, number));
-        if (!recipe) continue;
-        Node& level = Instantiate(*recipe);
-        for (IObject* object : level.GetAllInChildren<IObject>()) object->ShowObject();
-        const auto take = [&](float degrees, const std::string& name) {
-            FrameLevel(eye, level, degrees);
-            driver.Step();
-            gallery.Save(fmt::format("world{}-{}", index, name));
-        };
-        take(-24, fmt::format("level{}", number));
-        if (number + 1 == int(world.levels.size())) {
-            for (int degrees : {70, 160, 250}) take(float(degrees), fmt::format("side{:03}", degrees));
-        }
-        level.Destroy();
+    DataProgress::data->level_total_done = 1;  // No more hints.
+    MenuHelpIngame::Instance->HideHelp();
+
+    LevelManager& levels = *LevelManager::Instance;
+    const int count = int(World{index}.levels.size());
+    for (int number = 0; number < count; ++number) {
+        levels.PrepareBonusLevel(index, number);
+        driver.RunUntil([&] { return levels.LevelReady(); });
+        CameraFollow::Instance->ResetCamera();
+        CameraFollow::Instance->BeginCamera();
+        driver.Run(4);
+        gallery.Save(fmt::format("world{}-level{}", index, number));
+    }
+    for (int quarter = 1; quarter < 4; ++quarter) {
+        CameraFollow::Instance->SetInput({0.25f, 0});
+        driver.Run(2);
+        gallery.Save(fmt::format("world{}-side{}", index, quarter));
     }
 }
 

@@ -42,6 +42,7 @@ void SetLight(const GlProgram& program, const SceneView& view, const RenderSetti
         program.Set("sunColor", Color{0.56f, 0.52f, 0.34f});
         for (const char* side : {"ambientSky", "ambientEquator"}) program.Set(side, Color{0.76f, 0.75f, 0.84f});
         program.Set("ambientGround", Color{0.68f, 0.62f, 0.72f});
+        program.Set("fillDirection", Vector3{});
         program.Set("fogPlane", Vector4{0});
         return;
     }
@@ -51,6 +52,9 @@ void SetLight(const GlProgram& program, const SceneView& view, const RenderSetti
     program.Set("ambientEquator", world.ambientEquator);
     program.Set("ambientGround", world.ambientGround);
     const Vector3 away = Normalized(view.forward * Vector3{1, 0, 1});
+    // As the camera comes round to the shaded side, a weaker light from its left keeps the walls from going dull.
+    const float backlit = glm::smoothstep(-0.55f, 0.1f, glm::dot(away, Normalized(world.sunDirection)));
+    program.Set("fillDirection", Normalized(-away - view.right) * 0.5f * backlit);
     program.Set("fogPlane", Vector4{away, -glm::dot(away, world.center) - world.fogStart} /
                                 std::max(world.fogEnd - world.fogStart, 1.0f));
     program.Set("fogColor", world.sky.horizon);
