@@ -88,7 +88,7 @@ void Content::BuildWorldScene(Node& scene, int index) {
         scenery = {index, nullptr};
         try {
             scenery.second = std::make_shared<Scenery>(World{index}, kit());
-        } catch (const std::runtime_error& error) {
+        } catch (const std::exception& error) {
             Log::Error("The scenery is broken, so the level stands on bare ground: {}", error.what());
             scenery.second = std::make_shared<Scenery>();
         }

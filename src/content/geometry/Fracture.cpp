@@ -44,7 +44,7 @@ std::vector<Facet> Within(std::vector<Facet> facets, const std::vector<Plane>& w
 
 Color BrokenColor(const Solid& solid) {
     const auto shown = std::ranges::find(solid.faces, Exposure::open, &Facet::exposure);
-    return (shown == solid.faces.end() ? solid.faces[0] : *shown).surface.color.Mixed(Color::Hex(0x34204A), 0.24f);
+    return (shown == solid.faces.end() ? solid.faces[0] : *shown).surface.color.Mixed(Color::Hex(0x34204A), 0.13f);
 }
 
 /// The faces along which the cell behind `walls` breaks out of `solid`.

@@ -17,7 +17,7 @@ Finish Finish::Read(const Spec& spec, int index) {
 
 Shape Finish::Dress(Solid solid) const {
     constexpr Color gloom = Color::Hex(0x34204A);
-    constexpr float gloomShare[] = {0, 0.2f, 0.6f};  // By exposure.
+    constexpr float gloomShare[] = {0, 0.1f, 0.55f};  // By exposure.
     Shape shape;
     for (Facet& face : solid.faces) {
         face.Paint({color.Mixed(gloom, gloomShare[int(face.exposure)])});

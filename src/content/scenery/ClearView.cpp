@@ -5,11 +5,11 @@
 
 namespace {
 
-constexpr float farthest = 700;  ///< No camera stands further from the middle.
-constexpr float corridor = 42;   ///< Half the width kept clear along the line of sight.
+constexpr float farthest = 700;     ///< No camera stands further from the middle.
+constexpr float corridor = 42;      ///< Half the width kept clear along the line of sight.
 constexpr float viewSlope = 0.36f;  ///< Half the width of an upright picture, one unit from the camera.
-constexpr float sinking = 30;    ///< The band beside the corridor in which things are on their way down.
-constexpr float levelEdge = 60;  ///< What is less than this in front of the middle stands beside the level.
+constexpr float sinking = 30;       ///< The band beside the corridor in which things are on their way down.
+constexpr float levelEdge = 60;     ///< What is less than this in front of the middle stands beside the level.
 
 }  // namespace
 
