@@ -1,0 +1,12 @@
+#pragma once
+
+#include "gameplay/bombs/Bomb.h"
+
+/// The timed bomb: it bounces about until its fuse has burnt down.
+class BombBlack : public Bomb {
+public:
+    BombBlack() : Bomb(::BombType::black, {.flight = {130, {-128, -100}}, .fuse = {2.5f, 3}}) {}
+
+private:
+    void OnContact(const Contact&) override;
+};

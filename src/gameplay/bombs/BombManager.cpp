@@ -1,0 +1,280 @@
+#include "gameplay/bombs/BombManager.h"
+
+#include "content/bombs/BombTemplates.h"
+#include "economy/artifacts/ArtifactsManager.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Node.h"
+#include "features/tasks/TaskCenterManager.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/data/DataBombs.h"
+#include "framework/data/SessionData.h"
+#include "framework/events/EventsManager.h"
+#include "framework/random/RandomManager.h"
+#include "gameplay/bombs/BombChangeManager.h"
+#include "gameplay/bombs/IBomb.h"
+#include "gameplay/flow/GameLogic.h"
+#include "gameplay/level/GameData.h"
+#include "ui/creative/CreativeTopMenu.h"
+
+namespace {
+
+constexpr int bonusCount = 10, creativeCount = 50, creativeRockets = 32;
+constexpr int throwsPerRing = 5;
+constexpr float extraStray = 7;  ///< Added to each axis of an extra bomb's aim, at most.
+
+BombInfo Stack(BombType type, int count) {
+    return {type, count, count};
+}
+
+bool IsBarrels(const BombInfo& stack) {
+    return stack.bombType == BombType::barrel;
+}
+
+bool IsBonusLevel() {
+    return GameData::data->LevelType == GameData::LvlType::type_bonus;
+}
+
+int& BarrelStock() {
+    return DataBombs::data->bomb_type_count[BombType::barrel];
+}
+
+int ShareRoundedUp(int count, float share) {
+    return int(std::ceil(float(count) * share));
+}
+
+void AskForRing() {
+    if (GameData::data->ActiveChanger) BombChangeManager::Instance->ActivateChanger();
+}
+
+}  // namespace
+
+Sprite BombManager::SprBombIcons(BombType type) {
+    constexpr std::array names{"sticky", "timed", "impact", "cluster", "rocket", "bonus_bomb", "barrel"};
+    return Sprite::Named(names.at(size_t(type)));
+}
+
+void BombManager::OnEnabled() {
+    Listen(this, EventName::NewDay, &BombManager::NewDayEvent);
+}
+
+void BombManager::BuildPools() {
+    bombsPlaced.reserve(bombInstanceCount);
+    for (BombType type : enumValues<BombType>) {
+        const NodeTemplate recipe = BombTemplates::Of(type);
+        for (Ref<IBomb>& slot : bombExplosions[size_t(type)]) {
+            if (!slot) slot = Instantiate(recipe, &node()).Get<IBomb>();
+        }
+    }
+}
+
+void BombManager::ResetBombs() {
+    timer = 0;
+    isNoBombs = isExplosion = isLast = false;
+    bombsPlaced.clear();
+    // A sticky bomb is destroyed with the wall that it is on.
+    if (!std::ranges::all_of(bombExplosions[size_t(BombType::gen)], &Ref<IBomb>::get)) BuildPools();
+    for (const auto& pool : bombExplosions) {
+        for (IBomb* bomb : pool) bomb->ResetBomb();
+    }
+}
+
+void BombManager::PrepareBombs() {
+    canThrow = false;
+    totalBombCount = 0;
+    increasePercent = 0;
+    stacks.clear();
+    if (IsBonusLevel()) {
+        stacks.push_back(Stack(BombType::bonus, bonusCount));
+        return;
+    }
+
+    const bool allBombs = CreativeTopMenu::IsCreativeActive && CreativeTopMenu::AllBombs;
+    for (int kind = 0; kind < mainBombKinds; ++kind) {
+        const int count = DataBombs::data->bomb_type_count[kind];
+        totalBombCount += std::max(count, 0);
+        if (allBombs || count > 0) stacks.push_back(Stack(BombType(kind), allBombs ? creativeCount : count));
+    }
+    if (!allBombs) stacks.push_back(Stack(BombType::barrel, BarrelStock()));
+    if (CreativeTopMenu::IsCreativeActive && CreativeTopMenu::ForceRocket) {
+        stacks = {Stack(BombType::rocket, creativeRockets)};
+    }
+
+    increasePercent = float(ArtifactsManager::GetArtifactSkillTotalEquippedValue(ArtifactFamily::more_bombs));
+    for (BombInfo& stack : std::span(stacks).first(stacks.size() - 1)) {
+        stack.bombLeft = stack.bombCount += ShareRoundedUp(stack.bombCount, increasePercent);
+    }
+}
+
+void BombManager::ActivateBombThrow() {
+    CancelTimer("ActivateBombThrowGo");
+    StartTimer("ActivateBombThrowGo", 0.3f, [this] { canThrow = true; });
+}
+
+void BombManager::SetBomb(Vector3 throw_direction) {
+    if (!canThrow || currentBombStack >= std::ssize(stacks)) return;
+    BombInfo& stack = stacks[currentBombStack];
+    if (stack.bombCount <= 0) return;
+    const BombType type = stack.bombType;
+
+    Platform::Instance->Pulse(Haptic::medium);
+    // TODO(#4): HandsLogic::Instance->HandsThrow();
+    TaskCenterManager::CountOnce(TasksWeeklies::throw_explosive, TasksAchievements::throw_explosive);
+    if (IsBarrels(stack)) {
+        --BarrelStock();
+        DataBombs::data->Save();
+    }
+
+    const Vector3 start = BombThrowStartPos();
+    Shoot(type, throw_direction, start, BombThrowStartRot(), false);
+    if (type != BombType::gen) {
+        if (stack.bombCount % throwsPerRing == 0) AskForRing();
+    } else if (!isExplosion) {
+        // TODO(#4): HandsLogic::Instance->ShowDetonator();
+    }
+    // Before the charge, which may select another stack and with it another slot counter.
+    if (RandomManager::GetChance(ChanceType::chance_2x_count)) {
+        ++stack.bombLeft;
+        SetBomb(type, start, throw_direction);
+    }
+    if (!IsBonusLevel() && !(CreativeTopMenu::IsCreativeActive && CreativeTopMenu::UnlimBombs)) DeductBombs(stack);
+    // TODO(#5): MenuGameBombs::Instance->RefreshBombs();
+}
+
+void BombManager::SetBomb(BombType type, Vector3 pos, Vector3 direction) {
+    direction += Random::global().InBox(Vector3{extraStray});
+    Shoot(type, direction, pos, Random::global().Rotation(), true);
+}
+
+void BombManager::Shoot(BombType type, Vector3 direction, Vector3 pos, Quaternion rot, bool multiply) {
+    int& slot = bombID[currentBombStack];
+    const Ref<IBomb>& bomb = bombExplosions[size_t(type)][slot];
+    slot = (slot + 1) % bombInstanceCount;
+    bomb->ShootBomb(direction, pos, rot, multiply);
+    if (type == BombType::gen) bombsPlaced.push_back(bomb);
+}
+
+void BombManager::DeductBombs(BombInfo& stack) {
+    // An empty sticky stack stays selected, for its detonator.
+    if (--stack.bombCount < 1 && stack.bombType != BombType::gen) VerifyNoBombs();
+}
+
+void BombManager::DeductBombLeft(BombType type) {
+    const auto stack = std::ranges::find(stacks, type, &BombInfo::bombType);
+    if (stack != stacks.end() && !IsBonusLevel()) --stack->bombLeft;
+}
+
+void BombManager::VerifyNoBombs() {
+    for (int id = 0; id < std::ssize(stacks); ++id) {
+        if (!IsBarrels(stacks[id]) && IsPlayable(stacks[id])) return SelectBombID(id);
+    }
+    isLast = true;
+    // TODO(#4): HandsLogic::Instance->SetNoBombs();
+}
+
+bool BombManager::IsPlayable(const BombInfo& stack) const {
+    return stack.bombCount > 0 || (stack.bombType == BombType::gen && !bombsPlaced.empty());
+}
+
+bool BombManager::MayThrowBarrels() const {
+    // Only while something is left to set them off.
+    return BombsNonUsedCount() > 0 || (!isExplosion && !bombsPlaced.empty());
+}
+
+bool BombManager::IsSpentStickyStackSelected() const {
+    const BombInfo& stack = stacks.at(currentBombStack);
+    return stack.bombType == BombType::gen && stack.bombCount == 0;
+}
+
+void BombManager::SelectBombID(int id) {
+    if (id < 0 || id >= std::ssize(stacks)) return;
+    const BombInfo& stack = stacks[id];
+    if (!IsPlayable(stack) || (IsBarrels(stack) && !MayThrowBarrels())) {
+        AudioManager::Instance->Play(SndInterface::click_close);
+        if (IsBarrels(stack) && !IsPlayable(stack) && DataBombs::data->barrel_rv_used < RvBarrelMaxPerDay()) {
+            [[maybe_unused]] const auto watched = Guard([this](bool result) { OnAdBarrelFinished(result); });
+            // TODO(#6): AdsSystem::Instance->ShowRewardAd(AdsRvTypes::add_barrel, watched);
+        }
+        return;
+    }
+    AudioManager::Instance->Play(SndInterface::click_select);
+    currentBombStack = id;
+    // TODO(#4): HandsLogic::Instance->SetHandsType(stack.bombType);
+    // TODO(#5): MenuGameBombs::Instance->SyncBombs();
+}
+
+void BombManager::ExplodeBombs() {
+    if (bombsPlaced.empty() || isExplosion) return AudioManager::Instance->Play(SndInterface::click_close);
+    AudioManager::Instance->Play(SndInterface::click_select);
+    // TODO(#4): HandsLogic::Instance->SetDetonator();
+    isExplosion = true;
+    timer = timer_exp;
+    // TODO(#5): if (IsSpentStickyStackSelected()) MenuGameBombs::Instance->SyncBombs();
+}
+
+void BombManager::OnFrame() {
+    if (isExplosion) StepChain();
+    if (!isLast || isNoBombs) return;
+    isNoBombs = std::ranges::all_of(stacks, [](const BombInfo& s) { return IsBarrels(s) || s.bombLeft < 1; });
+    if (isNoBombs) GameLogic::Instance->SetNoBobms();
+}
+
+void BombManager::StepChain() {
+    if ((timer += Time::deltaTime()) <= timer_exp) return;
+    timer = 0;
+    const Ref<IBomb> bomb = bombsPlaced.front();
+    bombsPlaced.erase(bombsPlaced.begin());
+    bomb->ExplodeBomb();
+    if (!bombsPlaced.empty()) return;
+    isExplosion = false;
+    AskForRing();
+    if (IsSpentStickyStackSelected()) VerifyNoBombs();
+}
+
+void BombManager::ReviveRetry(float percent) {
+    isLast = isNoBombs = false;
+    for (BombInfo& stack : stacks) {
+        if (IsBarrels(stack)) continue;
+        stack.bombCount += std::max(ShareRoundedUp(DataBombs::data->bomb_type_count[stack.bombType], percent), 1);
+        // A ring's extra bombs may have taken it below zero, which would end the level with bombs still in the air.
+        stack.bombLeft = std::max(stack.bombLeft, 0) + stack.bombCount;
+    }
+    if (IsBarrels(stacks.at(currentBombStack))) currentBombStack = 0;
+    // TODO(#4): HandsLogic::Instance->HandsIdle();
+}
+
+void BombManager::RefreshBarrels() {
+    if (!stacks.empty() && IsBarrels(stacks.back())) stacks.back().bombCount = BarrelStock();
+}
+
+void BombManager::OnAdBarrelFinished(bool result) {
+    if (!result) return;
+    ++DataBombs::data->barrel_rv_used;
+    ++SessionData::data->GameRedBarrelsRVUsed;
+    BarrelStock() += RvBarrelAdd();
+    DataBombs::data->Save();
+    RefreshBarrels();
+    // TODO(#5): MenuGameBombs::Instance->SyncBombs();
+    // TODO(#5): MenuHome::Instance->RefreshMenu();
+}
+
+void BombManager::NewDayEvent() {
+    DataBombs::data->barrel_rv_used = 0;
+    DataBombs::data->Save();
+    // TODO(#5): MenuHome::Instance->RefreshMenu();
+}
+
+int BombManager::BombsNonUsedCount() const {
+    int count = 0;
+    for (const BombInfo& stack : stacks) count += IsBarrels(stack) ? 0 : stack.bombCount;
+    return count;
+}
+
+Vector3 BombManager::BombThrowStartPos() const {
+    return node().position();  // TODO(#4): return HandsLogic::Instance->BombTransform().position();
+}
+
+Quaternion BombManager::BombThrowStartRot() const {
+    return node().rotation();  // TODO(#4): return HandsLogic::Instance->BombTransform().rotation();
+}
