@@ -2,6 +2,7 @@
 
 #include "app/GameOptions.h"
 #include "economy/ads/AdsSystem.h"
+#include "content/bombs/BombRig.h"
 #include "economy/artifacts/ArtifactsManager.h"
 #include "economy/upgrades/UpgradesManager.h"
 #include "economy/wallet/CurrencyManager.h"
@@ -52,7 +53,6 @@ void AddFramework(Node& root, const GameOptions& options) {
     root.AddChild("AnalyticManager").Add<AnalyticManager>();
     root.AddChild("AudioManager").Add<AudioManager>();
     root.AddChild("AmbientManager").Add<AmbientManager>();
-    ControlManager::Instance->PauseInput(0);  // TODO(#4): remove; CoreModule turns input on at the hand-over.
 }
 
 void AddEconomy(Node& root) {
@@ -75,6 +75,7 @@ void AddGameplay(Node& root) {
     root.AddChild("DifficultyManager").Add<DifficultyManager>();
     root.AddChild("ParticleManager").Add<ParticleManager>();
     root.AddChild("TextInfoLogic").Add<TextInfoLogic>();
+    BuildBombRig(root);
     root.AddChild("GameLogic").Add<GameLogic>();
     root.AddChild("LevelManager").Add<LevelManager>();
     root.AddChild("CoreModule").Add<CoreModule>();

@@ -58,7 +58,8 @@ MeshPtr Timed() {
         mesh.At({}, facingFront + Vector3{0, side, 0}).Smooth().Paint(steel).Torus({0, 0.92f, 0}, 0.6f, 0.07f, 16, 5);
         mesh.Smooth(false).Paint(white).Cylinder({0, 0.7f, 0}, 0.6f, 0.31f, 16);
         mesh.At({}, {0, side, 0}).Paint(red);
-        mesh.Prism({0, 0, -1.01f}, {{0, 0}, {0, 0.5f}, {0.25f, 0.43f}, {0.43f, 0.25f}, {0.5f, 0}, {0.46f, -0.19f}}, 0.03f);
+        mesh.Prism({0, 0, -1.01f}, {{0, 0}, {0, 0.5f}, {0.25f, 0.43f}, {0.43f, 0.25f}, {0.5f, 0}, {0.46f, -0.19f}},
+                   0.03f);
         const Vector3 pivot{0, 0, -1.04f};
         mesh.Paint(ink).Capsule(pivot, pivot + Vector3{0, 0.42f, 0}, 0.05f, 5);
         mesh.Capsule(pivot, pivot + Vector3{0.3f, -0.12f, 0}, 0.05f, 5);
@@ -92,7 +93,11 @@ MeshPtr Rocket() {
     mesh.Paint(white).Lathe({}, {{0.42f, -1.2f}, {0.58f, -0.6f}, {0.63f, 0}, {0.56f, 0.75f}}, 14);
     mesh.Paint(shell).Lathe({}, {{0.58f, 0.72f}, {0.45f, 1.15f}, {0.24f, 1.55f}, {0, 1.8f}}, 14);
     mesh.Paint(ink).Lathe({}, {{0.38f, -1.45f}, {0.28f, -1.18f}}, 10);
-    mesh.At({}).Paint(steel).Torus({0, 0.6f, 0.15f}, 0.26f, 0.06f, 10, 5).Paint(pane).Sphere({0, 0.46f, 0.15f}, 0.28f, 10);
+    mesh.At({})
+        .Paint(steel)
+        .Torus({0, 0.6f, 0.15f}, 0.26f, 0.06f, 10, 5)
+        .Paint(pane)
+        .Sphere({0, 0.46f, 0.15f}, 0.28f, 10);
     mesh.Smooth(false).Paint(shell);
     for (int i = 0; i < 4; ++i) {
         mesh.Placed(glm::mat4_cast(AngleAxis(45 + float(i) * 90, Axis::forward) * Euler({90, 0, 0})));
@@ -117,12 +122,14 @@ MeshPtr Bonus() {
 
 MeshPtr GasBarrel() {
     MeshBuilder mesh;
-    mesh.Smooth().Paint(shell).Lathe({}, {{0.76f, -1.15f}, {0.86f, -1.04f}, {0.88f, 0}, {0.86f, 1.04f}, {0.76f, 1.15f}}, 14);
+    mesh.Smooth().Paint(shell).Lathe({}, {{0.76f, -1.15f}, {0.86f, -1.04f}, {0.88f, 0}, {0.86f, 1.04f}, {0.76f, 1.15f}},
+                                     14);
     mesh.Paint(darkShell).Torus({0, -0.74f, 0}, 0.86f, 0.09f, 14, 5).Torus({0, 0.74f, 0}, 0.86f, 0.09f, 14, 5);
     mesh.Smooth(false).Paint(steel).Cylinder({0.35f, 1.15f, 0}, 0.17f, 0.1f, 6).Paint(gold);
     for (float side : {0.f, 180.f}) {
         mesh.At({}, {0, side, 0});
-        mesh.Prism({0, 0, -0.84f}, {{-0.14f, -0.42f}, {-0.29f, -0.2f}, {0.05f, 0.5f}, {0.32f, -0.1f}, {0.18f, -0.42f}}, 0.14f);
+        mesh.Prism({0, 0, -0.84f}, {{-0.14f, -0.42f}, {-0.29f, -0.2f}, {0.05f, 0.5f}, {0.32f, -0.1f}, {0.18f, -0.42f}},
+                   0.14f);
         mesh.Prism({0, 0, -0.83f}, {{-0.29f, -0.2f}, {-0.26f, 0.22f}, {0, -0.15f}}, 0.14f);
     }
     return mesh.Build();
@@ -141,7 +148,8 @@ MeshPtr BombModels::MeshOf(BombType type) {
 }
 
 MeshPtr BombModels::ClusterPart() {
-    static const MeshPtr mesh = MeshBuilder().Smooth().Paint(shell).Sphere({}, 1, 10).Paint(gold).Torus({}, 0.96f, 0.14f, 10, 4).Build();
+    static const MeshPtr mesh =
+        MeshBuilder().Smooth().Paint(shell).Sphere({}, 1, 10).Paint(gold).Torus({}, 0.96f, 0.14f, 10, 4).Build();
     return mesh;
 }
 

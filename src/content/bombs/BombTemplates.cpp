@@ -68,7 +68,7 @@ void AddModel(Node& model, BombType type, const Kind& kind, const AudioClipPtr& 
         nozzle.SetLocalPosition({0, 0, -1.6f});
         Effects::AddExhaust(nozzle, 0.7f);
     }
-    Effects::AddTrail(model, type, 1);
+    Effects::AddTrail(model, type, kind.size * 0.6f);
     if (!loop) return;
     AudioSource& sound = model.Add<AudioSource>();
     sound.clip = loop;
@@ -82,7 +82,7 @@ void AddClusterParts(Node& cluster) {
         // The drag keeps them over the building.
         AddBody(part, 1, {.linearDamping = 2.2f, .bounciness = 0.3f});
         part.Add<MeshRenderer>(BombModels::ClusterPart());
-        Effects::AddTrail(part, BombType::mul, 1);
+        Effects::AddTrail(part, BombType::mul, partSize);
         part.Add<BombMulParts>();
     }
 }
@@ -90,19 +90,22 @@ void AddClusterParts(Node& cluster) {
 NodeTemplate Explosive(BombType type) {
     const Kind& kind = kinds[size_t(type)];
     const AudioClipPtr loop = kind.loop ? AudioClip::Load(kind.loop) : nullptr;
-    return {std::string(EnumName(type)), [type, &kind, loop](Node& node) {
-                AddModel(node.AddChild("Model"), type, kind, loop);
-                AddBody(node, kind.size * solidShare,
-                        {.mass = kind.mass, .angularDamping = 0.6f, .useGravity = false, .friction = 1, .bounciness = 0.06f});
-                if (type == BombType::mul) AddClusterParts(node);
-                kind.addBehaviour(node).force = kind.force;
-            }};
+    return {
+        std::string(EnumName(type)), [type, &kind, loop](Node& node) {
+            AddModel(node.AddChild("Model"), type, kind, loop);
+            AddBody(
+                node, kind.size * solidShare,
+                {.mass = kind.mass, .angularDamping = 0.6f, .useGravity = false, .friction = 1, .bounciness = 0.06f});
+            if (type == BombType::mul) AddClusterParts(node);
+            kind.addBehaviour(node).force = kind.force;
+        }};
 }
 
 /// A barrel bursts into three hoops.
 std::shared_ptr<const NodeTemplate> BarrelCells() {
     constexpr float height = barrelSize * 0.76f;
-    const MeshPtr hoop = MeshBuilder().Paint(Color{}).Cylinder({0, -height / 2, 0}, barrelSize * 0.86f, height, 10).Build();
+    const MeshPtr hoop =
+        MeshBuilder().Paint(Color{}).Cylinder({0, -height / 2, 0}, barrelSize * 0.86f, height, 10).Build();
     return std::make_shared<NodeTemplate>("Cells", [hoop](Node& cells) {
         for (float level : {-height, 0.f, height}) {
             Node& cell = cells.AddChild("Cell");
@@ -113,11 +116,13 @@ std::shared_ptr<const NodeTemplate> BarrelCells() {
 }
 
 NodeTemplate ThrownBarrel() {
-    const MeshPtr mesh = MeshBuilder().At({}, {}, Vector3{barrelSize}).Append(*BombModels::MeshOf(BombType::barrel)).Build();
+    const MeshPtr mesh =
+        MeshBuilder().At({}, {}, Vector3{barrelSize}).Append(*BombModels::MeshOf(BombType::barrel)).Build();
     return {"barrel", [mesh, cells = BarrelCells()](Node& node) {
                 Node& drum = node.AddChild("Drum");
                 drum.Add<MeshRenderer>(mesh, BombLooks::MaterialOf(BombType::barrel, 0));
-                drum.Add<RigidBody>(RigidBody::Settings{.mass = 500, .angularDamping = 0.5f, .continuous = true, .friction = 1});
+                drum.Add<RigidBody>(
+                    RigidBody::Settings{.mass = 500, .angularDamping = 0.5f, .continuous = true, .friction = 1});
                 drum.Add<Barrel>();
                 ObjectBreak& breakable = drum.Add<ObjectBreak>();
                 breakable.isDynamic = breakable.IsBoxCollider = true;

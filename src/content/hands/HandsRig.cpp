@@ -1,5 +1,6 @@
 #include "content/hands/HandsRig.h"
 
+#include "content/bombs/BombModels.h"
 #include "content/hands/HandClips.h"
 #include "content/hands/HandProps.h"
 #include "content/hands/Helicopter.h"
@@ -59,8 +60,8 @@ private:
 
 void AddBombs(HandsRig& rig, Node& root, Node& grip) {
     for (BombType type : enumValues<BombType>) {
-        MeshRenderer& bomb = AddProp(grip, std::string(EnumName(type)),
-                                     MeshBuilder().Smooth().Paint(Color::Hex(0xF0413F)).Sphere({}, 1.3f, 20).Build());
+        MeshRenderer& bomb = BombModels::Add(grip.AddChild(std::string(EnumName(type))), type);
+        bomb.node().SetLocalScale(1.3f);
         if (type == BombType::barrel) bomb.node().SetLocalPosition({-1.75f, 0, 0});
         rig.rend_bombs[int(type)] = bomb;
         rig.bombThrowTransforms[int(type)] =

@@ -5,6 +5,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
+#include "gameplay/bombs/Barrel.h"
 #include "gameplay/destruction/ObjectBreak.h"
 #include "gameplay/level/LevelInfo.h"
 #include "gameplay/level/LevelObject.h"
@@ -50,7 +51,7 @@ void AddBlock(Node& parent, const Blueprint::Block& block, int worldID) {
     object.const_country = fmt::format("{:02}", worldID);
 
     if (block.role == BlockRole::loose) node.Add<ObjectDynamic>().health = object.health * looseHealthShare;
-    // TODO(#4): if (block.role == BlockRole::barrel) node.Add<Barrel>();
+    if (block.role == BlockRole::barrel) node.Add<Barrel>();
 }
 
 void AddHeavyBody(Node& parent, const Blueprint& blueprint, int id, int worldID) {

@@ -5,6 +5,7 @@
 #include "framework/data/SaveComponents.h"
 #include "framework/random/RandomManager.h"
 #include "framework/utils/NumberCalculator.h"
+#include "gameplay/bombs/BombManager.h"
 #include "gameplay/progress/BombUnlocks.h"
 #include "ui/home/MenuHelp.h"
 
@@ -82,7 +83,7 @@ void UpgradesManager::FinishLvlUP() {
 
 std::vector<DesignReward> UpgradesManager::GetRandomDesignType(double designCount, int forceSeed) {
     std::vector<BombType> levelKinds;
-    // TODO(#4): for (const auto& stack : BombManager::Instance->GameBombs()) levelKinds.push_back(stack.bombType);
+    for (const auto& stack : BombManager::Instance->GameBombs()) levelKinds.push_back(stack.bombType);
     return SplitDesigns(designCount, forceSeed, levelKinds);
 }
 

@@ -56,6 +56,7 @@ struct ParticleSettings {
     Spread spin = 0;  ///< Degrees a second.
     bool randomRotation = true;
     float gravity = 0;          ///< Units a second squared, downwards; negative rises.
+    Vector3 drift;              ///< Units a second that every particle is carried along, besides its own flight.
     float drag = 0;             ///< The rate at which speed dies away, per second.
     std::vector<Color> colors;  ///< Each particle takes one; white if there are none.
     Curve sizeOverLife;         ///< Over 0..1; empty is constant.

@@ -78,7 +78,7 @@ void ParticleSystem::Advance() {
         particle.age += seconds;
         particle.velocity *= kept;
         particle.velocity.y -= settings.gravity * particle.scale * seconds;
-        particle.position += particle.velocity * seconds;
+        particle.position += (particle.velocity + settings.drift) * seconds;
         particle.angle += particle.spin * seconds;
     }
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });

@@ -10,6 +10,7 @@
 #include "framework/control/ControlManager.h"
 #include "framework/data/DataSettings.h"
 #include "framework/events/EventsManager.h"
+#include "gameplay/bombs/BombManager.h"
 #include "gameplay/flow/GameLogic.h"
 #include "gameplay/level/Layers.h"
 #include "gameplay/level/StaticValues.h"
@@ -26,7 +27,7 @@ namespace {
 const Vector2 orbitOutput{0.01f, 5}, rocketOutput{32, 32};
 
 bool OnLastBomb() {
-    return false;  // TODO(#4): return BombManager::Instance->IsLast();
+    return BombManager::Instance->IsLast();
 }
 
 }  // namespace
@@ -127,14 +128,14 @@ void ControlManagerGame::TapAction() {
     const Ray ray = cameraMain->ScreenPointToRay(fingerCurPos);
     const bool mayDetonate = activeInput == InputType::generic || CreativeTopMenu::IsCreativeActive;
     if (mayDetonate && Physics::Instance->Raycast(ray, detonatorReach, Layers::maskDetonator)) {
-        // TODO(#4): BombManager::Instance->ExplodeBombs();
+        BombManager::Instance->ExplodeBombs();
     } else {
         Throw(ray);
     }
 }
 
-void ControlManagerGame::Throw([[maybe_unused]] const Ray& ray) {
-    // TODO(#4): BombManager::Instance->SetBomb(ray.At(throwReach) - BombManager::Instance->BombThrowStartPos());
+void ControlManagerGame::Throw(const Ray& ray) {
+    BombManager::Instance->SetBomb(ray.At(throwReach) - BombManager::Instance->BombThrowStartPos());
     MenuHelpIngame::Instance->TrackTap();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Platform.h"
 #include "framework/audio/AudioManager.h"
+#include "gameplay/view/CameraManager.h"
 
 void BombBall::ShootBomb(Vector3 targetPos, Vector3 pos, Quaternion rot, bool multiply) {
     Bomb::ShootBomb(targetPos, pos, rot, multiply);
@@ -10,7 +11,7 @@ void BombBall::ShootBomb(Vector3 targetPos, Vector3 pos, Quaternion rot, bool mu
 }
 
 void BombBall::ExplodeBomb() {
-    // TODO(#4): CameraManager::Instance->CameraShake();
+    CameraManager::Instance->CameraShake();
     Bomb::ExplodeBomb();
 }
 

@@ -6,5 +6,6 @@ void BombBonus0::RefreshPower() {
     radius = 28;
     // It has no upgrades, yet buildings grow stronger with the player: it borrows the best attack there is.
     damage = 0;
-    for (int kind = 0; kind < mainBombKinds; ++kind) damage = std::max(damage, NumberCalculator::GetBombAttack(kind, -1));
+    for (int kind = 0; kind < mainBombKinds; ++kind)
+        damage = std::max(damage, NumberCalculator::GetBombAttack(kind, -1));
 }

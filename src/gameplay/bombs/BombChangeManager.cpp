@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "gameplay/bombs/BombChanger.h"
 #include "gameplay/level/StaticValues.h"
+#include "gameplay/view/CameraManager.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ void BombChangeManager::StopChanger() {
 }
 
 void BombChangeManager::ShowChanger() {
-    float pulledBack = 0;
-    // TODO(#4): pulledBack = std::abs(CameraManager::Instance->ZOffset() - StaticValues::CameraIngameOffset().z);
+    const float pulledBack = std::abs(CameraManager::Instance->ZOffset() - StaticValues::CameraIngameOffset().z);
     // The helicopter fills the left of the screen.
     const bool rightHalf = GameData::data->LevelMode == LvlMode::helicopter;
     Random& random = Random::global();

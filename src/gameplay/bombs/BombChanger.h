@@ -11,8 +11,8 @@ class WorldText;
 class BombChanger : public Component {
 public:
     // Set by the template.
-    Ref<Node> face;               ///< All that is seen of it.
-    Ref<Node> bar;                ///< Its children go out one by one as the time runs down.
+    Ref<Node> face;  ///< All that is seen of it.
+    Ref<Node> bar;   ///< Its children go out one by one as the time runs down.
     Ref<WorldText> text;
 
     /// Nothing happens while it is shown.

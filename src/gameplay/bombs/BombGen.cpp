@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr float blindSeconds = 0.15f;           ///< Added to the wait for the first look ahead.
-constexpr float lookAhead = 10, lookBack = 5;   ///< Ray lengths in flight and after a contact.
-constexpr float fastestSurface = 3;             ///< Units per second; it glances off anything faster.
-constexpr float standOff = 1.1f;                ///< Units from the wall to its middle: only the goo sinks in.
+constexpr float blindSeconds = 0.15f;          ///< Added to the wait for the first look ahead.
+constexpr float lookAhead = 10, lookBack = 5;  ///< Ray lengths in flight and after a contact.
+constexpr float fastestSurface = 3;            ///< Units per second; it glances off anything faster.
+constexpr float standOff = 1.1f;               ///< Units from the wall to its middle: only the goo sinks in.
 
 IPlaceble* SurfaceOf(const Collider& collider) {
     return collider.node().GetInParent<IPlaceble>();
@@ -58,7 +58,8 @@ void BombGen::OnContact(const Contact& contact) {
     IPlaceble* surface = SurfaceOf(contact.other);
     if (!surface || surface->Velocity() >= fastestSurface || !surface->AddBomb(*this)) return;
     PlaceBomb(contact.other.node());
-    const auto hit = Physics::Instance->Raycast({lerpBombPos, -contact.relativeVelocity}, lookBack, Layers::maskPutBomb);
+    const auto hit =
+        Physics::Instance->Raycast({lerpBombPos, -contact.relativeVelocity}, lookBack, Layers::maskPutBomb);
     if (hit && SurfaceOf(*hit->collider)) SitOn(*hit);
 }
 

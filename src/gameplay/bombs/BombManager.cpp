@@ -16,6 +16,7 @@
 #include "gameplay/bombs/IBomb.h"
 #include "gameplay/flow/GameLogic.h"
 #include "gameplay/level/GameData.h"
+#include "gameplay/view/HandsLogic.h"
 #include "ui/creative/CreativeTopMenu.h"
 
 namespace {
@@ -113,13 +114,12 @@ void BombManager::ActivateBombThrow() {
 }
 
 void BombManager::SetBomb(Vector3 throw_direction) {
-    if (!canThrow || currentBombStack >= std::ssize(stacks)) return;
+    if (!canThrow || SelectedStack().bombCount <= 0) return;
     BombInfo& stack = stacks[currentBombStack];
-    if (stack.bombCount <= 0) return;
     const BombType type = stack.bombType;
 
     Platform::Instance->Pulse(Haptic::medium);
-    // TODO(#4): HandsLogic::Instance->HandsThrow();
+    HandsLogic::Instance->HandsThrow();
     TaskCenterManager::CountOnce(TasksWeeklies::throw_explosive, TasksAchievements::throw_explosive);
     if (IsBarrels(stack)) {
         --BarrelStock();
@@ -131,7 +131,7 @@ void BombManager::SetBomb(Vector3 throw_direction) {
     if (type != BombType::gen) {
         if (stack.bombCount % throwsPerRing == 0) AskForRing();
     } else if (!isExplosion) {
-        // TODO(#4): HandsLogic::Instance->ShowDetonator();
+        HandsLogic::Instance->ShowDetonator();
     }
     // Before the charge, which may select another stack and with it another slot counter.
     if (RandomManager::GetChance(ChanceType::chance_2x_count)) {
@@ -170,7 +170,7 @@ void BombManager::VerifyNoBombs() {
         if (!IsBarrels(stacks[id]) && IsPlayable(stacks[id])) return SelectBombID(id);
     }
     isLast = true;
-    // TODO(#4): HandsLogic::Instance->SetNoBombs();
+    HandsLogic::Instance->SetNoBombs();
 }
 
 bool BombManager::IsPlayable(const BombInfo& stack) const {
@@ -183,7 +183,7 @@ bool BombManager::MayThrowBarrels() const {
 }
 
 bool BombManager::IsSpentStickyStackSelected() const {
-    const BombInfo& stack = stacks.at(currentBombStack);
+    const BombInfo stack = SelectedStack();
     return stack.bombType == BombType::gen && stack.bombCount == 0;
 }
 
@@ -200,14 +200,14 @@ void BombManager::SelectBombID(int id) {
     }
     AudioManager::Instance->Play(SndInterface::click_select);
     currentBombStack = id;
-    // TODO(#4): HandsLogic::Instance->SetHandsType(stack.bombType);
+    HandsLogic::Instance->SetHandsType(stack.bombType);
     // TODO(#5): MenuGameBombs::Instance->SyncBombs();
 }
 
 void BombManager::ExplodeBombs() {
     if (bombsPlaced.empty() || isExplosion) return AudioManager::Instance->Play(SndInterface::click_close);
     AudioManager::Instance->Play(SndInterface::click_select);
-    // TODO(#4): HandsLogic::Instance->SetDetonator();
+    HandsLogic::Instance->SetDetonator();
     isExplosion = true;
     timer = timer_exp;
     // TODO(#5): if (IsSpentStickyStackSelected()) MenuGameBombs::Instance->SyncBombs();
@@ -240,8 +240,8 @@ void BombManager::ReviveRetry(float percent) {
         // A ring's extra bombs may have taken it below zero, which would end the level with bombs still in the air.
         stack.bombLeft = std::max(stack.bombLeft, 0) + stack.bombCount;
     }
-    if (IsBarrels(stacks.at(currentBombStack))) currentBombStack = 0;
-    // TODO(#4): HandsLogic::Instance->HandsIdle();
+    if (IsBarrels(SelectedStack())) currentBombStack = 0;
+    HandsLogic::Instance->HandsIdle();
 }
 
 void BombManager::RefreshBarrels() {
@@ -272,9 +272,9 @@ int BombManager::BombsNonUsedCount() const {
 }
 
 Vector3 BombManager::BombThrowStartPos() const {
-    return node().position();  // TODO(#4): return HandsLogic::Instance->BombTransform().position();
+    return HandsLogic::Instance->BombTransform().position();
 }
 
 Quaternion BombManager::BombThrowStartRot() const {
-    return node().rotation();  // TODO(#4): return HandsLogic::Instance->BombTransform().rotation();
+    return HandsLogic::Instance->BombTransform().rotation();
 }

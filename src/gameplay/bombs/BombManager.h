@@ -49,6 +49,10 @@ public:
 
     std::span<const BombInfo> GameBombs() const { return stacks; }
     int CurrentBombStack() const { return currentBombStack; }
+    /// Empty between levels, when the selection may point past the new stacks.
+    BombInfo SelectedStack() const {
+        return currentBombStack < std::ssize(stacks) ? stacks[currentBombStack] : BombInfo{};
+    }
     /// As drawn for the level: without barrels, and before the artifacts' share.
     int BombsMaxCount() const { return totalBombCount; }
     /// The artifacts' share of extra bombs; 0.1 is a tenth more.

@@ -7,9 +7,9 @@ class RigidBody;
 
 /// How one kind of bomb leaves the hand.
 struct Flight {
-    float speed = 0;               ///< Units per second.
-    MinMaxPair gravity;            ///< Its own, as a force along y: the body's mass sets how fast it falls.
-    float slowestExtra = 0.8f;     ///< The least share of the speed that an extra bomb gets.
+    float speed = 0;            ///< Units per second.
+    MinMaxPair gravity;         ///< Its own, as a force along y: the body's mass sets how fast it falls.
+    float slowestExtra = 0.8f;  ///< The least share of the speed that an extra bomb gets.
     bool spins = true;
 
     /// Sends `body` off along `aim` from a standstill. Returns the gravity drawn for this throw.

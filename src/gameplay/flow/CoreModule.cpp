@@ -13,6 +13,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/random/RandomManager.h"
 #include "framework/time/TimeManager.h"
+#include "gameplay/bombs/BombManager.h"
 #include "gameplay/level/GameData.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/view/CameraFollow.h"
@@ -44,7 +45,7 @@ void ResetLevelMachinery() {
     CameraFollow::Instance->ResetCamera();
     HandsLogic::Instance->HideHands(true);
     // TODO(#10): WeatherManager::Instance->RandomWeather();
-    // TODO(#4): BombManager::Instance->ResetBombs();
+    BombManager::Instance->ResetBombs();
     ArtifactsManager::RefreshAllSkills();
     CheckHolidays();
 }

@@ -14,6 +14,10 @@
 #include "framework/random/RandomManager.h"
 #include "framework/time/TimeManager.h"
 #include "framework/utils/NumberCalculator.h"
+#include "gameplay/bombs/BombChangeManager.h"
+#include "gameplay/bombs/BombManager.h"
+#include "gameplay/bombs/FinishExplosion.h"
+#include "gameplay/bombs/WindLogic.h"
 #include "gameplay/level/LevelInfo.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/StaticValues.h"
@@ -37,6 +41,16 @@ InputType InputFor(LvlMode mode) {
 
 bool RidesVehicle() {
     return GameData::data->LevelMode == LvlMode::cannon || GameData::data->LevelMode == LvlMode::helicopter;
+}
+
+/// The span over which damage numbers grow from small and white to large and red.
+void NoteAttackRange() {
+    auto stacks = BombManager::Instance->GameBombs();
+    if (stacks.size() > 1) stacks = stacks.first(stacks.size() - 1);  // The last is the barrels'.
+    const auto attack = [](const BombInfo& stack) { return NumberCalculator::GetBombAttack(stack.bombType, -1); };
+    const auto [weakest, strongest] = std::ranges::minmax(stacks, {}, attack);
+    SessionData::data->PlayerAttackEffectMin = attack(weakest) * 0.35;
+    SessionData::data->PlayerAttackEffectMax = attack(strongest) * 0.75;
 }
 
 }  // namespace
@@ -75,14 +89,18 @@ void GameLogic::StartGame() {
     ControlManager::Instance->PauseInput(0.75f);
     // TODO(#5): MenuGame::Instance->ShowMenu();
     HandsLogic::Instance->PrepareHands();
-    // TODO(#4): BombManager::Instance->SelectBombID(0);
+    BombManager::Instance->SelectBombID(0);
     CameraManager::Instance->GameSceneSmooth(0);
     CameraManager::Instance->RestoreGameSceneSmooth();
     CameraFollow::Instance->BeginCamera();
     LevelManager::Instance->CurLvlInfo()->Begin();
-    // TODO(#4): WindLogic::Instance->PrepareWind();
+    WindLogic::Instance->PrepareWind();
     MenuHelpIngame::Instance->Show();
-    // TODO(#4): the attack range, and the changer
+    NoteAttackRange();
+    if (GameData::data->ActiveChanger) {
+        BombChangeManager::Instance->StartChanger();
+        BombChangeManager::Instance->ActivateChanger();
+    }
 }
 
 void GameLogic::RefreshIngameInputID() {
@@ -126,7 +144,7 @@ void GameLogic::FinishIt() {
     if (!isFinishIt || isEnded) return;
     ControlManagerGame::Instance->SetInputID(InputType::none);
     AudioManager::Instance->Play(SndInterface::click_close);
-    // TODO(#4): FinishExplosion::Instance->ExplodeFinish();
+    FinishExplosion::ExplodeFinish();
     HandsLogic::Instance->FinishItPress();
     StartTimer("FinishItResults", 2, [this] { FinishItResults(); });
 }
@@ -137,12 +155,12 @@ void GameLogic::FinishItResults() {
     StartTimer("LevelFinishGo", 1.5f, [this] { LevelFinishGo(); });
 }
 
-void GameLogic::ReviveGame([[maybe_unused]] float percent) {
+void GameLogic::ReviveGame(float percent) {
     isNoBombs = false;
     AnalyticManager::SetActivePlacement(PlacementType::GamePlay);
     EventsManager::Instance->TriggerEvent(EventName::LevelRetry);
     ControlManagerGame::Instance->SetInputID(RidesVehicle() ? InputFor(GameData::data->LevelMode) : InputType::generic);
-    // TODO(#4): BombManager::Instance->ReviveRetry(percent);
+    BombManager::Instance->ReviveRetry(percent);
     // TODO(#5): MenuGame::Instance->ShowMenu();
     DataManager::SaveAllData();
     connectionTimer = connectionDelay;
@@ -157,7 +175,7 @@ void GameLogic::GameEnded([[maybe_unused]] bool result) {
     ControlManager::Instance->StopInput();
     isEnded = true;
     AmbientManager::Instance->LowPass(true);
-    // TODO(#4): BombManager::Instance->ResetBombs();
+    BombManager::Instance->ResetBombs();
     MenuHelpIngame::Instance->HideHelp();
     // TODO(#5): MenuGame::Instance->HideMenu();
     // TODO(#5): MenuGameHealth::Instance->HideMenu();

@@ -6,6 +6,8 @@
 #include "framework/data/SessionData.h"
 #include "framework/events/EventsManager.h"
 #include "framework/load/LoadManager.h"
+#include "gameplay/bombs/BombManager.h"
+#include "gameplay/bombs/WindLogic.h"
 #include "gameplay/destruction/ObjectBreak.h"
 #include "gameplay/difficulty/DifficultyManager.h"
 #include "gameplay/level/GameData.h"
@@ -114,10 +116,10 @@ void LevelManager::PrepareLoadedLevel() {
     level.ShowLevel();
     CameraFollow::Instance->SetHeight(level.LevelHeight());
     CameraFollow::Instance->camera_offset = level.LevelRadius();
-    // TODO(#4): BombManager::Instance->ResetBombs();
-    // TODO(#4): BombManager::Instance->PrepareBombs();
+    BombManager::Instance->ResetBombs();
+    BombManager::Instance->PrepareBombs();
     for (IResetable* resetable : level.node().GetAllInChildren<IResetable>(Inactive::include)) resetable->Reset();
-    // TODO(#4): WindLogic::Instance->PrepareWind();
+    WindLogic::Instance->PrepareWind();
     LevelLoaded();
 }
 

@@ -3,6 +3,7 @@
 #include "framework/analytics/AnalyticManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventsManager.h"
+#include "gameplay/bombs/BombManager.h"
 #include "gameplay/flow/GameLogic.h"
 #include "gameplay/level/LevelManager.h"
 
@@ -18,8 +19,8 @@ void SceneWorld::PrepareLevel() {
 }
 
 void SceneWorld::StartLevel() {
-    // TODO(#4): BombManager::Instance->ResetBombs();
-    // TODO(#4): BombManager::Instance->ActivateBombThrow();
+    BombManager::Instance->ResetBombs();
+    BombManager::Instance->ActivateBombThrow();
     AudioManager::Instance->Play(SndInterface::click_select);
     GameLogic::Instance->StartGame();
     AnalyticManager::Instance->LevelStart();

@@ -1,10 +1,12 @@
 #include "gameplay/view/HandsLogic.h"
 
+#include "content/bombs/BombLooks.h"
 #include "content/hands/HandSkins.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "gameplay/bombs/BombManager.h"
 #include "gameplay/level/GameData.h"
 #include "ui/creative/CreativeTopMenu.h"
 
@@ -13,15 +15,15 @@ namespace {
 using namespace HandStates;
 
 bool SelectedStackHasBombs() {
-    return true;  // TODO(#4): BombManager::Instance: the selected stack's bombCount > 0
+    return BombManager::Instance->SelectedStack().bombCount > 0;
 }
 
 bool StickyBombsPlaced() {
-    return false;  // TODO(#4): return BombManager::Instance->BombPlacedCount() > 0;
+    return BombManager::Instance->BombPlacedCount() > 0;
 }
 
 bool Detonating() {
-    return false;  // TODO(#4): return BombManager::Instance->IsExplosion();
+    return BombManager::Instance->IsExplosion();
 }
 
 bool TakesBothHands(BombType type) {
@@ -52,7 +54,7 @@ void HandsLogic::PrepareHands() {
     rig.finishButton->SetActive(false);
     for (Animator* hand : {rig.detonatorHand, rig.throwingHand}) hand->ResetTriggers();
 
-    // TODO(#7): take the materials of the gloves and of rig.rend_bombs[0..4] from SkinsManager.
+    for (BombType type : enumValues<BombType>) rig.rend_bombs[int(type)]->SetMaterial(BombLooks::Chosen(type));
     constexpr int handsSkinType = 5;
     const MaterialPtr skin = HandSkin(GameData::data->cur_skin[handsSkinType]);
     for (MeshRenderer* part : rig.rends) part->SetMaterial(skin);
