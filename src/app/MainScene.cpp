@@ -1,8 +1,8 @@
 #include "app/MainScene.h"
 
 #include "app/GameOptions.h"
-#include "economy/ads/AdsSystem.h"
 #include "content/bombs/BombRig.h"
+#include "economy/ads/AdsSystem.h"
 #include "economy/artifacts/ArtifactsManager.h"
 #include "economy/upgrades/UpgradesManager.h"
 #include "economy/wallet/CurrencyManager.h"

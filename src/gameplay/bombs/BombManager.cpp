@@ -1,6 +1,7 @@
 #include "gameplay/bombs/BombManager.h"
 
 #include "content/bombs/BombTemplates.h"
+#include "economy/ads/AdsSystem.h"
 #include "economy/artifacts/ArtifactsManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -193,8 +194,8 @@ void BombManager::SelectBombID(int id) {
     if (!IsPlayable(stack) || (IsBarrels(stack) && !MayThrowBarrels())) {
         AudioManager::Instance->Play(SndInterface::click_close);
         if (IsBarrels(stack) && !IsPlayable(stack) && DataBombs::data->barrel_rv_used < RvBarrelMaxPerDay()) {
-            [[maybe_unused]] const auto watched = Guard([this](bool result) { OnAdBarrelFinished(result); });
-            // TODO(#6): AdsSystem::Instance->ShowRewardAd(AdsRvTypes::add_barrel, watched);
+            AdsSystem::Instance->ShowRewardAd(Guard([this](bool result) { OnAdBarrelFinished(result); }),
+                                              AdsRvTypes::add_barrel);
         }
         return;
     }
