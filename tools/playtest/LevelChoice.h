@@ -1,0 +1,18 @@
+#pragma once
+
+#include <map>
+
+#include "framework/data/BombType.h"
+
+class Driver;
+
+/// Any level with any bombs, for tests and pictures.
+struct LevelChoice {
+    int world = 0, level = 0;
+    std::map<BombType, int> bombs{{BombType::gen, 15}};  ///< Barrels stay as they are saved, unless they are named.
+    bool hint = false;                                   ///< Leaves the first level's hint on screen.
+};
+
+/// Goes straight into that level, as healthy as those bombs call for, and returns once a tap would throw. A game that
+/// is past its loading screen is restarted first, so save what you have changed. Throws if the level does not start.
+void StartLevel(Driver& driver, const LevelChoice& choice = {});
