@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "gameplay/view/CameraManager.h"
 #include "playtest/Gallery.h"
+#include "gameplay/bombs/BombManager.h"
 
 namespace {
 
@@ -62,6 +63,17 @@ const GalleryPage hands("hands", [](Gallery& gallery) {
         rig.throwingHand->Play(state == HandStates::press ? HandStates::hidden : state);
         driver.Run(shot.seconds);
         gallery.Save(std::string("hands-") + shot.name);
+    }
+});
+
+const GalleryPage framing("hands-in-level", [](Gallery& gallery) {
+    for (const auto& [name, size] : {std::pair{"tall", Vector2Int{450, 1000}}, {"phone", {540, 960}}, {"wide", {1280, 720}}}) {
+        Driver& driver = gallery.Launch(DriverOptions::Start::mainScene, [size = size](DriverOptions& options) { options.size = size; });
+        driver.RunUntil([] { return BombManager::Instance->CanThrow(); });
+        driver.Run(2);
+        driver.Tap(Vector2{size} / 2.0f);
+        driver.Run(2);
+        gallery.Save(std::string("hands-in-level-") + name);
     }
 });
 
