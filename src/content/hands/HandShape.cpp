@@ -26,9 +26,9 @@ const HandShape HandShape::cradle{
     .wrist = {1.15f, -2.45f, -0.55f},
     .palm = {0.75f, -1.4f, -0.55f},
     .fingers = {{{{{0.45f, -1.75f, -0.85f}, OnBall(-22, -52), OnBall(-50, -35), OnBall(-60, -12)}},
-                 {{{0.7f, -1.25f, -0.95f}, OnBall(33, -28), OnBall(27, -11), OnBall(17, 2)}},
-                 {{{1.1f, -1.15f, -0.65f}, OnBall(60, -20), OnBall(55, 2), OnBall(44, 20)}},
-                 {{{1.3f, -1.15f, -0.2f}, OnBall(88, -16), OnBall(88, 10), OnBall(82, 34)}}}}};
+                 {{{0.7f, -1.25f, -0.95f}, OnBall(41, -30), OnBall(38, -16), OnBall(31, -5)}},
+                 {{{1.1f, -1.15f, -0.65f}, OnBall(66, -20), OnBall(63, 0), OnBall(54, 17)}},
+                 {{{1.3f, -1.15f, -0.2f}, OnBall(94, -16), OnBall(94, 10), OnBall(82, 34)}}}}};
 
 const HandShape HandShape::release{
     .elbow = {3.8f, -8.4f, -4},

@@ -58,11 +58,24 @@ private:
     HandPose pose;
 };
 
+void FitIntoGrip(Node& bomb, BombType type) {
+    bomb.SetLocalScale(HandShape::ballRadius);
+    if (type == BombType::barrel) {
+        bomb.SetLocalPosition({-1.75f, 0.2f, 0.3f});  // Between both hands.
+        bomb.SetLocalRotation(Euler({-14, 0, 0}));
+        bomb.SetLocalScale(1.55f);
+    } else if (type == BombType::rocket) {
+        bomb.SetLocalPosition({0, 0.7f, 0});
+        bomb.SetLocalRotation(Euler({-66, -25, 0}));
+    } else {
+        bomb.SetLocalRotation(Euler({6, 16, 0}));  // Its face looks out between the thumb and the fingers.
+    }
+}
+
 void AddBombs(HandsRig& rig, Node& root, Node& grip) {
     for (BombType type : enumValues<BombType>) {
         MeshRenderer& bomb = BombModels::Add(grip.AddChild(std::string(EnumName(type))), type);
-        bomb.node().SetLocalScale(1.3f);
-        if (type == BombType::barrel) bomb.node().SetLocalPosition({-1.75f, 0, 0});
+        FitIntoGrip(bomb.node(), type);
         rig.rend_bombs[int(type)] = bomb;
         rig.bombThrowTransforms[int(type)] =
             root.AddChild("ThrowOrigin").Add<Marker>(Glove::Side::right, ThrowOriginPose(type)).node();

@@ -8,6 +8,7 @@
 #include "gameplay/bombs/BombManager.h"
 #include "gameplay/view/HandsLogic.h"
 #include "playtest/Driver.h"
+#include "ui/level/MenuHelpIngame.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,10 @@ namespace {
 class HandsTest : public testing::Test {
 protected:
     HandsTest() {
-        EXPECT_TRUE(driver.RunUntil([] { return BombManager::Instance->CanThrow() && ControlManager::Instance->inputActive(); }));
-        driver.Run(1.5f);
+        EXPECT_TRUE(driver.RunUntil(
+            [] { return BombManager::Instance->CanThrow() && ControlManager::Instance->inputActive(); }));
+        MenuHelpIngame::Instance->HideHelp();
+        driver.Run(2);
         driver.Tap(target);
         driver.Run(1);
     }

@@ -6,9 +6,10 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "gameplay/bombs/BombManager.h"
 #include "gameplay/view/CameraManager.h"
 #include "playtest/Gallery.h"
-#include "gameplay/bombs/BombManager.h"
+#include "ui/level/MenuHelpIngame.h"
 
 namespace {
 
@@ -67,9 +68,12 @@ const GalleryPage hands("hands", [](Gallery& gallery) {
 });
 
 const GalleryPage framing("hands-in-level", [](Gallery& gallery) {
-    for (const auto& [name, size] : {std::pair{"tall", Vector2Int{450, 1000}}, {"phone", {540, 960}}, {"wide", {1280, 720}}}) {
-        Driver& driver = gallery.Launch(DriverOptions::Start::mainScene, [size = size](DriverOptions& options) { options.size = size; });
+    for (const auto& [name, size] :
+         {std::pair{"tall", Vector2Int{450, 1000}}, {"phone", {540, 960}}, {"wide", {1280, 720}}}) {
+        Driver& driver = gallery.Launch(DriverOptions::Start::mainScene,
+                                        [size = size](DriverOptions& options) { options.size = size; });
         driver.RunUntil([] { return BombManager::Instance->CanThrow(); });
+        MenuHelpIngame::Instance->HideHelp();
         driver.Run(2);
         driver.Tap(Vector2{size} / 2.0f);
         driver.Run(2);
