@@ -3,6 +3,7 @@
 #include "engine/text/Unicode.h"
 
 #include <charconv>
+#include <utility>
 
 namespace {
 
