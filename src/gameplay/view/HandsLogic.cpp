@@ -44,7 +44,6 @@ void PlayNow(Animator* hand, std::string_view state, float normalizedTime = 0) {
 }  // namespace
 
 void HandsLogic::OnCreated() {
-    HideBombs();
     HideHands(true);
 }
 
@@ -72,6 +71,7 @@ void HandsLogic::HideHands(bool prewarm) {
     for (Animator* hand : {rig.detonatorHand, rig.throwingHand})
         prewarm ? PlayNow(hand, hidden, 1) : Trigger(hand, hidden);
     if (!prewarm) return;
+    HideBombs();  // Or a fuse would spark on below the screen.
     rig.rend_cannon->SetEnabled(false);
     rig.obj_helicopter->SetActive(false);
     SwitchDetonator(false);
