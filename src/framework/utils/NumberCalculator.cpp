@@ -54,6 +54,10 @@ double NumberCalculator::InverseLerp(double min, double max, double value) {
     return std::isnan(share) ? 0 : std::clamp(share, 0.0, 1.0);
 }
 
+double NumberCalculator::FloorTo(double coins, double step) {
+    return std::max(coins - std::fmod(coins, step), step);
+}
+
 double NumberCalculator::CoinsPerHour(int stage_done) {
     return PerHour(stage_done, 10, 100'000);
 }

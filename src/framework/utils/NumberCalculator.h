@@ -15,6 +15,9 @@ public:
     /// Clamped to 0..1.
     static double InverseLerp(double min, double max, double value);
 
+    /// Rounds a coin reward down to a multiple of `step`, but never below one.
+    static double FloorTo(double coins, double step);
+
     /// A negative `stage_done` stands for the player's own stage.
     static double CoinsPerHour(int stage_done);
     static double DesignsPerHour(int stage_done);

@@ -103,6 +103,12 @@ RewardBundle& RewardBundle::Add(const RewardBundle& other) {
     return *this;
 }
 
+double RewardBundle::AmountOf(GameCurrencyType type) const {
+    double sum = 0;
+    for (const Reward& line : lines) sum += line.kind == Kind::currency && line.id == int(type) ? line.amount : 0;
+    return sum;
+}
+
 RewardBundle RewardBundle::Drawn() const {
     RewardBundle drawn;
     for (const Reward& line : lines) {

@@ -37,6 +37,7 @@ public:
     RewardBundle& DoubleReward();
     RewardBundle& Add(const RewardBundle& other);
 
+    double AmountOf(GameCurrencyType type) const;
     /// The same with every random line decided, in order.
     RewardBundle Drawn() const;
 
