@@ -1,0 +1,125 @@
+#include "ui/home/HomeFeatures.h"
+
+#include "engine/core/Enum.h"
+#include "features/tasks/TaskCenterManager.h"
+#include "framework/config/BonusLevelsConfig.h"
+#include "framework/config/ChainOffersConfig.h"
+#include "framework/config/TalentsConfig.h"
+#include "framework/config/TournamentConfig.h"
+#include "framework/data/DataUser.h"
+
+int& HomeFeatures::Status(UnlockType type) {
+    return DataUser::data->unlockStatus[type];
+}
+
+bool HomeFeatures::IsOn(UnlockType type) {
+    switch (type) {
+    case UnlockType::nav_talents: return TalentsConfig::GetConfig().activeTalents;
+    case UnlockType::chain_offers: return ChainOffersConfig::GetConfig().chainOffersActive;
+    case UnlockType::bonus_levels: return BonusLevelsConfig::GetConfig().bonusLevelsActive;
+    case UnlockType::tournaments: return TournamentConfig::GetConfig().tournamentsActive;
+    default: return true;
+    }
+}
+
+bool HomeFeatures::IsReady(UnlockType type) {
+    bool ready = false;
+    switch (type) {
+    case UnlockType::level_chests:
+        // TODO(#8): ready = ChestStageManager::Instance->ChestAvailableToOpen();
+        break;
+    case UnlockType::daily_rewards:
+        // TODO(#8): ready = DailyRewardsManager::Instance->AnyDailyRewardReady();
+        break;
+    case UnlockType::patrol_rewards:
+        // TODO(#8): ready = PatrolRewardsManager::Instance->AnyPatrolRewardReady();
+        break;
+    case UnlockType::task_center:
+        ready = TaskCenterManager::AnyTasksReady();
+        break;
+    case UnlockType::pack_rewards:
+        // TODO(#8): ready = PackRewardsManager::Instance->AnyPackReady();
+        break;
+    case UnlockType::progress_rewards:
+        // TODO(#8): ready = ProgressRewardsManager::Instance->AnyItemReady();
+        break;
+    case UnlockType::ads_rewards:
+        // TODO(#8): ready = AdsRewardsManager::Instance->AnyAdsRewardReady();
+        break;
+    case UnlockType::fortune_wheel:
+        // TODO(#8): ready = FortuneManager::Instance->AnySpinReady();
+        break;
+    case UnlockType::chain_offers:
+        // TODO(#8): ready = ChainOffersManager::Instance->AnyChainReady();
+        break;
+    case UnlockType::bonus_levels:
+        // TODO(#8): ready = BonusLevelsManager::Instance->AnyBonusReady();
+        break;
+    case UnlockType::tournaments:
+        // TODO(#9): ready = TournamentManager::Instance->AnyRankRewardReady();
+        break;
+    case UnlockType::nav_shop:
+        // TODO(#7): ready = MenuShop::Instance->NeedToHighlight();
+        break;
+    case UnlockType::nav_upgrades:
+        // TODO(#5): ready = MenuUpgrades::Instance->NeedToHighlight();
+        break;
+    case UnlockType::nav_talents:
+        // TODO(#7): ready = MenuTalents::Instance->CanUpgradeTalent();
+        break;
+    case UnlockType::nav_artifacts:
+        // TODO(#7): ready = MenuArtifacts::Instance->NeedToHighlight();
+        break;
+    case UnlockType::special_offers: break;
+    }
+    return ready;
+}
+
+void HomeFeatures::Open(UnlockType type) {
+    switch (type) {
+    case UnlockType::level_chests:
+        // TODO(#8): MenuChestsStage::Instance->ShowMenu();
+        break;
+    case UnlockType::daily_rewards:
+        // TODO(#8): MenuDailyRewards::Instance->ShowMenu();
+        break;
+    case UnlockType::patrol_rewards:
+        // TODO(#8): MenuPatrolRewards::Instance->ShowMenu();
+        break;
+    case UnlockType::task_center:
+        // TODO(#8): MenuTaskCenter::Instance->ShowMenu();
+        break;
+    case UnlockType::pack_rewards:
+        // TODO(#8): MenuPackRewards::Instance->ShowMenu();
+        break;
+    case UnlockType::progress_rewards:
+        // TODO(#8): MenuProgressRewards::Instance->ShowMenu();
+        break;
+    case UnlockType::ads_rewards:
+        // TODO(#8): MenuAdsRewards::Instance->ShowMenu();
+        break;
+    case UnlockType::fortune_wheel:
+        // TODO(#8): MenuFortune::Instance->ShowMenu();
+        break;
+    case UnlockType::special_offers:
+        // TODO(#8): MenuSpecialOffers::Instance->ShowMenu(-1);
+        break;
+    case UnlockType::chain_offers:
+        // TODO(#8): MenuChainOffers::Instance->ShowMenu();
+        break;
+    case UnlockType::bonus_levels:
+        // TODO(#8): MenuBonusLevels::Instance->ShowMenu();
+        break;
+    case UnlockType::tournaments:
+        // TODO(#9): MenuTournament::Instance->ShowMenu();
+        break;
+    default: break;
+    }
+}
+
+std::string_view HomeFeatures::IconOf(UnlockType type) {
+    constexpr std::array<std::string_view, enumCount<UnlockType>> icons{
+        "chest", "calendar", "patrol", "shop", "upgrade", "tasks", "gift", "flag",
+        "bolt", "video", "wheel", "offer", "chain", "bonus", "vase", "trophy"};
+    return icons[int(type)];
+}

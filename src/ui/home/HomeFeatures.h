@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/data/UnlockType.h"
+
+#include <string_view>
+
+/// What the home hub, the tab bar and the unlock popup know of the features behind their buttons.
+namespace HomeFeatures {
+
+/// Steps of `DataUser::unlockStatus`. Those between `seen` and `byTester` belong to the feature's own tutorial.
+inline constexpr int locked = 0, hintPending = 1, seen = 2, byTester = 5;
+
+int& Status(UnlockType type);
+/// False while the remote configuration has switched it off.
+bool IsOn(UnlockType type);
+/// Whether it has something for the player to claim or do, which lights its badge.
+bool IsReady(UnlockType type);
+/// Opens the screen behind one of the hub's buttons.
+void Open(UnlockType type);
+std::string_view IconOf(UnlockType type);
+
+}  // namespace HomeFeatures

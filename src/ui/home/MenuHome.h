@@ -1,0 +1,71 @@
+#pragma once
+
+#include "framework/data/UnlockType.h"
+#include "ui/frame/MenuScreen.h"
+
+class HighlightItem;
+class MenuGameBombsItem;
+enum class HelpType;
+struct Color;
+
+/// The screen between levels: Begin, the player's power and the buttons of the features. A screen that changes what
+/// it shows calls its three refreshes.
+class MenuHome : public MenuScreen, public SingleInstance<MenuHome> {
+public:
+    /// It stays hidden while the path has a walk to show or the league has results; they show it when they are done.
+    void ShowMenu(NavAnimType aimType);
+    void HideMenu(NavAnimType aimType, bool stopCamera = false);
+
+    /// Labels, bars and the small buttons. Nothing while hidden.
+    void RefreshMenu();
+    /// Shows the unlocked buttons, and then a level-up, an unlock or a hint, whichever is due. Nothing while hidden.
+    void RefreshUnlocks();
+    void RefreshHighlights();
+    void RefreshHorizontalLayout();
+    Color GetPowerColor() const;
+
+    /// Where on the screen that feature's button is, or is about to be.
+    Vector3 UnlockPos(UnlockType type) const;
+    /// As a tap on that feature's button.
+    void SelectFeature(UnlockType type);
+    void SelectBegin();
+
+private:
+    struct Feature {
+        UnlockType type;
+        bool onLeft;
+        Ref<RectTransform> button;
+        Ref<HighlightItem> badge;
+    };
+
+    void Build() override;
+    /// Closes the gaps in both columns, but leaves one for a button that is being unlocked.
+    void ArrangeButtons();
+    void OnEnabled() override;
+    void OnFrame() override;
+
+    const Feature& FeatureOf(UnlockType type) const;
+    void RefreshPower();
+    void RefreshOfferTimer();
+    void RefreshTournament();
+    /// False when the hub has nothing of its own to point at or to offer.
+    bool ShowNextHint();
+    bool ShowHint(UnlockType type, std::string_view tip, int atStatus);
+    bool ShowSpecialOffer();
+    void HideHint();
+
+    void SelectSettings();
+    void SelectNoAds();
+    void SelectPowerInfo();
+
+    static constexpr float timerRefreshDelay = 1;  ///< Seconds between two redraws of the offer's countdown.
+
+    std::vector<Feature> features;  ///< Each column from the top down.
+    std::vector<Ref<MenuGameBombsItem>> bombItems;
+    Ref<Node> obj_help_layer, objNoAdsButton, objPowerInfo, objSpecialObjectTimer, objTournamentsPos;
+    Ref<RectTransform> horLayout;
+    Ref<ProgressBar> sliderPower;
+    Ref<Label> text_world, text_stage, text_days, text_start, text_tournaments_pos, textPower, textSpecialOfferTimer;
+    float timerRefresh = 0;
+    bool activeTimer = false;
+};
