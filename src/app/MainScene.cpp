@@ -38,6 +38,11 @@
 #include "ui/frame/MenuRewards.h"
 #include "ui/frame/UIManager.h"
 #include "ui/home/MenuHelp.h"
+#include "ui/home/MenuHome.h"
+#include "ui/home/MenuHomeProgress.h"
+#include "ui/home/MenuNavigation.h"
+#include "ui/home/MenuUnlock.h"
+#include "ui/settings/MenuSettings.h"
 #include "ui/level/MenuHelpIngame.h"
 
 namespace {
@@ -107,7 +112,13 @@ void AddEconomyMenus([[maybe_unused]] Node& root) {}
 
 void AddFeatureMenus([[maybe_unused]] Node& root) {}
 
-void AddHomeMenus([[maybe_unused]] Node& root) {}
+void AddHomeMenus(Node& root) {
+    MenuScreen::Add<MenuHomeProgress>(root, "MenuHomeProgress");
+    MenuScreen::Add<MenuHome>(root, "MenuHome");
+    MenuScreen::Add<MenuNavigation>(root, "MenuNavigation");
+    MenuScreen::Add<MenuUnlock>(root, "MenuUnlock");
+    MenuScreen::Add<MenuSettings>(root, "MenuSettings");
+}
 
 void AddMenus(Node& root) {
     AddMenuFrame(root);

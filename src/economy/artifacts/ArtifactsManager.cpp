@@ -3,6 +3,7 @@
 #include "features/tasks/TaskCenterManager.h"
 #include "framework/data/DataArtifacts.h"
 #include "framework/random/RandomManager.h"
+#include "ui/home/MenuNavigation.h"
 
 #include <span>
 
@@ -128,6 +129,6 @@ void ArtifactsManager::ArtifactEquipAction(ArtifactItem myInfo) {
         return;
     }
     // TODO(#7): MenuArtifacts::Instance->RefreshArtifacts();
-    // TODO(#5): MenuNavigation::Instance->RefreshNavigation();
+    MenuNavigation::Instance->RefreshNavigation();
     DataArtifacts::data->Save();
 }

@@ -8,6 +8,7 @@
 #include "gameplay/bombs/BombManager.h"
 #include "gameplay/progress/BombUnlocks.h"
 #include "ui/home/MenuHelp.h"
+#include "ui/home/MenuNavigation.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void UpgradesManager::FinishLvlUP() {
     DataArmory::data->Save();
     DataBombs::data->Save();
     DataTasks::data->Save();
-    // TODO(#5): MenuNavigation::Instance->RefreshHighlights();
+    MenuNavigation::Instance->RefreshHighlights();
 }
 
 std::vector<DesignReward> UpgradesManager::GetRandomDesignType(double designCount, int forceSeed) {

@@ -10,6 +10,8 @@
 #include "ui/creative/CreativeTopMenu.h"
 #include "ui/frame/MenuBuyPopup.h"
 #include "ui/kit/ProgressBar.h"
+#include "ui/home/MenuNavigation.h"
+#include "ui/settings/MenuSettings.h"
 
 namespace {
 
@@ -80,7 +82,7 @@ void MenuCurrency::RefreshVisibility() {
 void MenuCurrency::SelectAdd([[maybe_unused]] ShopFocusType section) {
     Sound(SndInterface::click_select);
     HideAllPopups();
-    // TODO(#5): MenuNavigation::Instance->SelectShop();
+    MenuNavigation::Instance->SelectShop();
     // TODO(#7): MenuShop::Instance->SnapContentField(section);
 }
 
@@ -91,7 +93,7 @@ void MenuCurrency::HideAllPopups() {
     // TODO(#8): MenuTaskCenter::Instance->HideMenu();
     // TODO(#8): MenuPackRewards::Instance->HideMenu();
     // TODO(#8): MenuAdsRewards::Instance->HideMenu();
-    // TODO(#5): MenuSettings::Instance->HideMenu();
+    MenuSettings::Instance->HideMenu();
     MenuBuyPopup::Instance->HideMenu();
     // TODO(#8): MenuBonusLevels::Instance->HideMenu(true);
 }

@@ -19,6 +19,7 @@
 #include "gameplay/level/GameData.h"
 #include "gameplay/level/Layers.h"
 #include "gameplay/level/LevelManager.h"
+#include "ui/settings/MenuSettings.h"
 
 namespace {
 
@@ -233,7 +234,7 @@ void ObjectBreak::ShowBreakCells() {
 
 void ObjectBreak::Break() {
     if (std::exchange(isBreak, true)) return;
-    // TODO(#5): if (DataProgress::data->level_total_done == 0) MenuSettings::Instance->CheckFPS();
+    if (DataProgress::data->level_total_done == 0) MenuSettings::Instance->CheckFPS();
     RestartQuietTimer();
     SetEnabled(false);
     ShowBreakCells();  // One without collisions never fell, so it may still be whole.

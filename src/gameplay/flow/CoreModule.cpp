@@ -20,6 +20,11 @@
 #include "gameplay/view/CameraManager.h"
 #include "gameplay/view/HandsLogic.h"
 #include "publisher/facade/OstrelGlimt.h"
+#include "framework/data/DataProgress.h"
+#include "ui/frame/NavAnimType.h"
+#include "ui/home/MenuHome.h"
+#include "ui/home/MenuHomeProgress.h"
+#include "ui/home/MenuNavigation.h"
 
 namespace {
 
@@ -52,11 +57,11 @@ void ResetLevelMachinery() {
 
 void OpenHome() {
     ControlManager::Instance->PauseInput(inputPause);
-    // TODO(#5): MenuHomeProgress::Instance->PrepareProgressItems();
+    MenuHomeProgress::Instance->PrepareProgressItems();
     MenuCurrency::Instance->ShowMenu(CurrencyShowType::menu);
     AnalyticManager::SetActivePlacement(PlacementType::Home);
-    // TODO(#5): MenuHome::Instance->ShowMenu(NavAnimType::gen);
-    // TODO(#5): if (!DataProgress::data->progress_new) MenuNavigation::Instance->ShowMenu(-1);
+    MenuHome::Instance->ShowMenu(NavAnimType::gen);
+    if (!DataProgress::data->progress_new) MenuNavigation::Instance->ShowMenu(-1);
 }
 
 }  // namespace
@@ -113,7 +118,7 @@ void CoreModule::GamePrepared() {
 
 void CoreModule::BeginGame() {
     ControlManager::Instance->PauseInput(inputPause);
-    // TODO(#5): MenuNavigation::Instance->HideMenu();
+    MenuNavigation::Instance->HideMenu();
     ++SessionData::data->GameStarted;
 }
 

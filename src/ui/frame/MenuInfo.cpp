@@ -5,6 +5,7 @@
 #include "framework/config/TalentsConfig.h"
 #include "framework/data/DataUser.h"
 #include "framework/data/UnlockType.h"
+#include "ui/home/MenuNavigation.h"
 
 void MenuInfo::ShowMenu(const std::string& message) {
     if (isShow) return;
@@ -39,15 +40,15 @@ void MenuInfo::Leave() {
 
 void MenuInfo::SelectUpgrades() {
     Leave();
-    // TODO(#5): MenuNavigation::Instance->SelectUpgrades();
+    MenuNavigation::Instance->SelectUpgrades();
 }
 
 void MenuInfo::SelectTalents() {
     Leave();
-    // TODO(#5): MenuNavigation::Instance->SelectTalents();
+    MenuNavigation::Instance->SelectTalents();
 }
 
 void MenuInfo::SelectArtifacts() {
     Leave();
-    // TODO(#5): MenuNavigation::Instance->SelectArtifacts();
+    MenuNavigation::Instance->SelectArtifacts();
 }

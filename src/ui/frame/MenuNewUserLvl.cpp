@@ -6,6 +6,7 @@
 #include "framework/data/SaveComponents.h"
 #include "framework/events/EventsManager.h"
 #include "framework/utils/NumberCalculator.h"
+#include "ui/home/MenuNavigation.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void MenuNewUserLvl::ShowMenu() {
 
 void MenuNewUserLvl::HideMenu() {
     Close();
-    // TODO(#5): MenuNavigation::Instance->RefreshHighlights();
+    MenuNavigation::Instance->RefreshHighlights();
 }
 
 void MenuNewUserLvl::Continue() {

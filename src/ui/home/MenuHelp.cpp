@@ -12,6 +12,16 @@ void MenuHelp::ShowHelp(HelpType type, RectTransform& rectPos, Vector3 offset, s
     if (marker.tip && !tip.empty()) marker.tip->SetTerm(tip);
 }
 
+void MenuHelp::Spotlight(RectTransform& button, Node& dimming, bool onLeft, float tipHeight, std::string_view tip) {
+    const int last = int(dimming.parent()->children().size());
+    dimming.SetActive(true);
+    dimming.SetSiblingIndex(last);
+    button.node().SetSiblingIndex(last);
+    HideHelp();
+    ShowHelp(onLeft ? HelpType::leftHand : HelpType::rightHand, button);
+    ShowHelp(onLeft ? HelpType::leftTips : HelpType::rightTips, button, {0, tipHeight, 0}, tip);
+}
+
 void MenuHelp::HideHelp() {
     if (!Close()) return;
     for (Marker& marker : markers) {

@@ -12,6 +12,8 @@ class MenuHelp : public MenuScreen, public SingleInstance<MenuHelp> {
 public:
     /// `offset` is in canvas units, and `tip` a term. Several kinds can show at once.
     void ShowHelp(HelpType type, RectTransform& rectPos, Vector3 offset = {}, std::string_view tip = {});
+    /// Lifts `button` over `dimming`, its sibling, and points a hand and a tip at it, the tip `tipHeight` above it.
+    void Spotlight(RectTransform& button, Node& dimming, bool onLeft, float tipHeight, std::string_view tip);
     void HideHelp();
     bool IsActive() const { return isShow; }
     /// What a hand points at, or null.

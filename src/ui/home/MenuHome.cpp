@@ -28,6 +28,7 @@
 #include "ui/home/MenuNavigation.h"
 #include "ui/home/MenuUnlock.h"
 #include "ui/kit/ProgressBar.h"
+#include "economy/ads/AdsSystem.h"
 
 #include <fmt/format.h>
 
@@ -72,7 +73,7 @@ void MenuHome::ShowMenu(NavAnimType aimType) {
     AmbientManager::Instance->LowPass(false);
     CameraManager::Instance->GameSceneSmooth(0);
     CameraManager::Instance->RestoreGameSceneSmooth();
-    // TODO(#5): AdsSystem::Instance->HideBanner();
+    AdsSystem::Instance->HideBanner();
     TimeManager::Instance->VerifyTimeSync();
     MenuHomeProgress::Instance->ShowMenu(aimType);
     if (DataProgress::data->progress_new || ShowTournamentResults()) return;
@@ -95,9 +96,7 @@ void MenuHome::RefreshMenu() {
                             IsAvailable(UnlockType::nav_talents));
     RefreshOfferTimer();
 
-    bool adsRemoved = false;
-    // TODO(#5): adsRemoved = AdsSystem::Instance->AdsRemoved();
-    objNoAdsButton->SetActive(!adsRemoved && DataAds::data->total_fs > 0);
+    objNoAdsButton->SetActive(!AdsSystem::adsRemoved() && DataAds::data->total_fs > 0);
 
     const DataProgress& progress = *DataProgress::data;
     const int won = progress.world_lvls_done;
@@ -114,7 +113,7 @@ void MenuHome::RefreshMenu() {
 
 void MenuHome::RefreshPower() {
     // TODO(#4): BombManager::Instance->PrepareBombs();
-    // TODO(#5): for (MenuGameBombsItem* item : bombItems) item->SyncBomb();
+    // TODO(#5): std::ranges::for_each(bombItems, &MenuGameBombsItem::SyncBomb);
     const double power = DifficultyManager::GetCurrentTotalPLayerAttack(), expected = DataGame::data->player_attack;
     const LevelInfo* level = LevelManager::Instance->CurLvlInfo();
     const double weak = expected * weakPower * (level ? level->BreakWinAdopt() : 1);

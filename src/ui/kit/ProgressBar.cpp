@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 
-void ProgressBar::DrawBar(DrawList& list, const Rect& area, Role role, float value, float lag) {
+void ProgressBar::DrawBar(DrawList& list, const Rect& area, Fill face, float value, float lag) {
     list.Box(area, {.fill = Theme::track, .radii = Radii::full, .outline = {Theme::thinOutline, Theme::ink}});
     const Rect inside = Insets{Theme::thinOutline}.Inside(area);
     const float height = inside.size().y;
@@ -12,7 +12,7 @@ void ProgressBar::DrawBar(DrawList& list, const Rect& area, Role role, float val
     };
     if (lag > value) list.Box(upTo(lag), {.fill = Theme::lag, .radii = Radii::full});
     if (value <= 0) return;
-    list.Box(upTo(value), {.fill = Theme::TonesOf(role).face(), .radii = Radii::full});
+    list.Box(upTo(value), {.fill = face, .radii = Radii::full});
     list.Box(Insets{height * 0.3f, height * 0.12f, height * 0.3f, height * 0.62f}.Inside(upTo(value)),
              {.fill = Theme::white.WithAlpha(0.35f), .radii = Radii::full});
 }
@@ -25,5 +25,5 @@ void ProgressBar::Draw(DrawList& list, const Rect& area) {
     const bool upright = half.y > half.x;
     if (upright) std::swap(half.x, half.y);
     list.state.transform = list.state.transform * Transform2D::From(area.center(), upright ? 90 : 0);
-    DrawBar(list, {-half, half}, role, current, lag);
+    DrawBar(list, {-half, half}, face.value_or(Theme::TonesOf(role).face()), current, lag);
 }

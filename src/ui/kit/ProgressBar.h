@@ -13,9 +13,10 @@ public:
     void SetValue(float value) { current = value > 0 ? Clamp01(value) : 0; }
 
     /// Also the track of a slider.
-    static void DrawBar(DrawList& list, const Rect& area, Role role, float value, float lag = 0);
+    static void DrawBar(DrawList& list, const Rect& area, Fill face, float value, float lag = 0);
 
     Role role;
+    std::optional<Fill> face;  ///< Takes the place of the role's colours.
     float lag = 0;            ///< A pale second bar shows up to here.
     bool lagFollows = false;  ///< `lag` trails a falling value by itself.
 

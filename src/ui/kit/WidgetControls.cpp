@@ -40,7 +40,7 @@ public:
         const Rect area = rect().rect();
         const float x = Lerp(area.min.x + endMargin, area.max.x - endMargin, value());
         const Rect track = Insets{4, (area.size().y - 40) / 2}.Inside(area);
-        ProgressBar::DrawBar(list, track, Role::info, InverseLerp(track.min.x, track.max.x, x));
+        ProgressBar::DrawBar(list, track, Theme::TonesOf(Role::info).face(), InverseLerp(track.min.x, track.max.x, x));
         Ornaments::Knob(list, {x, area.center().y}, knobRadius, interactable() ? Role::primary : Role::disabled);
     }
 };

@@ -12,6 +12,7 @@
 #include "ui/home/MenuHomeProgress.h"
 #include "ui/home/MenuNavigation.h"
 #include "ui/settings/MenuSettings.h"
+#include "ui/creative/CreativeTopMenu.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void MenuSettings::UnlockTest() {
     if (Matches(config.progressActivation, typed)) {
         UnlockTestAction();
     } else if (Matches(config.creativeActivation, typed)) {
-        // TODO(#5): CreativeTopMenu::Instance->ShowMenu();
+        CreativeTopMenu::Instance->ShowMenu();
         UnlockTestAction();
     }
 }
