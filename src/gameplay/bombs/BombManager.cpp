@@ -19,6 +19,7 @@
 #include "gameplay/level/GameData.h"
 #include "gameplay/view/HandsLogic.h"
 #include "ui/creative/CreativeTopMenu.h"
+#include "ui/home/MenuHome.h"
 
 namespace {
 
@@ -257,13 +258,13 @@ void BombManager::OnAdBarrelFinished(bool result) {
     DataBombs::data->Save();
     RefreshBarrels();
     // TODO(#5): MenuGameBombs::Instance->SyncBombs();
-    // TODO(#5): MenuHome::Instance->RefreshMenu();
+    MenuHome::Instance->RefreshMenu();
 }
 
 void BombManager::NewDayEvent() {
     DataBombs::data->barrel_rv_used = 0;
     DataBombs::data->Save();
-    // TODO(#5): MenuHome::Instance->RefreshMenu();
+    MenuHome::Instance->RefreshMenu();
 }
 
 int BombManager::BombsNonUsedCount() const {

@@ -31,13 +31,6 @@ constexpr float softestKnockSpeed = 5, hardestKnockSpeed = 30;  ///< Units per s
 constexpr float fallSpin = 3;                                   ///< Radians per second about each axis, at most.
 constexpr double autoRunDamage = 512;
 
-std::string Replaced(std::string text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != text.npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
 /// The level is not over while things are still coming down.
 void RestartQuietTimer() {
     GameLogic::Instance->ResetTimerEnd();

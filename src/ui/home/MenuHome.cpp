@@ -29,6 +29,7 @@
 #include "ui/home/MenuUnlock.h"
 #include "ui/kit/ProgressBar.h"
 #include "economy/ads/AdsSystem.h"
+#include "gameplay/bombs/BombManager.h"
 
 #include <fmt/format.h>
 
@@ -112,7 +113,7 @@ void MenuHome::RefreshMenu() {
 }
 
 void MenuHome::RefreshPower() {
-    // TODO(#4): BombManager::Instance->PrepareBombs();
+    BombManager::Instance->PrepareBombs();
     // TODO(#5): std::ranges::for_each(bombItems, &MenuGameBombsItem::SyncBomb);
     const double power = DifficultyManager::GetCurrentTotalPLayerAttack(), expected = DataGame::data->player_attack;
     const LevelInfo* level = LevelManager::Instance->CurLvlInfo();

@@ -1,3 +1,4 @@
+#include "engine/core/Enum.h"
 #include "ui/frame/HighlightItem.h"
 #include "ui/home/HomeFeatures.h"
 #include "ui/home/MenuHome.h"

@@ -58,7 +58,7 @@ void MenuSettings::UnlockTest() {
     if (Matches(config.progressActivation, typed)) {
         UnlockTestAction();
     } else if (Matches(config.creativeActivation, typed)) {
-        CreativeTopMenu::Instance->ShowMenu();
+        // TODO(#5): CreativeTopMenu::Instance->ShowMenu();
         UnlockTestAction();
     }
 }

@@ -1,0 +1,87 @@
+#include "engine/input/Input.h"
+#include "engine/locale/Localization.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextField.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderSettings.h"
+#include "framework/data/SaveComponents.h"
+#include "playtest/Driver.h"
+#include "ui/settings/MenuSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+void EnterText(Driver& driver, std::string_view field, std::string_view text) {
+    driver.Tap(field);
+    driver.Type(text);
+    Input::Instance->FeedKey(Key::enter);
+    driver.Step(2);
+}
+
+TEST(Settings, ChangesSurviveAClosedPopupAndAQuit) {
+    Driver driver({.start = DriverOptions::Start::home});
+    const bool haptic = DataSettings::data->haptic;
+    driver.Tap("MenuHome/Settings");
+    driver.Tap("MenuSettings/Quality");
+    driver.Tap("MenuSettings/Haptic");
+    driver.Tap("MenuSettings/Language");
+    driver.Tap("Option2");
+    driver.Tap("MenuSettings/Close");
+    driver.Restart(Driver::Exit::killed);
+    EXPECT_EQ(RenderSettings::Instance->quality, RenderQuality::low);
+    EXPECT_NE(Platform::Instance->hapticsEnabled, haptic);
+    EXPECT_EQ(Localization::Instance->currentLanguage(), "de");
+
+    driver.Tap("MenuHome/Settings");
+    driver.Tap("MenuSettings/Quality");
+    driver.Restart(Driver::Exit::quit);
+    EXPECT_EQ(RenderSettings::Instance->quality, RenderQuality::high);
+}
+
+TEST(Settings, TheNameIsKeptAtOnceAndNeverReadAsMarkup) {
+    Driver driver({.start = DriverOptions::Start::home, .prepare = [] { DataUser::data->username = "A"; }});
+    driver.Tap("MenuHome/Settings");
+    EnterText(driver, "MenuSettings/Name", "<size=900>");
+    driver.Restart(Driver::Exit::killed);
+    EXPECT_EQ(DataUser::data->username, "A<size=900>");
+    EXPECT_TRUE(MenuSettings::Instance->node().GetInChildren<TextField>()->label->style.literal);
+}
+
+TEST(Settings, OnlyTheConfiguredCodeOpensTheTesterMode) {
+    const TempFolder folder;
+    const auto config = folder.path() / "remote.json";
+    std::ofstream(config) << R"({"Quillmere.SettingsConfig": [{"progressActivation": "open", "creativeActivation": ""}]})";
+    Driver driver({.start = DriverOptions::Start::home, .remoteConfig = config});
+    driver.Tap("MenuHome/Settings");
+    for (int tap = 0; tap < 10; ++tap) {
+        EXPECT_FALSE(driver.CanTap("MenuSettings/Code"));
+        driver.Tap("MenuSettings/Tester");
+    }
+    for (const char* more : {"", "op", "en"}) {
+        EXPECT_EQ(DataUser::data->unlockStatus[UnlockType::fortune_wheel], 0);
+        EnterText(driver, "MenuSettings/Code", more);
+    }
+    driver.Restart(Driver::Exit::killed);
+    EXPECT_EQ(DataUser::data->unlockStatus[UnlockType::fortune_wheel], 5);
+    EXPECT_EQ(DataUser::data->unlockStatus[UnlockType::nav_artifacts], 0);
+    EXPECT_EQ(DataProgress::data->stage_total_done, 9);
+}
+
+TEST(Settings, FourSlowVerdictsAskForLowerQualityAndAGoodOneEndsTheCheck) {
+    FrameRateCheck check;
+    const auto secondsToDrop = [&](float framerate) {
+        check.Start();
+        float seconds = 0;
+        while (check.running() && seconds < 60 && !check.Count(1 / framerate)) seconds += 1 / framerate;
+        return seconds;
+    };
+    EXPECT_NEAR(secondsToDrop(55), 3, 0.1);
+    EXPECT_FALSE(check.running());
+    EXPECT_NEAR(secondsToDrop(40), 9, 0.15);
+    EXPECT_TRUE(check.running());
+}
+
+}  // namespace
