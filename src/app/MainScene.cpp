@@ -42,8 +42,8 @@
 #include "ui/home/MenuHomeProgress.h"
 #include "ui/home/MenuNavigation.h"
 #include "ui/home/MenuUnlock.h"
-#include "ui/settings/MenuSettings.h"
 #include "ui/level/MenuHelpIngame.h"
+#include "ui/settings/MenuSettings.h"
 
 namespace {
 

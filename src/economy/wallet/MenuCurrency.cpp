@@ -9,8 +9,8 @@
 #include "framework/utils/NumberFormat.h"
 #include "ui/creative/CreativeTopMenu.h"
 #include "ui/frame/MenuBuyPopup.h"
-#include "ui/kit/ProgressBar.h"
 #include "ui/home/MenuNavigation.h"
+#include "ui/kit/ProgressBar.h"
 #include "ui/settings/MenuSettings.h"
 
 namespace {

@@ -34,9 +34,7 @@ bool HomeFeatures::IsReady(UnlockType type) {
     case UnlockType::patrol_rewards:
         // TODO(#8): ready = PatrolRewardsManager::Instance->AnyPatrolRewardReady();
         break;
-    case UnlockType::task_center:
-        ready = TaskCenterManager::AnyTasksReady();
-        break;
+    case UnlockType::task_center: ready = TaskCenterManager::AnyTasksReady(); break;
     case UnlockType::pack_rewards:
         // TODO(#8): ready = PackRewardsManager::Instance->AnyPackReady();
         break;
@@ -119,7 +117,7 @@ void HomeFeatures::Open(UnlockType type) {
 
 std::string_view HomeFeatures::IconOf(UnlockType type) {
     constexpr std::array<std::string_view, enumCount<UnlockType>> icons{
-        "chest", "calendar", "patrol", "shop", "upgrade", "tasks", "gift", "flag",
-        "bolt", "video", "wheel", "offer", "chain", "bonus", "vase", "trophy"};
+        "chest", "calendar", "patrol", "shop",  "upgrade", "tasks", "gift", "flag",
+        "bolt",  "video",    "wheel",  "offer", "chain",   "bonus", "vase", "trophy"};
     return icons[int(type)];
 }

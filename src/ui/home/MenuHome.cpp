@@ -1,5 +1,6 @@
 #include "ui/home/MenuHome.h"
 
+#include "economy/ads/AdsSystem.h"
 #include "economy/wallet/MenuCurrency.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/Label.h"
@@ -13,6 +14,7 @@
 #include "framework/time/TimeManager.h"
 #include "framework/utils/NumberCalculator.h"
 #include "framework/utils/NumberFormat.h"
+#include "gameplay/bombs/BombManager.h"
 #include "gameplay/difficulty/DifficultyManager.h"
 #include "gameplay/level/LevelInfo.h"
 #include "gameplay/level/LevelManager.h"
@@ -28,8 +30,6 @@
 #include "ui/home/MenuNavigation.h"
 #include "ui/home/MenuUnlock.h"
 #include "ui/kit/ProgressBar.h"
-#include "economy/ads/AdsSystem.h"
-#include "gameplay/bombs/BombManager.h"
 
 #include <fmt/format.h>
 
@@ -102,8 +102,8 @@ void MenuHome::RefreshMenu() {
     const DataProgress& progress = *DataProgress::data;
     const int won = progress.world_lvls_done;
     text_world->SetTerm(fmt::format("world_name{}", progress.world_id));
-    text_stage->SetText(fmt::format("{}: {}{}", Tr("Level"), progress.stage_total_done + 1,
-                                    won > 0 ? fmt::format(".{}", won) : ""));
+    text_stage->SetText(
+        fmt::format("{}: {}{}", Tr("Level"), progress.stage_total_done + 1, won > 0 ? fmt::format(".{}", won) : ""));
     text_days->SetText(fmt::format("{}\n{}", LocConstants::Days(), DataTime::data->days_active));
     text_start->SetTerm(won != 0 ? "Continue" : "Begin");
 

@@ -14,9 +14,9 @@ using enum UnlockType;
 constexpr std::array leftColumn{level_chests, progress_rewards, ads_rewards, pack_rewards, special_offers, tournaments};
 constexpr std::array rightColumn{daily_rewards, patrol_rewards, task_center, fortune_wheel, chain_offers, bonus_levels};
 
-constexpr float columnX = 104;                  ///< From the edge to a button's middle.
+constexpr float columnX = 104;                   ///< From the edge to a button's middle.
 constexpr float firstRow = 244, rowPitch = 186;  ///< From the top.
-constexpr float beginY = 372;                   ///< From the bottom to the middle of Begin and its two neighbours.
+constexpr float beginY = 372;                    ///< From the bottom to the middle of Begin and its two neighbours.
 const Vector2 beginSize{640, 240};
 
 void PlaceInColumn(Node& button, bool onLeft, int row) {
@@ -52,18 +52,21 @@ void MenuHome::Build() {
     power.Bind(sliderPower, textPower)["Text"].Sides(44);
     power.Icon("bolt", 84).Pin({0, 0.5f}, {-4, 0});
     objPowerInfo = power.RoundButton("PowerInfo", Role::info, "info", [this] { SelectPowerInfo(); })
-                       .Size(68).Pin({1, 0.5f}, {4, 0});
+                       .Size(68)
+                       .Pin({1, 0.5f}, {4, 0});
 
     Widget begin = screen.Button("Begin", Role::primary, "Begin", [this] { SelectBegin(); });
     begin.Size(beginSize.x, beginSize.y).Pin({0.5f, 0}, {0, beginY}).Animated(Motion::breathe);
     text_start = begin["Text"].Styled(Style::hero.In(Theme::white).Sized(88)).Height(116).Top(6);
     horLayout = begin.Row(22).Named("Bombs").Height(120).FitWidth().Pin({0.5f, 0}, {0, 78}).Scaled(0.8f);
-    // TODO(#5): for (int i = 0; i < 4; ++i) bombItems.push_back(MenuGameBombsItem::Add(Widget(horLayout->node()), i, MenuGameBombsItem::Type::homeIcon));
+    // TODO(#5): for (int i = 0; i < 4; ++i) bombItems.push_back(MenuGameBombsItem::Add(Widget(horLayout->node()), i,
+    // MenuGameBombsItem::Type::homeIcon));
 
     Widget days = screen.Panel(Plate::tile, "Days").Size(Theme::featureButton, 144).Pin({0, 0}, {columnX, beginY});
     text_days = days.Text({}, Style::body).Fill({10, 6, 10, 16});
     screen.IconButton("Settings", Role::info, "gear", [this] { SelectSettings(); })
-        .Size(Theme::featureButton).Pin({1, 0}, {-columnX, beginY});
+        .Size(Theme::featureButton)
+        .Pin({1, 0}, {-columnX, beginY});
     objNoAdsButton = screen.FeatureButton("NoAds", "no_ads", "home_no_ads", [this] { SelectNoAds(); }).Hidden();
 
     obj_help_layer = screen.Dim().Named("HelpLayer").OnTap([this] { HideHint(); }).Hidden();

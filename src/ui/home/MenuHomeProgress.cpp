@@ -25,7 +25,8 @@ void MenuHomeProgress::PrepareProgressItems() {
     const int current = DataProgress::data->stage_total_done;
     for (int stage = std::max(current - 1, 0); stage <= current + stagesAhead; ++stage) {
         if (stage == current) {
-            progressItemActiveID = int(progressItems.size()) + std::clamp(DataProgress::data->world_lvls_done, 0, lastLevel);
+            progressItemActiveID =
+                int(progressItems.size()) + std::clamp(DataProgress::data->world_lvls_done, 0, lastLevel);
         }
         for (int level = 0; level <= lastLevel; ++level) {
             progressItems.push_back(AddItem(stage, level, level == 0 ? ProgressType::stage : ProgressType::lvl));

@@ -116,7 +116,8 @@ void MenuNavigation::RefreshHelps() {
     if (activeMenuID != home || MenuHelp::Instance->IsActive()) return;
     for (const auto& [type, tab, tip] : tabFeatures) {
         if (HomeFeatures::Status(type) != HomeFeatures::hintPending || !HomeFeatures::IsOn(type)) continue;
-        return MenuHelp::Instance->Spotlight(RectTransform::Of(tabs[tab]->node()), *obj_help_layer, tab < home, 110, tip);
+        return MenuHelp::Instance->Spotlight(RectTransform::Of(tabs[tab]->node()), *obj_help_layer, tab < home, 110,
+                                             tip);
     }
 }
 

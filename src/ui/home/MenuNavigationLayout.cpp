@@ -4,16 +4,22 @@
 
 void MenuNavigation::Build() {
     Widget screen = MenuCanvas::Overlay(node(), MenuLayer::navigation, MenuCanvas::Entrance::fromBottom);
-    screen.Panel(Plate::bar, "Bar").Height(Theme::tabBarHeight + 2 * Theme::outline).Bottom(-2 * Theme::outline).FullWidth();
+    screen.Panel(Plate::bar, "Bar")
+        .Height(Theme::tabBarHeight + 2 * Theme::outline)
+        .Bottom(-2 * Theme::outline)
+        .FullWidth();
 
     struct Look {
         const char *name, *icon, *term;
     };
-    constexpr Look looks[] = {{"Shop", "shop", "nav_shop"}, {"Upgrades", "upgrade", "nav_upgrades"},
-                              {"Home", "home", "nav_home"}, {"Talents", "bolt", "nav_talents"},
+    constexpr Look looks[] = {{"Shop", "shop", "nav_shop"},
+                              {"Upgrades", "upgrade", "nav_upgrades"},
+                              {"Home", "home", "nav_home"},
+                              {"Talents", "bolt", "nav_talents"},
                               {"Artifacts", "vase", "nav_artifacts"}};
     for (int i = 0; i < tabCount; ++i) {
-        tabs[i] = NavigationTab::Build(screen, looks[i].name, looks[i].icon, looks[i].term, [this, i] { Select(Tab(i)); });
+        tabs[i] =
+            NavigationTab::Build(screen, looks[i].name, looks[i].icon, looks[i].term, [this, i] { Select(Tab(i)); });
     }
     textArtifactsEquipped = Widget(tabs[artifacts]->node()).Text({}, Style::small).Width(70).Pin({0, 1}, {44, -36});
     obj_help_layer = screen.Dim().Named("HelpLayer").OnTap([this] { HideHelp(); }).Hidden();

@@ -13,7 +13,8 @@ void MenuUnlock::Build() {
     textName = presentation.Text({}, Style::hero).Width(980).At(0, -150);
     textDescription = presentation.Text({}, Style::label).Size(860, 180).At(0, -320).AlignTop();
     presentation.Button("Continue", Role::confirm, "continue", [this] { SelectContinue(); })
-        .Size(520, Theme::mainButtonHeight).At(0, -540);
+        .Size(520, Theme::mainButtonHeight)
+        .At(0, -540);
 
     Widget icon = screen.Box("Center").Size(0).At(0, iconY).Panel(Plate::tile.Rounded(), "Feature").Size(160);
     rectUnlock = icon;

@@ -14,16 +14,18 @@ NavigationTab& NavigationTab::Build(Widget bar, std::string name, std::string_vi
                                     std::function<void()> onTap) {
     Widget button = bar.Box(std::move(name)).Size(Theme::tabBarHeight).Pin({0, 0}).OnTap(std::move(onTap));
     auto& tab = button.Add<NavigationTab>();
-    button.Draw([&tab](DrawList& list, const Rect& area) {
-        if (!tab.first && tab.raised < 1) {
-            const Color seam = Theme::ink.WithAlpha(0.35f * (1 - tab.raised));
-            list.Line({area.min.x, area.min.y + 26}, {area.min.x, area.min.y + Theme::tabBarHeight - 30}, 3, seam);
-        }
-        if (tab.raised <= 0) return;
-        // Its foot is below the edge of the screen.
-        list.state.alpha *= tab.raised;
-        Plate::Of(Role::info).Draw(list, Insets{-2, 0, -2, -60}.Inside(area));
-    }, "Plate");
+    button.Draw(
+        [&tab](DrawList& list, const Rect& area) {
+            if (!tab.first && tab.raised < 1) {
+                const Color seam = Theme::ink.WithAlpha(0.35f * (1 - tab.raised));
+                list.Line({area.min.x, area.min.y + 26}, {area.min.x, area.min.y + Theme::tabBarHeight - 30}, 3, seam);
+            }
+            if (tab.raised <= 0) return;
+            // Its foot is below the edge of the screen.
+            list.state.alpha *= tab.raised;
+            Plate::Of(Role::info).Draw(list, Insets{-2, 0, -2, -60}.Inside(area));
+        },
+        "Plate");
     tab.iconName = icon;
     tab.image = button.Icon(icon);
     tab.caption = button.Text(std::move(term), Style::small);
@@ -51,7 +53,8 @@ void NavigationTab::Pose(float left, float width) {
     first = left == 0;
     const float height = Theme::tabBarHeight + rise * raised;
     Widget(node()).Size(width, height).Pin({0, 0}, {left + width / 2, height / 2});
-    Widget(image->node()).Size(Lerp(state == State::off ? 80.0f : 104.0f, 164.0f, raised))
+    Widget(image->node())
+        .Size(Lerp(state == State::off ? 80.0f : 104.0f, 164.0f, raised))
         .Pin({0.5f, 0}, {0, Lerp(112.0f, 160.0f, raised)});
     caption->style.size = Lerp(Style::small.size, Style::label.size, raised);
     caption->style.minSize = 22;

@@ -32,6 +32,6 @@ private:
     Ref<Label> caption;
     std::string iconName;
     State state = State::stay;
-    float raised = 0;  ///< 0..1.
+    float raised = 0;    ///< 0..1.
     bool first = false;  ///< The others have a seam on their left.
 };

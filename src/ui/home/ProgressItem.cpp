@@ -9,7 +9,8 @@
 void ProgressItem::PrepareProgress(int stage_number, int lvlNumber, ProgressType type) {
     stageNumber = stage_number + 1;
     myType = type;
-    progressCount = type == ProgressType::lvl ? fmt::format("{}.{}", stageNumber, lvlNumber) : std::to_string(stageNumber);
+    progressCount =
+        type == ProgressType::lvl ? fmt::format("{}.{}", stageNumber, lvlNumber) : std::to_string(stageNumber);
 }
 
 void ProgressItem::SetProgressState(ProgressState state) {

@@ -7,6 +7,7 @@ namespace {
 
 constexpr float levelHeight = 176, rewardHeight = 290;
 constexpr float discSize = 128, activeDiscSize = 176;
+const Vector2 rewardSize{500, 254};
 
 }  // namespace
 
@@ -30,12 +31,12 @@ void ProgressItem::BuildLevel(Widget item) {
 }
 
 void ProgressItem::BuildReward(Widget item) {
-    Widget tile = item.Panel(Plate::tile, "Reward").Size(500, 254).Animated(Motion::bump).Bind(img_back);
+    Widget tile = item.Panel(Plate::tile, "Reward").Animated(Motion::bump).Bind(img_back);
     Widget cards = tile.Box("Preview").Bind(objCards);
     cards.Text("path_stage_reward", Style::note.Sized(34)).Sides(24).Top(18);
     rewardTransform = cards.Box("Cards").Height(140).AsGrid({140, 140}, 3, 12).Sides(20).Bottom(34);
-    Widget taken = tile.Icon("chest_empty", 150).At(0, 8).Bind(img_icon);
-    taken.Icon("tick", 84).Pin({1, 0}, {-16, 24});
+    Widget taken = tile.Icon("chest_empty", 108).At(0, 8).Bind(img_icon);
+    taken.Icon("tick", 64).Pin({1, 0}, {-10, 18});
 }
 
 void ProgressItem::ShowState() {
@@ -45,12 +46,14 @@ void ProgressItem::ShowState() {
     if (active) back.As<Motion>().Play();
     if (myType == ProgressType::reward) {
         objCards->SetActive(!done);
-        back.Size(done ? 210 : 500, done ? 210 : 254);
+        done ? back.Size(150).At(0, -40) : back.Size(rewardSize.x, rewardSize.y).At(0, 0);
         return;
     }
     img_back->plate = Plate::Of(done ? Role::confirm : active ? Role::primary : Role::disabled).Rounded();
     back.Size(active ? activeDiscSize : discSize);
     objRing->SetActive(active);
     objLock->SetActive(!done && !active);
-    Widget(text_progress->node()).Styled(active ? Style::title : Style::label.Sized(44)).Says(Raw(done ? "" : progressCount));
+    Widget(text_progress->node())
+        .Styled(active ? Style::title : Style::label.Sized(44))
+        .Says(Raw(done ? "" : progressCount));
 }

@@ -15,7 +15,7 @@ using enum UnlockType;
 
 struct Rule {
     UnlockType type;
-    int levels;                      ///< Finished in all.
+    int levels;                            ///< Finished in all.
     std::optional<UnlockType> after = {};  ///< The player has used this one.
     bool (*also)() = nullptr;
 };
@@ -25,7 +25,9 @@ constexpr float firstPatrolSeconds = 600;
 constexpr Rule rules[] = {
     {level_chests, 3},
     {daily_rewards, 7, nav_artifacts},
-    {patrol_rewards, 9, {},
+    {patrol_rewards,
+     9,
+     {},
      [] { return TimeManager::Instance->VerifyTimer(TimerType::patrol_day, false) >= firstPatrolSeconds; }},
     {nav_shop, 6, nav_artifacts},
     {nav_upgrades, 3, level_chests},

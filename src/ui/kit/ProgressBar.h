@@ -17,8 +17,8 @@ public:
 
     Role role;
     std::optional<Fill> face;  ///< Takes the place of the role's colours.
-    float lag = 0;            ///< A pale second bar shows up to here.
-    bool lagFollows = false;  ///< `lag` trails a falling value by itself.
+    float lag = 0;             ///< A pale second bar shows up to here.
+    bool lagFollows = false;   ///< `lag` trails a falling value by itself.
 
 private:
     void Draw(DrawList& list, const Rect& area) override;

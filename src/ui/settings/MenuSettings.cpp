@@ -26,7 +26,8 @@ std::vector<Language> MenuSettings::Languages() {
     const auto& all = Localization::languages;
     if (!OstrelGlimt::IsChinaApp()) return {all.begin(), all.end()};
     std::vector<Language> offered;
-    for (std::string_view code : {"zh-CN", "zh-TW", "en"}) offered.push_back(*std::ranges::find(all, code, &Language::code));
+    for (std::string_view code : {"zh-CN", "zh-TW", "en"})
+        offered.push_back(*std::ranges::find(all, code, &Language::code));
     return offered;
 }
 

@@ -25,8 +25,10 @@ void MenuSettings::Build() {
 
     std::vector<std::string> languages;
     for (const Language& language : Languages()) languages.emplace_back(language.nativeName);
-    dropdown_language = AddRow(popup, "language", "settings_language")
-                            .Dropdown("Language", std::move(languages), [this](int) { UpdateLanguage(); });
+    dropdown_language =
+        AddRow(popup, "language", "settings_language").Dropdown("Language", std::move(languages), [this](int) {
+            UpdateLanguage();
+        });
 
     slider_snd = AddRow(popup, "sound", "settings_sound").Bind(img_snd).Slider("Sound", [this](float value) {
         UpdateVolume(DataSettings::data->volume_sound, value);
@@ -40,10 +42,14 @@ void MenuSettings::Build() {
     text_haptic = haptic.Text({}, Style::item).AlignRight();
     toggle_haptic = haptic.Switch("Haptic", [this](bool) { SelectHaptic(); });
 
-    Widget quality = AddRow(popup, "quality", "settings_quality")
-                         .Button("Quality", Role::light, {}, [this] { SelectQuality(); });
+    Widget quality =
+        AddRow(popup, "quality", "settings_quality").Button("Quality", Role::light, {}, [this] { SelectQuality(); });
     text_quality = quality.Height(Theme::rowButtonHeight).Wide().Styled(Style::item);
-    quality.parent().Tooltip(Raw({}), 0.6f).Pin({0.72f, 1}, {0, -12}).Animated(Motion::pop).Hidden()
+    quality.parent()
+        .Tooltip(Raw({}), 0.6f)
+        .Pin({0.72f, 1}, {0, -12})
+        .Animated(Motion::pop)
+        .Hidden()
         .Bind(objQualityInfo, textQualityInfo);
 
     popup.Button("Privacy", Role::info, "settings_privacy", [this] { SelectGDPR(); }).Width(560).WithIcon("shield");

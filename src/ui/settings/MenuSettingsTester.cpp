@@ -7,12 +7,12 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/SaveComponents.h"
 #include "framework/time/TimeManager.h"
+#include "ui/creative/CreativeTopMenu.h"
 #include "ui/home/HomeFeatures.h"
 #include "ui/home/MenuHome.h"
 #include "ui/home/MenuHomeProgress.h"
 #include "ui/home/MenuNavigation.h"
 #include "ui/settings/MenuSettings.h"
-#include "ui/creative/CreativeTopMenu.h"
 
 namespace {
 

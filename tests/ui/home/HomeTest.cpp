@@ -100,10 +100,11 @@ TEST(HomeUnlocks, OnlyTheLandingUnlocksAndThenTheHandPointsAtTheTab) {
 
 TEST(HomeHub, HintsComeOneAtATimeAndNeverTrapThePlayer) {
     Driver driver(AtHome([] {
-        for (UnlockType type : {level_chests, daily_rewards, bonus_levels, nav_shop, nav_upgrades}) Unlocks::Set(type, 1);
+        for (UnlockType type : {level_chests, daily_rewards, bonus_levels, nav_shop, nav_upgrades})
+            Unlocks::Set(type, 1);
     }));
-    for (const auto& [type, button] : {std::pair{level_chests, "level_chests"}, {daily_rewards, "daily_rewards"},
-                                       {nav_upgrades, "Upgrades"}}) {
+    for (const auto& [type, button] :
+         {std::pair{level_chests, "level_chests"}, {daily_rewards, "daily_rewards"}, {nav_upgrades, "Upgrades"}}) {
         EXPECT_EQ(HandTarget(), button) << "the bonus levels are switched off";
         Status(type) = HomeFeatures::seen;
         MenuHelp::Instance->HideHelp();

@@ -1,9 +1,9 @@
 #include "engine/input/Input.h"
 #include "engine/locale/Localization.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/TextField.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextField.h"
 #include "framework/data/SaveComponents.h"
 #include "playtest/Driver.h"
 #include "ui/settings/MenuSettings.h"
@@ -53,7 +53,8 @@ TEST(Settings, TheNameIsKeptAtOnceAndNeverReadAsMarkup) {
 TEST(Settings, OnlyTheConfiguredCodeOpensTheTesterMode) {
     const TempFolder folder;
     const auto config = folder.path() / "remote.json";
-    std::ofstream(config) << R"({"Quillmere.SettingsConfig": [{"progressActivation": "open", "creativeActivation": ""}]})";
+    std::ofstream(config)
+        << R"({"Quillmere.SettingsConfig": [{"progressActivation": "open", "creativeActivation": ""}]})";
     Driver driver({.start = DriverOptions::Start::home, .remoteConfig = config});
     driver.Tap("MenuHome/Settings");
     for (int tap = 0; tap < 10; ++tap) {

@@ -6,7 +6,8 @@
 
 namespace {
 
-Driver& LaunchAt(Gallery& gallery, int stages, int levels, std::function<void()> more = [] {}) {
+Driver& LaunchAt(
+    Gallery& gallery, int stages, int levels, std::function<void()> more = [] {}) {
     return gallery.Launch(DriverOptions::Start::home, [=](DriverOptions& options) {
         options.prepare = [=] {
             DataProgress::data->stage_total_done = stages;
