@@ -4,6 +4,8 @@
 #include "content/bombs/BombRig.h"
 #include "economy/ads/AdsSystem.h"
 #include "economy/artifacts/ArtifactsManager.h"
+#include "economy/offers/IAPSystem.h"
+#include "economy/shop/ShopManager.h"
 #include "economy/upgrades/UpgradesManager.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "economy/wallet/MenuCurrency.h"
@@ -65,6 +67,8 @@ void AddEconomy(Node& root) {
     root.AddChild("AdsSystem").Add<AdsSystem>();
     root.AddChild("UpgradesManager").Add<UpgradesManager>();
     root.AddChild("ArtifactsManager").Add<ArtifactsManager>();
+    root.AddChild("IAPSystem").Add<IAPSystem>();
+    root.AddChild("ShopManager").Add<ShopManager>();
 }
 
 void AddView(Node& root) {

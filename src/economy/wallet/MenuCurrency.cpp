@@ -1,5 +1,6 @@
 #include "economy/wallet/MenuCurrency.h"
 
+#include "economy/shop/ShopManager.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/ui/Label.h"
 #include "framework/data/DataUser.h"
@@ -48,8 +49,7 @@ void MenuCurrency::RefreshCurrencyTypeVisibility(CurrencyShowType showType) {
     img_back_menu->SetActive(!mode.inLevel);
     objSpacer->SetActive(mode.inLevel);
 
-    bool skipitsActive = false;
-    // TODO(#7): skipitsActive = ShopManager::Instance->activeSkipits;
+    const bool skipitsActive = ShopManager::Instance->activeSkipits;
     const bool canAdd = mode.addButtons && DataUser::data->unlockStatus[UnlockType::nav_shop] > 0;
     for (const auto& [type, shown] :
          {std::pair{exp, mode.exp}, {coins, mode.coins}, {gems, mode.gems}, {skipits, mode.skipits && skipitsActive}}) {

@@ -15,9 +15,7 @@
 
 namespace Quillmere::AnalyticSystem {
 
-namespace {
-
-ItemTransactionParameters Transaction(EconomyItemName item, double amount, TransactionType type) {
+ItemTransactionParameters AnalyticManager::Transaction(EconomyItemName item, double amount, TransactionType type) {
     ItemTransactionParameters parameters(AnalyticManager::TransactionInfo(item), std::trunc(amount), type);
     parameters.level = fmt::format("Level {}", DataProgress::data->level_total_done);
     parameters.unitCost = 1;
@@ -25,8 +23,6 @@ ItemTransactionParameters Transaction(EconomyItemName item, double amount, Trans
     parameters.placement = EnumName(AnalyticManager::ActivePlacement());
     return parameters;
 }
-
-}  // namespace
 
 void AnalyticManager::OnCreated() {
     activePlacement = DataStat::data->latestPlacement;

@@ -9,7 +9,9 @@
 
 #include <memory>
 
+enum class TransactionType;
 struct ItemTransactionInfo;
+struct ItemTransactionParameters;
 
 namespace Quillmere::AnalyticSystem {
 
@@ -24,6 +26,8 @@ public:
     static void SetActivePlacement(PlacementType type);
     /// Of the unknown kind until the item's description has arrived.
     static ItemTransactionInfo TransactionInfo(EconomyItemName item);
+    /// A report with the level, the balance and the placement filled in.
+    static ItemTransactionParameters Transaction(EconomyItemName item, double amount, TransactionType type);
     static double GetBalance(EconomyItemName item);
     static void SyncAllEconomy();
 

@@ -10,8 +10,7 @@ namespace Quillmere::DataSystem {
 class DataShop : public SaveComponent<DataShop> {
 public:
     static constexpr const char* _path = "dataShop.es3";
-    // TODO(#7): ShopManager: make this the length of `dailyOffers`.
-    static constexpr int dailyOfferCount = 32;  ///< Rows in the shop's table of daily offers.
+    static constexpr int dailyOfferCount = 18;  ///< Rows in the shop's table of daily offers.
 
     SavedArray<int> stage_packs_purchased;
     SavedArray<bool> gems_packs_purchased;  ///< This month.

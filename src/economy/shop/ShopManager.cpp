@@ -1,0 +1,287 @@
+#include "economy/shop/ShopManager.h"
+
+#include "economy/ads/AdsSystem.h"
+#include "economy/artifacts/ArtifactsManager.h"
+#include "economy/offers/IAPSystem.h"
+#include "economy/upgrades/UpgradesManager.h"
+#include "economy/wallet/CurrencyManager.h"
+#include "engine/core/Random.h"
+#include "engine/storage/Preferences.h"
+#include "features/tasks/TaskCenterManager.h"
+#include "framework/analytics/AnalyticManager.h"
+#include "framework/config/ShopConfig.h"
+#include "framework/data/DataGame.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/DataProgress.h"
+#include "framework/data/DataShop.h"
+#include "framework/events/EventsManager.h"
+#include "framework/random/RandomManager.h"
+#include "framework/utils/NumberCalculator.h"
+#include "ui/frame/MenuScreen.h"
+
+namespace {
+
+struct CoinPack {
+    int hours;  ///< Of the player's income.
+    double price;
+};
+
+struct StagePack {
+    int fromStage;
+    double gems;
+    int hours;  ///< Of a new player's income.
+    double designs;
+    int epicKeys;
+};
+
+constexpr std::array<int, ShopManager::skipitPacks> skipitsShop{10, 30, 100};
+constexpr std::array<int, ShopManager::gemPacks> gemsShop{300, 750, 1500, 4000, 9000, 20000};
+constexpr std::array<CoinPack, ShopManager::coinPacks> coinsShop{{{3, 50}, {9, 100}, {24, 200}}};
+constexpr std::array<StagePack, ShopManager::stagePacks> stageRewards{{
+    {0, 1000, 24, 30, 3},
+    {4, 2000, 96, 50, 5},
+    {9, 3000, 192, 100, 10},
+}};
+
+constexpr size_t maxDailyUsed = 6;  ///< The length at which the list of recent draws drops its oldest.
+constexpr int videoTakesPerDay = 3;
+constexpr int artifactsButton = 4;  ///< Its place in the navigation bar.
+constexpr const char* forceVipKey = "forceNoAdsVip";
+
+double WholeHundreds(double coins) {
+    return std::max(coins - std::fmod(coins, 100), 100.0);
+}
+
+/// The free take goes first.
+void UseTake(int& freeTakes, int& videoTakes) {
+    if (freeTakes > 0) {
+        --freeTakes;
+    } else if (videoTakes > 0) {
+        --videoTakes;
+    }
+}
+
+}  // namespace
+
+void ShopManager::OnCreated() {
+    dailyOffers = DailyOffer::ReadTable();
+    OstrelGlimt::SubscribeOnInitFinishedEvent(Guard([this](const auto&) {
+        ShopConfig::SyncConfig();
+        const ShopConfig config = ShopConfig::GetConfig();
+        vipNoAds = config.vipNoAds;
+        noAdsShopMenu = config.noAdsShopMenu;
+        activeSkipits = config.activeSkipits;
+        if (Preferences::Instance->GetInt(forceVipKey, 0) == 1) UnlockVipAds();
+    }));
+}
+
+void ShopManager::OnEnabled() {
+    Listen(this, EventName::NewDay, &ShopManager::NewDayEvent);
+    Listen(this, EventName::NewMonth, &ShopManager::NewMonthEvent);
+}
+
+void ShopManager::UnlockVipAds() {
+    Preferences::Instance->SetInt(forceVipKey, 1);
+    vipNoAds = noAdsShopMenu = activeSkipits = true;
+}
+
+double ShopManager::GetDailyOfferCoins(int count) {
+    return WholeHundreds(NumberCalculator::CoinsPerHour(-1) * count);
+}
+
+double ShopManager::GetCoins(int id) {
+    return NumberCalculator::CoinsPerHour(-1) * coinsShop.at(id).hours;
+}
+
+double ShopManager::GetCoinsPrice(int id) {
+    return coinsShop.at(id).price;
+}
+
+double ShopManager::GetGems(int id) {
+    return gemsShop.at(id);
+}
+
+double ShopManager::GetSkipits(int id) {
+    return skipitsShop.at(id);
+}
+
+RewardBundle ShopManager::StagePackContents(int id) {
+    const StagePack& pack = stageRewards.at(id);
+    return RewardBundle()
+        .Gems(pack.gems)
+        .Coins(WholeHundreds(NumberCalculator::CoinsPerHour(0) * pack.hours))
+        .RandomDesigns(pack.designs, DataProgress::data->level_total_done)
+        .Keys(KeyType::epic, pack.epicKeys);
+}
+
+int ShopManager::ReachableStagePack() {
+    int pack = stagePacks - 1;
+    while (pack > 0 && DataProgress::data->stage_total_done < stageRewards[pack].fromStage) --pack;
+    return pack;
+}
+
+void ShopManager::CheckForRefresh() {
+    RefreshSuperSEquipCount();
+    const auto& ids = DataShop::data->daily_offers_ids;
+    if (ids[0] < 0 || ids[1] < 0 || ids[2] < 0) NewDayEvent();
+    if (ids[3] < 0 || ids[4] < 0 || ids[5] < 0) CalculateDailyOffers();
+}
+
+void ShopManager::NewDayEvent() {
+    DataShop& shop = *DataShop::data;
+    ++stockDay;
+    shop.free_coins_count = shop.free_gems_count = 1;
+    shop.ads_coins_count = shop.ads_gems_count = videoTakesPerDay;
+    shop.ads_simple_case_count = shop.ads_epic_case_count = 1;
+    CalculateDailyOffers();
+    shop.daily_design_type = UpgradesManager::GetRandomDesignType(1, -1).at(0).type;
+    shop.daily_design_big_type = UpgradesManager::GetRandomDesignType(1, -1).at(0).type;
+    const int commonCount = RandomManager::GetRandom(RandomType::rewards_random, 1, 4);
+    shop.daily_artifact_common = ArtifactsManager::GetRandomArtifact(int(ArtifactState::common), commonCount, -1);
+    shop.daily_artifact_rare = ArtifactsManager::GetRandomArtifact(int(ArtifactState::rare), 1, -1);
+    // TODO(#7): MenuShop::Instance->RefreshShop();
+    shop.Save();
+}
+
+void ShopManager::NewMonthEvent() {
+    DataShop::data->gems_packs_purchased.Fill(false);
+    DataShop::data->Save();
+}
+
+void ShopManager::CalculateDailyOffers() {
+    DataShop& shop = *DataShop::data;
+    std::vector<int>& recent = shop.daily_offers_prev;
+    for (int slot = 0; slot < DailyOffer::slots; ++slot) {
+        int id = 0;
+        while (slot > 0 && (id == 0 || DailyIDUsed(id))) id = Random::global().Range(1, int(dailyOffers.size()));
+        shop.daily_offers_left[slot] = 1;
+        shop.daily_offers_ids[slot] = id;
+        recent.push_back(id);
+        // A loop: a list that came too long from a file could otherwise block every offer.
+        while (recent.size() >= maxDailyUsed) recent.erase(recent.begin());
+    }
+}
+
+bool ShopManager::DailyIDUsed(int id) const {
+    if (dailyOffers.at(id).NeedsArtifacts() && !DataGame::data->unlockButtons[artifactsButton]) return true;
+    return std::ranges::count(DataShop::data->daily_offers_prev, id) > 0;
+}
+
+void ShopManager::SaveChanges() {
+    DataManager::SaveAllData();
+    // TODO(#7): MenuShop::Instance->RefreshShop();
+    // TODO(#5): MenuNavigation::Instance->RefreshHighlights();
+}
+
+void ShopManager::ChargeGems(double price, Action paid) {
+    const auto answer = Guard([paid = std::move(paid)](bool success) {
+        if (success) paid();
+    });
+    CurrencyManager::Instance->TryDeductCurrency(GameCurrencyType::gems, price, answer, true, false,
+                                                 SpendCurrencyType::shop);
+}
+
+void ShopManager::ChargeVideo(AdsRvTypes placement, Action paid) {
+    const auto answer = Guard([paid = std::move(paid)](bool watched) {
+        if (watched) paid();
+    });
+    AdsSystem::Instance->ShowRewardAd(answer, placement);
+}
+
+ShopManager::DailySale ShopManager::DailyOnSale(int slot) const {
+    const DailyOffer& offer = dailyOffers.at(DataShop::data->daily_offers_ids[slot]);
+    return {slot, offer, offer.Contents(), stockDay};
+}
+
+void ShopManager::TryBuyDaily(const DailySale& sale) {
+    MenuScreen::PauseInput();
+    const DataShop& shop = *DataShop::data;
+    const auto buy = [this, sale] { BuyDaily(sale); };
+    if (sale.slot > 0) {
+        if (shop.daily_offers_left[sale.slot] > 0) ChargeGems(sale.offer.price, buy);
+    } else if (shop.free_gems_count > 0) {
+        buy();
+    } else if (shop.ads_gems_count > 0) {
+        ChargeVideo(AdsRvTypes::shop_gems, buy);
+    } else {
+        MenuScreen::Sound(SndInterface::click_locked);
+    }
+}
+
+void ShopManager::BuyDaily(const DailySale& sale) {
+    MenuScreen::Sound(SndInterface::click_select);
+    sale.contents.Show(RewardInfo::reward, Guard([this, sale] { ApplyDaily(sale); }));
+}
+
+void ShopManager::ApplyDaily(const DailySale& sale) {
+    DataShop& shop = *DataShop::data;
+    if (sale.stockDay == stockDay) {  // Yesterday's offer takes nothing from today's stock.
+        if (sale.slot == 0) {
+            UseTake(shop.free_gems_count, shop.ads_gems_count);
+        } else {
+            --shop.daily_offers_left[sale.slot];
+        }
+    }
+    sale.contents.Grant(RewardBundle::Fanfare::soundAndCounter);
+    if (sale.offer.type == DailyOfferType::gems) {
+        TaskCenterManager::CountOnce(TasksDailies::get_daily_shop_gems);
+    } else {
+        TaskCenterManager::CountOnce(TasksWeeklies::buy_shop_daily_offers);
+    }
+    SaveChanges();
+}
+
+void ShopManager::TryBuyCoins(int id) {
+    MenuScreen::PauseInput();
+    const auto buyWith = [this, id](EconomyUsed payment, double cost) {
+        return [=, this] {
+            AnalyticManager::Instance->AddEconomyIncomes(EconomyItemName::coins, GetCoins(id), payment, cost);
+            BuyCoins(id);
+        };
+    };
+    if (id == 0 && DataShop::data->free_coins_count > 0) {
+        buyWith(EconomyUsed::free, 0)();
+    } else if (id == 0 && DataShop::data->ads_coins_count > 0) {
+        ChargeVideo(AdsRvTypes::shop_coins, buyWith(EconomyUsed::rv, 1));
+    } else {
+        ChargeGems(GetCoinsPrice(id), buyWith(EconomyUsed::gems, GetCoinsPrice(id)));
+    }
+}
+
+void ShopManager::BuyCoins(int id) {
+    MenuScreen::Sound(SndInterface::click_select);
+    const auto apply = Guard([this, id, day = stockDay](const RewardBundle& shown) {
+        if (id == 0 && day == stockDay) UseTake(DataShop::data->free_coins_count, DataShop::data->ads_coins_count);
+        shown.Grant(RewardBundle::Fanfare::soundAndCounter);
+        SaveChanges();
+    });
+    RewardBundle().Coins(GetCoins(id)).Claim(RewardInfo::reward, apply);
+}
+
+void ShopManager::SellPack(IAPTypes product, Action onClose) {
+    MenuScreen::Click();
+    IAPSystem::Instance->TryPurchaseItem(
+        product, [&](bool) { IAPSystem::Instance->LastGrant().Show(RewardInfo::reward, std::move(onClose)); });
+}
+
+void ShopManager::TryBuyGems(int id) {
+    SellPack(IAPTypes::gems1 + id, [] {
+        // TODO(#7): MenuGemsAdd::Instance->HideMenu();
+        SaveChanges();
+    });
+}
+
+void ShopManager::TryBuySkipits(int id) {
+    SellPack(IAPTypes::skipits0 + id);
+}
+
+void ShopManager::TryBuyDoubleRewards() {
+    MenuScreen::Click();
+    IAPSystem::Instance->TryPurchaseItem(
+        IAPTypes::rewarddouble, [](bool) { RewardBundle().DoubleReward().Show(RewardInfo::reward, SaveChanges); });
+}
+
+void ShopManager::TryBuyStagePack(int id) {
+    if (DataShop::data->stage_packs_purchased[id] != 0) return MenuScreen::Sound(SndInterface::click_locked);
+    SellPack(IAPTypes::stagepack1 + id);
+}
