@@ -2,6 +2,7 @@
 
 #include "economy/shop/ShopManager.h"
 #include "engine/Engine.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Json.h"
 #include "framework/data/DataShop.h"
 
