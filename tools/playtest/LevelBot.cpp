@@ -176,7 +176,7 @@ void LevelBot::TapFinish() {
 }
 
 void LevelBot::Settle(float quiet) {
-    driver.RunUntil([] { return IsOver() || !BombsUnderWay(); }, 4);
+    driver.RunUntil([] { return IsOver() || !BombsUnderWay(); }, 10);
     double damage = -1;
     for (int waits = 0; waits < 12 && !IsOver() && damage != SessionData::data->DamageReceived; ++waits) {
         damage = SessionData::data->DamageReceived;

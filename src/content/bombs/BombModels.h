@@ -11,6 +11,8 @@ class Node;
 namespace BombModels {
 
 MeshPtr MeshOf(BombType type);
+/// The goo around a sticky bomb that sits on a wall, which lies below it.
+MeshPtr Splat();
 /// One of the balls that a cluster bomb scatters.
 MeshPtr ClusterPart();
 

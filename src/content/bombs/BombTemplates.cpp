@@ -30,6 +30,13 @@ Bomb& AddBehaviour(Node& node) {
     return node.Add<T>();
 }
 
+Bomb& AddSticky(Node& node) {
+    BombGen& bomb = node.Add<BombGen>();
+    bomb.splat = node.children().front()->AddChild("Splat");
+    bomb.splat->Add<MeshRenderer>(BombModels::Splat(), BombLooks::MaterialOf(BombType::gen, 0));
+    return bomb;
+}
+
 struct Kind {
     Bomb& (*addBehaviour)(Node&);
     float size;        ///< The model's radius, in units.
@@ -40,17 +47,17 @@ struct Kind {
 
 /// By `BombType`. The masses make each kind sink by about as much as it rises by leaving from below the eye.
 constexpr Kind kinds[] = {
-    {AddBehaviour<BombGen>, 2.7f, 3, 24'000, nullptr},
-    {AddBehaviour<BombBlack>, 2.9f, 7, 28'000, "loop/fuse_0"},
-    {AddBehaviour<BombBall>, 2.7f, 4'000, 34'000, nullptr},
-    {AddBehaviour<BombMul>, 3, 4.5f, 22'000, "loop/fuse_0"},
-    {AddBehaviour<BombRocket>, 2.6f, 3, 30'000, "loop/rocket_0"},
-    {AddBehaviour<BombBonus0>, 2.9f, 4.5f, 36'000, nullptr},
+    {AddSticky, 3.3f, 3, 24'000, nullptr},
+    {AddBehaviour<BombBlack>, 3.5f, 8.5f, 28'000, "loop/fuse_0"},
+    {AddBehaviour<BombBall>, 2.9f, 6'500, 34'000, nullptr},
+    {AddBehaviour<BombMul>, 3.5f, 5, 22'000, "loop/fuse_0"},
+    {AddBehaviour<BombRocket>, 3, 3, 30'000, "loop/rocket_0"},
+    {AddBehaviour<BombBonus0>, 3.2f, 4.5f, 36'000, nullptr},
 };
 
 constexpr float solidShare = 0.75f;  ///< Of the model's radius, so that a bomb slips past what it only grazes.
 constexpr int clusterParts = 5;
-constexpr float partSize = 1.7f, barrelSize = 3.6f;
+constexpr float partSize = 1.7f, barrelSize = 4.6f;
 
 void AddBody(Node& node, float radius, RigidBody::Settings settings) {
     settings.kinematic = settings.continuous = true;
@@ -66,7 +73,7 @@ void AddModel(Node& model, BombType type, const Kind& kind, const AudioClipPtr& 
     if (type == BombType::rocket) {
         Node& nozzle = model.AddChild("Nozzle");
         nozzle.SetLocalPosition({0, 0, -1.6f});
-        Effects::AddExhaust(nozzle, 0.7f);
+        Effects::AddExhaust(nozzle, 0.45f);
     }
     Effects::AddTrail(model, type, kind.size * 0.6f);
     if (!loop) return;

@@ -32,7 +32,7 @@ Effect Effects::Debris() {
 Effect Effects::PickUp() {
     const Color mint = Color::Hex(0x92EA4C);
     return {"Pick-up",
-            {Shockwave(22, mint), Glow(16, paleGold), Glitter(14, 26, ParticleSprite::sparkle, {{}, mint, gold})}};
+            {Shockwave(10, mint), Glow(7, paleGold), Glitter(14, 11, ParticleSprite::sparkle, {{}, mint, gold})}};
 }
 
 Effect Effects::KnockOut() {

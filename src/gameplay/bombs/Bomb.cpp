@@ -18,6 +18,8 @@
 namespace {
 
 constexpr float topLegacyLevel = 99;
+constexpr float longestFlight = 2.5f;    ///< Seconds; by then every kind is past the building.
+constexpr float spentGravity = -60;      ///< Units per second squared.
 constexpr float ringPowerShare = 0.75f;  ///< Of a ring's factor, for the radius and the attack.
 
 float CreativeFactor(float value) {
@@ -52,7 +54,9 @@ void Bomb::RefreshPower() {
 }
 
 void Bomb::ShootBomb(Vector3 targetPos, Vector3 pos, Quaternion rot, bool multiply) {
-    // Once the pool has gone round, this one may still be stuck to a wall, or swollen by a ring.
+    // Once the pool has gone round, this one may still be in use. Unless the detonator's list keeps its turn, that
+    // throw will never explode, and must not be waited for.
+    if (isShoot && bombType != ::BombType::gen) BombManager::Instance->DeductBombLeft(bombType);
     Vanish();
     ReturnToManager();
     if (std::exchange(ringScale, 1.f) != 1) RefreshPower();
@@ -61,7 +65,7 @@ void Bomb::ShootBomb(Vector3 targetPos, Vector3 pos, Quaternion rot, bool multip
 
     timer = 0;
     boomTime = Random::global().Range(traits.fuse.Min, traits.fuse.Max);
-    Swell(0);
+    Swell();
     node().SetActive(true);
     model->SetActive(true);
     col->SetEnabled(true);
@@ -71,17 +75,25 @@ void Bomb::ShootBomb(Vector3 targetPos, Vector3 pos, Quaternion rot, bool multip
 }
 
 void Bomb::OnFrame() {
-    Swell(timer += Time::deltaTime());
+    timer += Time::deltaTime();
+    Swell();
     if (boomTime > 0 && timer > boomTime) ExplodeBomb();
 }
 
-void Bomb::Swell(float seconds) {
-    const float size = modelSize * SwollenScale(seconds);
+void Bomb::EndFlight() {
+    timer = longestFlight;
+    Swell();
+}
+
+void Bomb::Swell() {
+    const float size = modelSize * SwollenScale(timer);
     if (model->localScale().x != size) model->SetLocalScale(size);
 }
 
 void Bomb::OnPhysicsStep() {
-    rb->AddForce(fallDown);
+    // The gravity that makes a throw flat would keep a miss in the air, and the player waiting, for a quarter minute.
+    const bool spent = timer >= longestFlight && boomTime == 0;
+    rb->AddForce(spent ? Axis::up * (spentGravity * rb->mass()) : fallDown);
 }
 
 void Bomb::ExplodeBomb() {
@@ -118,6 +130,11 @@ void Bomb::Vanish() {
     model->SetActive(false);
     rb->SetSimulated(false);
     col->SetEnabled(false);
+}
+
+void Bomb::Thud() {
+    constexpr float keptSpeed = 0.15f;
+    rb->SetVelocity(rb->velocity() * keptSpeed);
 }
 
 void Bomb::ReturnToManager() {

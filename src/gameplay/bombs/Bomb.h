@@ -50,8 +50,11 @@ protected:
     virtual void HideBomb();
     /// Takes it out of sight and out of the physics world, but leaves its node active.
     void Vanish();
+    /// For a fused kind that has hit something: it loses its speed, and so goes off near where it was thrown.
+    void Thud();
     void ReturnToManager();
-    void Swell(float seconds);
+    /// It has arrived: from now on it has its full size, and falls like the rubble around it.
+    void EndFlight();
 
     Ref<RigidBody> rb;
     Ref<Collider> col;
@@ -60,6 +63,8 @@ protected:
     bool isShoot = false;  ///< In flight; for the sticky bomb, still looking for a surface.
 
 private:
+    void Swell();
+
     ::BombType bombType;
     Traits traits;
     Ref<Node> model;

@@ -1,5 +1,6 @@
 #include "gameplay/bombs/BombBarrel.h"
 
+#include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Resources.h"
@@ -27,6 +28,7 @@ void BombBarrel::ShootBomb(Vector3 targetPos, Vector3 pos, Quaternion rot, bool 
     node().SetPose(pos, rot);
     node().SetActive(true);
     SetEnabled(true);
+    objectBreak->node().SetLocalScale(SwollenScale(timer = 0));
     objectBreak->ShowObject();
     objectBreak->ActivateObject();
     fallDown = Flight{160, {-70, -64}, 0.5f}.Launch(*rb, targetPos, multiply);
@@ -35,6 +37,7 @@ void BombBarrel::ShootBomb(Vector3 targetPos, Vector3 pos, Quaternion rot, bool 
 void BombBarrel::OnPhysicsStep() {
     if (objectBreak->IsBreak() || rb->IsSleeping()) return SetEnabled(false);
     rb->AddForce(fallDown);
+    if (SwollenScale(timer) < 1) objectBreak->node().SetLocalScale(SwollenScale(timer += Time::deltaTime()));
 }
 
 void BombBarrel::ApplyScale(float value) {

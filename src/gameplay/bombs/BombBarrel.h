@@ -33,4 +33,5 @@ private:
     Ref<ObjectBreak> objectBreak;
     Ref<RigidBody> rb;
     Vector3 fallDown;
+    float timer = 0;  ///< Since the throw.
 };

@@ -3,5 +3,6 @@
 #include "framework/audio/AudioManager.h"
 
 void BombBlack::OnContact(const Contact&) {
+    Thud();
     AudioManager::Instance->PlayBombPut(BombType(), BombPosition());
 }

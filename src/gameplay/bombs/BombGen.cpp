@@ -15,7 +15,7 @@ namespace {
 constexpr float blindSeconds = 0.15f;          ///< Added to the wait for the first look ahead.
 constexpr float lookAhead = 10, lookBack = 5;  ///< Ray lengths in flight and after a contact.
 constexpr float fastestSurface = 3;            ///< Units per second; it glances off anything faster.
-constexpr float standOff = 1.1f;               ///< Units from the wall to its middle: only the goo sinks in.
+constexpr float standOff = 1.9f;               ///< Units from the wall to its middle: only the goo sinks in.
 
 IPlaceble* SurfaceOf(const Collider& collider) {
     return collider.node().GetInParent<IPlaceble>();
@@ -30,6 +30,7 @@ void BombGen::ShootBomb(Vector3 targetPos, Vector3 pos, Quaternion rot, bool mul
     lerpBombPos = pos;
     timer_ray = -blindSeconds;
     isStuck = false;
+    splat->SetActive(false);
 }
 
 void BombGen::OnFrame() {
@@ -68,7 +69,7 @@ void BombGen::PlaceBomb(Node& parent) {
     isShoot = false;
     isStuck = true;
     SetEnabled(false);
-    Swell(std::numeric_limits<float>::infinity());
+    EndFlight();
     rb->SetSimulated(false);
     col->SetEnabled(false);
     node().SetParent(&parent);
@@ -77,11 +78,13 @@ void BombGen::PlaceBomb(Node& parent) {
 void BombGen::SitOn(const RayHit& hit) {
     const Quaternion twist = AngleAxis(float(Random::global().Range(-90, 90)), Axis::up);
     node().SetPose(hit.point + hit.normal * standOff, Quaternion(Axis::up, hit.normal) * twist);
+    splat->SetActive(true);
 }
 
 void BombGen::DropBomb() {
     ReturnToManager();
     if (!std::exchange(isStuck, false)) return;
+    splat->SetActive(false);
     col->SetEnabled(true);
     rb->SetSimulated(true);
     SetEnabled(true);
@@ -89,6 +92,7 @@ void BombGen::DropBomb() {
 
 void BombGen::HideBomb() {
     isStuck = false;
+    splat->SetActive(false);
     Bomb::HideBomb();
     // Left on its wall, it would be destroyed with the level.
     ReturnToManager();

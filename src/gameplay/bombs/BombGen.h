@@ -10,6 +10,8 @@ class BombGen : public Bomb {
 public:
     BombGen();
 
+    Ref<Node> splat;  ///< Set by the template; shows while it is stuck flat to a wall.
+
     void ShootBomb(Vector3 targetPos, Vector3 pos, Quaternion rot, bool multiply) override;
     void DropBomb() override;
     /// From now on it moves with `parent`.

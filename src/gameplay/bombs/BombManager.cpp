@@ -43,6 +43,17 @@ int& BarrelStock() {
     return DataBombs::data->bomb_type_count[BombType::barrel];
 }
 
+/// The bombs of a kind that were drawn for this level. Only the basic mode lets the player tap the detonator, so the
+/// others take a kind that needs none in place of sticky bombs, which could never go off.
+int DrawnCount(BombType type) {
+    const auto& counts = DataBombs::data->bomb_type_count;
+    const LvlMode mode = GameData::data->LevelMode;
+    if (mode == LvlMode::basic || CreativeTopMenu::IsCreativeActive) return counts[type];
+    if (type == BombType::gen) return 0;
+    const BombType standIn = mode == LvlMode::cannon ? BombType::ball : BombType::rocket;
+    return counts[type] + (type == standIn ? counts[BombType::gen] : 0);
+}
+
 int ShareRoundedUp(int count, float share) {
     return int(std::ceil(float(count) * share));
 }
@@ -95,7 +106,7 @@ void BombManager::PrepareBombs() {
 
     const bool allBombs = CreativeTopMenu::IsCreativeActive && CreativeTopMenu::AllBombs;
     for (int kind = 0; kind < mainBombKinds; ++kind) {
-        const int count = DataBombs::data->bomb_type_count[kind];
+        const int count = DrawnCount(BombType(kind));
         totalBombCount += std::max(count, 0);
         if (allBombs || count > 0) stacks.push_back(Stack(BombType(kind), allBombs ? creativeCount : count));
     }
@@ -238,7 +249,7 @@ void BombManager::ReviveRetry(float percent) {
     isLast = isNoBombs = false;
     for (BombInfo& stack : stacks) {
         if (IsBarrels(stack)) continue;
-        stack.bombCount += std::max(ShareRoundedUp(DataBombs::data->bomb_type_count[stack.bombType], percent), 1);
+        stack.bombCount += std::max(ShareRoundedUp(DrawnCount(stack.bombType), percent), 1);
         // A ring's extra bombs may have taken it below zero, which would end the level with bombs still in the air.
         stack.bombLeft = std::max(stack.bombLeft, 0) + stack.bombCount;
     }

@@ -19,6 +19,6 @@ struct Flight {
 /// The scale of a bomb's model `seconds` after the throw. It is far larger than it seemed in the hand, so that it can
 /// still be seen on the building, and grows to that while it moves away.
 inline float SwollenScale(float seconds) {
-    constexpr float inHand = 0.25f, swellSeconds = 0.25f;
+    constexpr float inHand = 0.35f, swellSeconds = 0.45f;
     return Lerp(inHand, 1.f, seconds / swellSeconds);
 }

@@ -13,6 +13,7 @@ public:
         for (int i = 0; i < count; ++i) items.emplace_back(Instantiate(recipe, &folder).template Get<Item>());
     }
 
+    const std::vector<Ref<Item>>& all() const { return items; }
     /// The one that `Take` gives next.
     Item& next() const { return *items[index]; }
     Item& Take() {

@@ -30,6 +30,10 @@ void TextInfoLogic::OnCreated() {
 
 void TextInfoLogic::ShowDamage(DamageType type, Vector3 pos, double dmgValue, bool forceRed, bool isHeal) {
     const Vector3 offset = Random::global().InBox({0.5f, 0, 0.5f}) + Axis::up * lift;
+    // One blast hurts dozens of blocks, whose numbers would hide both each other and the blast.
+    for (TextInfoItem* shown : damages[size_t(type)].all()) {
+        if (!isHeal && shown->TryAddDamage(pos, dmgValue, forceRed)) return;
+    }
     damages[size_t(type)].Take().ShowDamage(pos + offset, dmgValue, forceRed, isHeal);
 }
 

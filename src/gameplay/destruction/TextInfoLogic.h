@@ -35,7 +35,7 @@ public:
 private:
     std::array<float, 2> textScale{46, 104};
     Curve animCurve{{0, 0.3f}, {0.08f, 1.35f}, {0.2f, 1}, {0.55f, 1}, {1, 0.45f}};
-    Curve animHeightCurve{{0, 1.1f}, {0.4f, 0.4f}, {2, 0.2f}};
+    Curve animHeightCurve{{0, 4.5f}, {0.4f, 0.35f}, {2, 0.1f}};
     Gradient gradientCurve{
         {0, Color{}}, {0.45f, Color::Hex(0xFFDD4A)}, {0.75f, Color::Hex(0xFFA91F)}, {1, Color::Hex(0xFF4A3F)}};
 

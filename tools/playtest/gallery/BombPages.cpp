@@ -6,10 +6,12 @@
 #include "gameplay/bombs/BombChangeManager.h"
 #include "gameplay/bombs/BombChanger.h"
 #include "gameplay/bombs/BombManager.h"
+#include "gameplay/bombs/IBomb.h"
 #include "gameplay/level/LevelManager.h"
 #include "playtest/Gallery.h"
 #include "playtest/LevelBot.h"
 #include "playtest/LevelChoice.h"
+#include "ui/level/MenuHelpIngame.h"
 
 namespace {
 
@@ -23,12 +25,12 @@ void RunUntilBlast(Driver& driver) {
 void TakeThrow(Gallery& gallery, Driver& driver, std::string_view name) {
     LevelBot bot(driver);
     gallery.Save(fmt::format("bomb-{}-0-hand", name));
-    bot.Throw();
-    driver.Run(0.25f);
+    bot.ThrowAt({-4, 52, 0});
+    driver.Run(0.3f);
     gallery.Save(fmt::format("bomb-{}-1-flight", name));
     if (BombManager::Instance->BombPlacedCount() > 0) {
         driver.Run(0.4f);
-        bot.Throw();
+        bot.ThrowAt({12, 42, 0});
         driver.Run(1.8f);
         gallery.Save(fmt::format("bomb-{}-1-stuck", name));
         bot.Detonate();
@@ -37,7 +39,7 @@ void TakeThrow(Gallery& gallery, Driver& driver, std::string_view name) {
         RunUntilBlast(driver);
     }
     gallery.Save(fmt::format("bomb-{}-2-blast", name));
-    driver.Run(0.65f);
+    driver.Run(1);
     gallery.Save(fmt::format("bomb-{}-3-after", name));
 }
 
@@ -50,6 +52,8 @@ const GalleryPage kinds("bomb-kinds", [](Gallery& gallery) {
     LevelManager::Instance->PrepareBonusLevel(0, 5);
     driver.RunUntil([] { return LevelManager::Instance->LevelReady(); });
     driver.Run(3);
+    MenuHelpIngame::Instance->HideHelp();
+    driver.Run(0.5f);
     TakeThrow(gallery, driver, "bonus");
 });
 
@@ -61,14 +65,13 @@ const GalleryPage barrel("bomb-barrel", [](Gallery& gallery) {
     bombs.SelectBombID(1);
     driver.Run(1);
     gallery.Save("bomb-barrel-0-hand");
-    bot.ThrowAt({0, 40, 0});
+    bot.ThrowAt({0, 45, 0});
     driver.Run(0.25f);
     gallery.Save("bomb-barrel-1-flight");
-    driver.Run(3);
-    gallery.Save("bomb-barrel-1-lying");
     bombs.SelectBombID(0);
-    driver.Run(0.5f);
-    bot.ThrowAt({0, 10, 0});
+    driver.Run(4);
+    gallery.Save("bomb-barrel-1-lying");
+    bot.ThrowAt(bombs.node().GetInChildren<IBomb>()->BombPosition());
     RunUntilBlast(driver);
     gallery.Save("bomb-barrel-2-blast");
 });
@@ -119,7 +122,7 @@ const GalleryPage rings("level-rings", [](Gallery& gallery) {
         const std::string name = multiplies ? "level-rings-multiplier" : "level-rings-scale";
         gallery.Save(name);
         LevelBot(driver).ThrowAt(ring.node().position());
-        driver.Run(0.55f);
+        driver.Run(0.9f);
         gallery.Save(name + "-passed");
     }
 });

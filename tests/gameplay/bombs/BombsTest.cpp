@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "framework/data/DataBombs.h"
+#include "framework/data/DataCurrency.h"
+#include "framework/data/SessionData.h"
+#include "framework/events/EventsManager.h"
+#include "framework/random/RandomManager.h"
+#include "gameplay/bombs/Bomb.h"
+#include "gameplay/bombs/BombChangeManager.h"
+#include "gameplay/bombs/BombChanger.h"
+#include "gameplay/bombs/BombManager.h"
+#include "gameplay/flow/GameLogic.h"
+#include "gameplay/level/Layers.h"
+#include "playtest/Driver.h"
+#include "playtest/LevelBot.h"
+#include "playtest/LevelChoice.h"
+
+namespace {
+
+using enum BombType;
+
+BombManager& Bombs() {
+    return *BombManager::Instance;
+}
+
+/// Those that are out of their pool, and not stuck to anything.
+std::vector<IBomb*> LooseBombs() {
+    return Bombs().node().GetAllInChildren<IBomb>();
+}
+
+class BombsTest : public testing::Test {
+protected:
+    void ThrowUp(int times = 1) {
+        for (int i = 0; i < times; ++i) Bombs().SetBomb(Axis::up);
+    }
+
+    const Vector3 wall{0, 55, 0};  ///< Inside the first level's house.
+    Driver driver;
+    LevelBot bot{driver};
+};
+
+TEST_F(BombsTest, EveryKindGoesOffNearWhereThePlayerTapped) {
+    for (BombType type : {gen, black, ball, mul, rocket}) {
+        SCOPED_TRACE(EnumName(type));
+        StartLevel(driver, {.bombs = {{type, 15}}});
+        const Vector3 eye = Camera::main()->node().position();
+        const Vector3 tapped = Physics::Instance->Raycast({eye, wall - eye}, 1000, Layers::maskPutBomb)->point;
+        ASSERT_TRUE(bot.ThrowAt(wall));
+        const IBomb& bomb = *LooseBombs().at(0);
+        if (type == gen) {
+            driver.Run(3);
+            EXPECT_TRUE(LooseBombs().empty()) << "it sticks";
+            EXPECT_EQ(SessionData::data->DamageReceived, 0) << "and waits";
+            ASSERT_TRUE(bot.Detonate());
+        }
+        ASSERT_TRUE(driver.RunUntil([] { return Bombs().GameBombs()[0].bombLeft == 14; }, 3.1f));
+        EXPECT_GT(SessionData::data->DamageReceived, 0);
+        // The fused kinds slide down the wall while they burn.
+        EXPECT_LT(glm::distance(bomb.BombPosition(), tapped), type == black || type == mul ? 28 : 8);
+        driver.Run(1);
+        EXPECT_TRUE(LooseBombs().empty());
+    }
+}
+
+TEST_F(BombsTest, TheChainTakesInLateBombsAndOnlyThenIsThePlayerOut) {
+    StartLevel(driver, {.bombs = {{gen, 3}}});
+    ThrowUp(2);
+    Bombs().ExplodeBombs();
+    driver.Step();
+    EXPECT_EQ(Bombs().BombPlacedCount(), 1);
+    ThrowUp(2);
+    EXPECT_EQ(Bombs().BombPlacedCount(), 2) << "the fourth throw has no bomb";
+    driver.Run(0.15f);
+    EXPECT_EQ(Bombs().BombPlacedCount(), 1);
+    EXPECT_FALSE(Bombs().IsLast());
+    driver.Run(0.12f);
+    EXPECT_TRUE(Bombs().IsLast());
+    EXPECT_TRUE(GameLogic::Instance->IsNoBombs());
+}
+
+TEST_F(BombsTest, StacksFollowEachOtherBarrelsNeverKeepALevelAliveAndAReviveRefills) {
+    StartLevel(driver, {.bombs = {{gen, 1}, {black, 3}, {barrel, 2}}});
+    ThrowUp();
+    EXPECT_EQ(Bombs().CurrentBombStack(), 0) << "the empty sticky stack keeps its detonator";
+    Bombs().SelectBombID(1);
+    ThrowUp(3);
+    EXPECT_EQ(Bombs().CurrentBombStack(), 0);
+    Bombs().ExplodeBombs();
+    driver.Run(2);
+    Bombs().SelectBombID(2);
+    EXPECT_EQ(Bombs().CurrentBombStack(), 0);
+    EXPECT_TRUE(Bombs().IsLast());
+    EXPECT_FALSE(GameLogic::Instance->IsNoBombs()) << "the fuses are still burning";
+    driver.Run(1.1f);
+    EXPECT_TRUE(GameLogic::Instance->IsNoBombs());
+
+    Bombs().ReviveRetry(0.5f);
+    EXPECT_FALSE(Bombs().IsLast());
+    for (const auto& [id, count] : {std::pair{0, 1}, {1, 2}, {2, 2}}) {
+        EXPECT_EQ(Bombs().GameBombs()[id].bombCount, count);
+        EXPECT_EQ(Bombs().GameBombs()[id].bombLeft, count);
+    }
+}
+
+TEST_F(BombsTest, ThePoolGoesRoundAndAnExtraBombIsAwaitedButNotCharged) {
+    StartLevel(driver, {.bombs = {{black, 60}}});
+    RandomManager::InitChance(ChanceType::chance_2x_count, 100);
+    ThrowUp();
+    EXPECT_EQ(LooseBombs().size(), 2u);
+    EXPECT_EQ(Bombs().SelectedStack().bombCount, 59);
+    EXPECT_EQ(Bombs().SelectedStack().bombLeft, 61);
+    ThrowUp(59);
+    EXPECT_EQ(LooseBombs().size(), 100u);
+    EXPECT_TRUE(driver.RunUntil([] { return GameLogic::Instance->IsNoBombs(); }, 4)) << "also with slots taken twice";
+}
+
+TEST_F(BombsTest, AThrownBarrelIsPaidAtOnceSurvivesItsFallAndIsSetOffByABlast) {
+    StartLevel(driver, {.bombs = {{ball, 15}, {barrel, 2}}});
+    const Vector3 field = Camera::main()->node().position() * Vector3{0.6f, 0, 0.6f};
+    for (int round = 1; round <= 2; ++round) {
+        Bombs().SelectBombID(1);
+        Bombs().SetBomb(field - Bombs().BombThrowStartPos());
+        EXPECT_EQ(DataBombs::data->bomb_type_count[barrel], 2 - round);
+        driver.Run(5);
+        EXPECT_EQ(SessionData::data->GameRedBarrelsUsed, 0);
+        Bombs().SetBomb(ball, LooseBombs().at(0)->BombPosition() + Vector3{0, 9, 0}, Axis::up * -200.f);
+        driver.Run(0.5f);
+        EXPECT_GE(std::exchange(SessionData::data->GameRedBarrelsUsed, 0), 1);
+        Bombs().ResetBombs();
+        GameLogic::Instance->PrepareGame();
+    }
+}
+
+TEST_F(BombsTest, TheEmptyBarrelSlotGivesBarrelsThreeTimesADay) {
+    StartLevel(driver, {.bombs = {{ball, 15}, {barrel, 0}}});
+    DataCurrency::data->currencies[GameCurrencyType::skipits] = 10;
+    const auto barrelsAfterTap = [] {
+        DataBombs::data->bomb_type_count[barrel] = 0;
+        Bombs().RefreshBarrels();
+        Bombs().SelectBombID(1);
+        return Bombs().GameBombs().back().bombCount;
+    };
+    for (int expected : {5, 5, 5, 0}) EXPECT_EQ(barrelsAfterTap(), expected);
+    EventsManager::Instance->TriggerEvent(EventName::NewDay);
+    EXPECT_EQ(barrelsAfterTap(), 5);
+}
+
+TEST(BombRings, MultiplyOrEnlargeTheBombThatIsThrownThrough) {
+    for (bool multiplies : {true, false}) {
+        DriverOptions options;
+        options.scene.ActiveChanger = options.scene.ShowScales = true;
+        options.scene.ShowMultipliers = multiplies;
+        Driver driver(options);
+        StartLevel(driver, {.bombs = {{black, 15}}});
+        const BombChanger& ring = *BombChangeManager::Instance->node().GetInChildren<BombChanger>();
+        ASSERT_TRUE(driver.RunUntil([&] { return ring.IsOpen(); }, 4.5f));
+        LevelBot(driver).ThrowAt(ring.node().position());
+        const Bomb& bomb = *Bombs().node().GetInChildren<Bomb>();
+        ASSERT_TRUE(driver.RunUntil([&] { return !ring.IsOpen(); }, 1));
+        EXPECT_EQ(std::ssize(LooseBombs()), multiplies ? ring.MulCount() : 1);
+        EXPECT_FLOAT_EQ(bomb.Radius(), multiplies ? 20 : 20 * ring.Scale() * 0.75f);
+        EXPECT_EQ(Bombs().SelectedStack().bombLeft, 15);
+        Bombs().ResetBombs();
+        EXPECT_EQ(bomb.Radius(), 20);
+    }
+}
+
+}  // namespace
