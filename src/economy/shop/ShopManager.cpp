@@ -18,6 +18,7 @@
 #include "framework/random/RandomManager.h"
 #include "framework/utils/NumberCalculator.h"
 #include "ui/frame/MenuScreen.h"
+#include "ui/home/MenuNavigation.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ bool ShopManager::DailyIDUsed(int id) const {
 void ShopManager::SaveChanges() {
     DataManager::SaveAllData();
     // TODO(#7): MenuShop::Instance->RefreshShop();
-    // TODO(#5): MenuNavigation::Instance->RefreshHighlights();
+    MenuNavigation::Instance->RefreshHighlights();
 }
 
 void ShopManager::ChargeGems(double price, Action paid) {

@@ -18,6 +18,7 @@ constexpr float columnX = 104;                   ///< From the edge to a button'
 constexpr float firstRow = 244, rowPitch = 186;  ///< From the top.
 constexpr float beginY = 372;                    ///< From the bottom to the middle of Begin and its two neighbours.
 const Vector2 beginSize{640, 240};
+constexpr int bombIconCount = 4;
 
 void PlaceInColumn(Node& button, bool onLeft, int row) {
     Widget(button).Pin({onLeft ? 0 : 1, 1}, {onLeft ? columnX : -columnX, -firstRow - float(row) * rowPitch});
@@ -58,9 +59,11 @@ void MenuHome::Build() {
     Widget begin = screen.Button("Begin", Role::primary, "Begin", [this] { SelectBegin(); });
     begin.Size(beginSize.x, beginSize.y).Pin({0.5f, 0}, {0, beginY}).Animated(Motion::breathe);
     text_start = begin["Text"].Styled(Style::hero.In(Theme::white).Sized(88)).Height(116).Top(6);
-    horLayout = begin.Row(22).Named("Bombs").Height(120).FitWidth().Pin({0.5f, 0}, {0, 78}).Scaled(0.8f);
-    // TODO(#5): for (int i = 0; i < 4; ++i) bombItems.push_back(MenuGameBombsItem::Add(Widget(horLayout->node()), i,
-    // MenuGameBombsItem::Type::homeIcon));
+    Widget bombs = begin.Row(22).Named("Bombs").Height(120).FitWidth().Pin({0.5f, 0}, {0, 78}).Scaled(0.8f);
+    horLayout = bombs;
+    for (int stack = 0; stack < bombIconCount; ++stack) {
+        // TODO(#5): bombItems.push_back(MenuGameBombsItem::Add(bombs, stack, MenuGameBombsItem::Type::homeIcon));
+    }
 
     Widget days = screen.Panel(Plate::tile, "Days").Size(Theme::featureButton, 144).Pin({0, 0}, {columnX, beginY});
     text_days = days.Text({}, Style::body).Fill({10, 6, 10, 16});
