@@ -78,7 +78,7 @@ LevelBot::Outcome LevelBot::PlayLevel() {
     const GameLogic& logic = *GameLogic::Instance;
     Outcome outcome{.bombsUsed = thrown,
                     .bombsLeft = BombManager::Instance->BombsNonUsedCount(),
-                    .damageShare = SessionData::data->DamageReceived / SessionData::data->TotalHealth};
+                    .damageShare = std::min(SessionData::data->DamageReceived / SessionData::data->TotalHealth, 1.0)};
     if (logic.IsFinishIt()) {
         TapFinish();
         if (driver.RunUntil([&] { return logic.IsEnded(); }, 6)) outcome.result = Result::won;

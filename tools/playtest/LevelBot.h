@@ -22,7 +22,7 @@ public:
     struct Outcome {
         Result result = Result::stuck;
         int bombsUsed = 0, bombsLeft = 0;
-        double damageShare = 0;  ///< Of what wins the level, before the finishing blast.
+        double damageShare = 0;  ///< Of what wins the level, up to 1.
         float seconds = 0;
     };
 

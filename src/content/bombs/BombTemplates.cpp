@@ -19,6 +19,7 @@
 #include "gameplay/bombs/BombMul.h"
 #include "gameplay/bombs/BombMulParts.h"
 #include "gameplay/bombs/BombRocket.h"
+#include "gameplay/bombs/Thud.h"
 #include "gameplay/destruction/ObjectBreak.h"
 #include "gameplay/destruction/ObjectBreakCells.h"
 #include "gameplay/level/Layers.h"
@@ -47,12 +48,12 @@ struct Kind {
 
 /// By `BombType`. The masses make each kind sink by about as much as it rises by leaving from below the eye.
 constexpr Kind kinds[] = {
-    {AddSticky, 3.3f, 3, 24'000, nullptr},
-    {AddBehaviour<BombBlack>, 3.5f, 8.5f, 28'000, "loop/fuse_0"},
-    {AddBehaviour<BombBall>, 2.9f, 6'500, 34'000, nullptr},
-    {AddBehaviour<BombMul>, 3.5f, 5, 22'000, "loop/fuse_0"},
-    {AddBehaviour<BombRocket>, 3, 3, 30'000, "loop/rocket_0"},
-    {AddBehaviour<BombBonus0>, 3.2f, 4.5f, 36'000, nullptr},
+    {AddSticky, 3.3f, 3, 50'000, nullptr},
+    {AddBehaviour<BombBlack>, 3.5f, 8.5f, 48'000, "loop/fuse_0"},
+    {AddBehaviour<BombBall>, 2.9f, 6'500, 48'000, nullptr},
+    {AddBehaviour<BombMul>, 3.5f, 5, 34'000, "loop/fuse_0"},
+    {AddBehaviour<BombRocket>, 3, 3, 40'000, "loop/rocket_0"},
+    {AddBehaviour<BombBonus0>, 3.2f, 4.5f, 50'000, nullptr},
 };
 
 constexpr float solidShare = 0.75f;  ///< Of the model's radius, so that a bomb slips past what it only grazes.
@@ -103,6 +104,7 @@ NodeTemplate Explosive(BombType type) {
             AddBody(
                 node, kind.size * solidShare,
                 {.mass = kind.mass, .angularDamping = 0.6f, .useGravity = false, .friction = 1, .bounciness = 0.06f});
+            if (type == BombType::black || type == BombType::mul) node.Add<Thud>();
             if (type == BombType::mul) AddClusterParts(node);
             kind.addBehaviour(node).force = kind.force;
         }};
@@ -130,6 +132,7 @@ NodeTemplate ThrownBarrel() {
                 drum.Add<MeshRenderer>(mesh, BombLooks::MaterialOf(BombType::barrel, 0));
                 drum.Add<RigidBody>(
                     RigidBody::Settings{.mass = 500, .angularDamping = 0.5f, .continuous = true, .friction = 1});
+                drum.Add<Thud>();
                 drum.Add<Barrel>();
                 ObjectBreak& breakable = drum.Add<ObjectBreak>();
                 breakable.isDynamic = breakable.IsBoxCollider = true;

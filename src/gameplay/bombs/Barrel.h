@@ -8,7 +8,7 @@ class Barrel : public Component, public IObjectCallBack {
 public:
     float health = 10;     ///< Before the level's scaling.
     float radius = 30;     ///< Of its blast, before the artifacts.
-    float force = 30'000;  ///< The impulse on each body.
+    float force = 45'000;  ///< The impulse on each body.
 
     void GoAwake() override;
     void GoPrepareObject() override;

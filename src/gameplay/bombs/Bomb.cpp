@@ -108,7 +108,7 @@ void Bomb::ExplodeBomb() {
     Blast(center, reach * traits.pushReach, blastCapacity)
         .Push({.force = force * power, .upwardModifier = traits.upwardModifier, .sharedBudget = true});
 
-    ParticleManager::Instance->PlayBoom(center, bombType, ringScale);
+    ParticleManager::Instance->PlayBoom(center, bombType, ringScale * traits.effectScale);
     BombManager::Instance->DeductBombLeft(bombType);
 }
 
@@ -130,11 +130,6 @@ void Bomb::Vanish() {
     model->SetActive(false);
     rb->SetSimulated(false);
     col->SetEnabled(false);
-}
-
-void Bomb::Thud() {
-    constexpr float keptSpeed = 0.15f;
-    rb->SetVelocity(rb->velocity() * keptSpeed);
 }
 
 void Bomb::ReturnToManager() {

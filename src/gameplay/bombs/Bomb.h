@@ -41,6 +41,7 @@ protected:
         MinMaxPair fuse;  ///< Seconds from the throw; zero for none.
         float upwardModifier = 3;
         float pushReach = 1;  ///< Of the blast's radius.
+        float effectScale = 1;
     };
 
     Bomb(::BombType bombType, const Traits& traits) : bombType(bombType), traits(traits) {}
@@ -50,8 +51,6 @@ protected:
     virtual void HideBomb();
     /// Takes it out of sight and out of the physics world, but leaves its node active.
     void Vanish();
-    /// For a fused kind that has hit something: it loses its speed, and so goes off near where it was thrown.
-    void Thud();
     void ReturnToManager();
     /// It has arrived: from now on it has its full size, and falls like the rubble around it.
     void EndFlight();

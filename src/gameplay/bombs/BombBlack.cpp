@@ -3,6 +3,5 @@
 #include "framework/audio/AudioManager.h"
 
 void BombBlack::OnContact(const Contact&) {
-    Thud();
     AudioManager::Instance->PlayBombPut(BombType(), BombPosition());
 }

@@ -18,7 +18,6 @@ public:
 
 private:
     void OnCreated() override;
-    void OnContact(const Contact&) override { Thud(); }
     /// Its node stays active for the parts.
     void HideBomb() override { Vanish(); }
 

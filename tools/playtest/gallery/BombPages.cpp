@@ -39,7 +39,7 @@ void TakeThrow(Gallery& gallery, Driver& driver, std::string_view name) {
         RunUntilBlast(driver);
     }
     gallery.Save(fmt::format("bomb-{}-2-blast", name));
-    driver.Run(1);
+    driver.Run(0.7f);
     gallery.Save(fmt::format("bomb-{}-3-after", name));
 }
 
@@ -65,7 +65,7 @@ const GalleryPage barrel("bomb-barrel", [](Gallery& gallery) {
     bombs.SelectBombID(1);
     driver.Run(1);
     gallery.Save("bomb-barrel-0-hand");
-    bot.ThrowAt({0, 45, 0});
+    bot.ThrowAt({2, 50, 0});
     driver.Run(0.25f);
     gallery.Save("bomb-barrel-1-flight");
     bombs.SelectBombID(0);
