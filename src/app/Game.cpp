@@ -9,7 +9,9 @@
 #include "engine/scene/Scenes.h"
 #include "framework/analytics/EconomyItemData.h"
 #include "gameplay/level/Layers.h"
+#include "publisher/Publisher.h"
 #include "publisher/facade/PublisherSdk.h"
+#include "ui/publisher/PublisherScreens.h"
 
 namespace {
 
@@ -25,6 +27,9 @@ Game::Game(GameOptions given) : options(std::move(given)), engine(Named(options.
     engine.Add<ActiveSceneSettings>(options.scene);
     engine.Add<PublisherSdk>(Ostrel::SdkSettings{options.remoteConfig, options.scene.chinaEdition});
     engine.Add<Content>();
+    // TODO(#5): give it .adsRemoved = a function that reads the game's adsRemoved state.
+    engine.Add<Publisher>(std::make_unique<PublisherScreens>(),
+                          Ostrel::PublisherOptions{.adLibrary = options.scene.adLibrary, .withMediation = options.scene.adMediation, .debugMenu = options.scene.debugMenu});
 
     EconomyItemData::Serve();
 

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/locale/Localization.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/NativeBridge.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
@@ -34,6 +35,7 @@ Engine::Engine(EngineOptions options) : settings(std::move(options)) {
 
     Add<Platform>(settings);
     Add<Input>();
+    Add<NativeBridge>();
     Add<Disk>(settings.dataDir, settings.syncToDisk);
     Add<Preferences>();
     Add<Localization>(AssetPath("locale"));
@@ -66,7 +68,7 @@ void Engine::Frame(float seconds) {
     ++time.frame;
     time.realTime += seconds;
     time.unscaledDelta = std::min(seconds, longestFrame);
-    time.delta = time.unscaledDelta * time.scale;
+    time.delta = time.held ? 0 : time.unscaledDelta * time.scale;
     time.unscaledTime += time.unscaledDelta;
     time.time += time.delta;
 

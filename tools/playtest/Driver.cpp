@@ -2,6 +2,7 @@
 
 #include "economy/wallet/MenuCurrency.h"
 #include "engine/input/Input.h"
+#include "engine/locale/Localization.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -38,6 +39,8 @@ void Driver::Launch() {
     run.engine.seed = options.seed + launches++;
     run.engine.wallClock = [this] { return now(); };
     game.emplace(run);
+    // Only at first, so that a choice made in the settings outlives a restart.
+    if (launches == 1) Localization::Instance->SetLanguage(options.language);
 
     if (options.start == DriverOptions::Start::emptyScene) return;
     game->Boot();

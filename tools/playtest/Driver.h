@@ -27,6 +27,7 @@ struct DriverOptions {
     Vector2Int size{540, 960};
     /// The wall clock at the first frame: by default noon on a Wednesday, far from any holiday.
     std::chrono::sys_seconds now = std::chrono::sys_days{std::chrono::year{2027} / 5 / 12} + std::chrono::hours{12};
+    std::string language = "en";  ///< Empty leaves it to the saves and the system.
     std::string timeZone = "UTC";
     bool networkTime = true;  ///< A server of the driver's own tells the game the wall clock's time.
 };

@@ -1,5 +1,6 @@
 #include "playtest/Gallery.h"
 
+#include "engine/locale/Localization.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/InterfaceSurvey.h"
 #include "engine/ui/Label.h"
@@ -49,6 +50,7 @@ Driver& Gallery::Launch(DriverOptions::Start start, const std::function<void(Dri
 void Gallery::Save(const std::string& name) {
     driver.value().Screenshot(folder / (name + ".png"));
     ++findings.pictures;
+    for (const std::string& term : Localization::Instance->missingTerms()) findings.missingTexts.insert(term);
     for (const Label* label : InterfaceSurvey::OverflowingLabels()) {
         findings.overflows.insert(fmt::format("{}: {}", label->node().path(), label->text()));
     }

@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/locale/Localization.h"
 #include "playtest/Gallery.h"
 
 #include <CLI/CLI.hpp>
@@ -51,6 +52,9 @@ int main(int argc, char** argv) try {
     CLI::App* gallery = app.add_subcommand("gallery", "Saves a picture of every screen, popup and world");
     gallery->add_option("--out", folder, "The folder for the pictures")->required();
     gallery->add_option("--only", filter, "Only the pages whose name contains this");
+    std::vector<std::string> codes;
+    for (const Language& language : Localization::languages) codes.emplace_back(language.code);
+    gallery->add_option("--lang", options.language, "The language of the texts")->check(CLI::IsMember(codes));
     gallery->callback([&] { status = RunGallery(options, folder, filter); });
 
     try {

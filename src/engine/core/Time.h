@@ -23,6 +23,9 @@ public:
     /// Takes effect with the next frame.
     static void SetTimeScale(float scale) { state.scale = scale; }
 
+    /// Stops scaled time, as while an ad covers the game, without touching the scale that the game has chosen.
+    static void SetHeld(bool held) { state.held = held; }
+
     /// The device's wall clock: the real one, unless the engine was given another.
     static std::chrono::system_clock::time_point deviceNow();
 
@@ -34,7 +37,7 @@ private:
         double time = 0, unscaledTime = 0, realTime = 0;
         double physicsDebt = 0;  ///< Scaled time that physics has not stepped through yet.
         int64_t frame = 0;
-        bool inPhysicsStep = false;
+        bool inPhysicsStep = false, held = false;
     };
     static State state;
 };

@@ -18,6 +18,8 @@ void ForEachMember(SceneSettings& settings, auto visit) {
     visit("DeleteData", settings.DeleteData);
     visit("isCreativeActive", settings.isCreativeActive);
     visit("chinaEdition", settings.chinaEdition);
+    visit("adLibrary", settings.adLibrary);
+    visit("adMediation", settings.adMediation);
     visit("debugMenu", settings.debugMenu);
 }
 

@@ -30,10 +30,10 @@ public:
     const SdkSettings settings;
     const RemoteConfig remoteConfig;
     // Never null. Replace them before the first frame.
-    std::unique_ptr<IPrivacyService> privacy = std::make_unique<IPrivacyService>();
-    std::unique_ptr<IAnalyticsService> analytics = std::make_unique<IAnalyticsService>();
-    std::unique_ptr<IAdsService> ads = std::make_unique<IAdsService>();
-    std::unique_ptr<IRatingService> rating = std::make_unique<IRatingService>();
+    std::shared_ptr<IPrivacyService> privacy = std::make_shared<IPrivacyService>();
+    std::shared_ptr<IAnalyticsService> analytics = std::make_shared<IAnalyticsService>();
+    std::shared_ptr<IAdsService> ads = std::make_shared<IAdsService>();
+    std::shared_ptr<IRatingService> rating = std::make_shared<IRatingService>();
 
 private:
     void ReportError(std::string_view what) const;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "publisher/debug/CustomDebugger.h"
+
+namespace Ostrel::PYX {
+
+/// The ad library's state, and the switches for test ads and verbose logging.
+class PyxDebuggerScreen : public CustomDebugger {
+public:
+    bool ReSetupScreenOnShown() const override { return true; }
+    std::string GetTitle() const override { return "PYX Debugger"; }
+    void SetupScreen(Screen& screen) override;
+};
+
+}  // namespace Ostrel::PYX
+
+using Ostrel::PYX::PyxDebuggerScreen;

@@ -1,0 +1,95 @@
+#include "publisher/PublisherRig.h"
+#include "publisher/debug/DateTimeExtension.h"
+#include "publisher/signals/PyxDictionaryConverter.h"
+
+namespace {
+
+using SignalsTest = PublisherRig;
+using Moment = AnalyticsService::AdMoment;
+using Ostrel::AdFormat;
+
+TEST_F(SignalsTest, MembersComeInOrderAndTheHistoryOutlivesARestart) {
+    Start(true, {.adsRemoved = [] { return true; }});
+    OstrelGlimt::OnGameStarted("00001", {});
+    Run(1.9f);
+    OstrelGlimt::OnGameFinished(true, 100, {});
+    OstrelGlimt::ShowRewardedVideo({}, {});
+    Run(2.5f);
+    HouseAds::Instance->Click();
+    HouseAds::Instance->Close();
+    Run(0.2f);
+    const auto first = Signals();
+    EXPECT_EQ(first.dump(), PyxSdk::LogSdkDebugInfo());
+    EXPECT_FALSE(first.contains("prev_session_start_date"));
+    for (const auto& [key, value] : {std::pair{"play_time", 1}, {"game_count_success", 1}, {"count_req", 3}, {"rv_load_index", 3}, {"has_skip_prior_rv", 1}, {"is_premium", 1}})
+        EXPECT_EQ(first[key], value) << key;
+    auto record = first["last_x_session_desc"][1];
+    for (const char* varying : {"crea_id", "review_crea_id", "date"}) EXPECT_TRUE(record.erase(varying));
+    EXPECT_EQ(record.dump(), R"({"placement":"rv","ad_network":"PYX","cpm":0.012,"duration":2,"is_shown":1,"is_clicked":1,"is_skipped":1})");
+
+    Start();
+    const auto second = Signals();
+    std::string keys;
+    for (const auto& member : second.items()) keys += member.key() + " ";
+    EXPECT_EQ(keys, "halvern_version oglimt_version plugin_version session_id install_date session_start_date "
+                    "prev_session_start_date app_open_count_since_install session_count_since_install qel_user_id "
+                    "game_count_since_install game_count perf_metrics game_count_success play_time total_time "
+                    "attribution fs_load_index rv_load_index fs_count_since_install rv_count_since_install "
+                    "fs_click_count_since_install rv_click_count_since_install rev_gen rev_gen_since_install "
+                    "qel_impression_id qel_fs_impression_id qel_rv_impression_id count_req has_last_click "
+                    "last_x_session_desc prev_x_session_desc first_x_session_desc has_skip_prior_rv "
+                    "purchase_since_install is_premium contextsdk_signals ");
+    EXPECT_EQ(second["prev_x_session_desc"], first["last_x_session_desc"]);
+    EXPECT_EQ(second["prev_session_start_date"], first["session_start_date"]);
+    for (const char* key : {"qel_user_id", "install_date", "rev_gen_since_install", "rv_click_count_since_install", "rv_count_since_install", "game_count_since_install"})
+        EXPECT_EQ(second[key], first[key]) << key;
+    EXPECT_EQ(second["rev_gen"]["rv"], 0);
+    EXPECT_EQ(second["app_open_count_since_install"], 2);
+}
+
+TEST_F(SignalsTest, WithdrawnConsentCountsAtOnce) {
+    Start(true);
+    Publisher::Instance->privacy().SetAdsConsent(false);
+    const std::string history = Preferences::Instance->GetString("prev_ad_session_key");
+    OstrelGlimt::ShowRewardedVideo(Answer(), {});
+    Run(7);
+    EXPECT_EQ(answers, "y");
+    EXPECT_EQ(Signals().dump(), R"({"halvern_version":"9.9"})");
+    EXPECT_EQ(LibraryState()["parameters"]["tcf_mode"], "2");
+    EXPECT_EQ(Preferences::Instance->GetString("prev_ad_session_key"), history);
+}
+
+TEST_F(SignalsTest, TheRunKeepsItsLastTwentyAdsAndTheInstallItsFirst) {
+    Create();
+    for (const char* key : {"first_ad_sessions_key", "prev_ad_session_key", "total_ads_revenue_key", "attribution_data_key"})
+        Preferences::Instance->SetString(key, R"([{"Cpm": "damaged"}])");
+    Start(true);
+    AnalyticsService& analytics = *AnalyticsService::Instance;
+    for (int i = 2; i < 25; ++i) analytics.TrackAd(AdFormat::Interstitial, Moment::loaded, {std::to_string(i), "net", std::to_string(i)});
+    analytics.TrackImpression({AdFormat::Interstitial, 0.5});
+    analytics.notices.OnAdIncident.Raise({"X,USER_DEFINED_APP", "puzzle", "", "Interstitial"});
+    analytics.notices.OnAdIncident.Raise({"USER_DEFINED_APP", "UNKNOWN", "", "Interstitial"});
+    for (const char* id : {"19", "24"}) analytics.TrackAd(AdFormat::Interstitial, Moment::closed, {id, "other"});
+    analytics.TrackAd(AdFormat::Interstitial, Moment::load_request, {"next"});
+
+    const auto signals = Signals();
+    const auto &run = signals["last_x_session_desc"], &install = signals["first_x_session_desc"];
+    ASSERT_EQ(run.size(), 20);
+    ASSERT_EQ(install.size(), 20);
+    EXPECT_EQ(run.front()["crea_id"], "5");
+    EXPECT_EQ(install.back(), run[14]);
+    EXPECT_EQ(install.back()["ad_network"], "net");
+    EXPECT_EQ(install.back()["promoted_app_id"], "puzzle");
+    EXPECT_FALSE(run.back().contains("promoted_app_id"));
+    EXPECT_EQ(signals["rev_gen_since_install"]["fs"], 1.0) << "a close does not clear the last price";
+    EXPECT_EQ(signals["qel_impression_id"], "next");
+    EXPECT_TRUE(signals["attribution"].empty());
+}
+
+TEST_F(SignalsTest, TextForms) {
+    using namespace std::chrono;
+    EXPECT_EQ(DateTimeExtension::ToIsoFormat(sys_days(2024y / 3 / 5) + 7h + 8min + 9010ms), "2024-03-05T07:08:09.010Z");
+    EXPECT_EQ(PyxDictionaryConverter::ConvertValues({{"a", "TRUE"}, {"b", "42"}, {"c", "2.0"}, {"d", "x"}}).dump(), R"({"a":true,"b":42,"c":2.0,"d":"x"})");
+}
+
+}  // namespace
