@@ -29,7 +29,9 @@ Game::Game(GameOptions given) : options(std::move(given)), engine(Named(options.
     engine.Add<Content>();
     // TODO(#5): give it .adsRemoved = a function that reads the game's adsRemoved state.
     engine.Add<Publisher>(std::make_unique<PublisherScreens>(),
-                          Ostrel::PublisherOptions{.adLibrary = options.scene.adLibrary, .withMediation = options.scene.adMediation, .debugMenu = options.scene.debugMenu});
+                          Ostrel::PublisherOptions{.adLibrary = options.scene.adLibrary,
+                                                   .withMediation = options.scene.adMediation,
+                                                   .debugMenu = options.scene.debugMenu});
 
     EconomyItemData::Serve();
 

@@ -47,7 +47,9 @@ protected:
 
     static Json LibraryState() { return ParseJson(PyxSdk::LogSdkStateSnapshot().value()); }
     /// As the ad library holds them.
-    static nlohmann::ordered_json Signals() { return nlohmann::ordered_json::parse(LibraryState()["signals"].get<std::string>()); }
+    static nlohmann::ordered_json Signals() {
+        return nlohmann::ordered_json::parse(LibraryState()["signals"].get<std::string>());
+    }
 
     TempFolder folder;
     LogRecorder log;

@@ -12,6 +12,7 @@ NativeValue NativeClass::CallStatic(std::string_view method, std::initializer_li
 
 std::weak_ptr<const NativeClass> NativeBridge::FindClass(std::string_view name) const {
     const auto found = classes.find(name);
-    if (found == classes.end() || found->second.expired()) throw std::runtime_error(fmt::format("No such class: {}", name));
+    if (found == classes.end() || found->second.expired())
+        throw std::runtime_error(fmt::format("No such class: {}", name));
     return found->second;
 }

@@ -36,7 +36,9 @@ struct NativeClass {
 class NativeBridge : public System, public Service<NativeBridge> {
 public:
     /// The class can be found for as long as the library keeps it alive.
-    void Register(std::string name, std::weak_ptr<const NativeClass> type) { classes[std::move(name)] = std::move(type); }
+    void Register(std::string name, std::weak_ptr<const NativeClass> type) {
+        classes[std::move(name)] = std::move(type);
+    }
     /// Throws `std::runtime_error` when no library offers it.
     std::weak_ptr<const NativeClass> FindClass(std::string_view name) const;
 

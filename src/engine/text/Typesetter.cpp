@@ -79,10 +79,25 @@ float TextLayout::Typesetter::Fit() {
         return shrunk;  // No room to wrap.
 
     breaks = FindLineBreaks(text.characters, language);
-    for (float scale = 1; scale > smallest; scale *= shrinkStep)
-        if (RoomFor(Break(box.x / scale, false)) * slack >= scale) return scale;
+    for (float scale = 1; scale > smallest; scale *= shrinkStep) {
+        if (RoomFor(Break(box.x / scale, false)) * slack < scale) continue;
+        if (style.align == TextAlign::center) Balance();
+        return scale;
+    }
     Break(box.x / smallest, true);
     return smallest;
+}
+
+void TextLayout::Typesetter::Balance() {
+    const size_t count = layout.lines.size();
+    const float height = total.y;
+    float enough = total.x, tooNarrow = total.x / 2;
+    while (enough - tooNarrow > style.size / 4) {
+        const float width = (enough + tooNarrow) / 2;
+        Break(width, false);
+        (layout.lines.size() == count && total.y <= height ? enough : tooNarrow) = width;
+    }
+    Break(enough, false);
 }
 
 float TextLayout::Typesetter::RoomFor(Vector2 size) const {

@@ -20,6 +20,8 @@ private:
     float Fit();
     /// Fills the layout's lines at full size, each at most `width` wide if it can be, and returns their total size.
     Vector2 Break(float width, bool insideWords);
+    /// Narrows centred lines as far as their number allows, so that no word is left alone on the last.
+    void Balance();
     void AddLine(size_t first, size_t end);
     /// The largest factor by which lines of this total size fit the box.
     float RoomFor(Vector2 size) const;

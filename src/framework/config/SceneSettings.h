@@ -20,9 +20,9 @@ struct SceneSettings {
     bool DeleteData = false;                         ///< The start overwrites every save with its defaults.
     bool isCreativeActive = false;                   ///< The capture panel is there.
     bool chinaEdition = false;
-    bool adLibrary = true;  ///< False plays as on a device that has none.
+    bool adLibrary = true;     ///< False plays as on a device that has none.
     bool adMediation = false;  ///< The ad library runs under a mediation layer.
-    bool debugMenu = false;  ///< F12 opens the publisher's debug menu.
+    bool debugMenu = false;    ///< F12 opens the publisher's debug menu.
 };
 
 /// Holds the settings for as long as the engine lives.

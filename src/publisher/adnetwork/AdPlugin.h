@@ -13,8 +13,9 @@ struct AdPlugin {
     static constexpr const char* initializedEvent = "OnSdkInitializedEvent";
     /// An ad's event is named by its format's prefix and what happened, as in "OnRewardedAd" + "LoadedEvent".
     static constexpr PerFormat<std::string_view> eventPrefixes{"OnInterstitial", "OnRewardedAd"};
-    static constexpr std::string_view loaded = "LoadedEvent", loadFailed = "LoadFailedEvent", displayed = "DisplayedEvent",
-                                      clicked = "ClickedEvent", impression = "ImpressionEvent", hidden = "HiddenEvent";
+    static constexpr std::string_view loaded = "LoadedEvent", loadFailed = "LoadFailedEvent",
+                                      displayed = "DisplayedEvent", clicked = "ClickedEvent",
+                                      impression = "ImpressionEvent", hidden = "HiddenEvent";
 };
 
 }  // namespace Ostrel::PYX

@@ -12,7 +12,9 @@ public:
     static bool IsDebugModeEnabled() { return GetBool(debugModeKey); }
     static void SetDebugModeEnabled(bool value) { SetBool(debugModeKey, value); }
 
-    static bool GetBool(std::string_view key, bool fallback = false) { return Preferences::Instance->GetInt(key, fallback) == 1; }
+    static bool GetBool(std::string_view key, bool fallback = false) {
+        return Preferences::Instance->GetInt(key, fallback) == 1;
+    }
     static void SetBool(std::string_view key, bool value) { Preferences::Instance->SetInt(key, value); }
 
 private:

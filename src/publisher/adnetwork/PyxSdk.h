@@ -28,9 +28,13 @@ public:
     static bool IsSdkInitialized() { return Bridge().IsInitialized(); }
     static void SetTestAdsEnabled(bool enabled) { Bridge().SetTestAdsEnabled(enabled); }
     static void SetDebugModeEnabled(bool enabled) { Bridge().SetDebugModeEnabled(enabled); }
-    static void SetSdkParameter(const std::string& key, const std::string& value) { Bridge().SetSdkParameter(key, value); }
+    static void SetSdkParameter(const std::string& key, const std::string& value) {
+        Bridge().SetSdkParameter(key, value);
+    }
     static void SetExtraParameter(const std::string& key, const std::string& value) { SetSdkParameter(key, value); }
-    static void SetPublisherSignal(const std::string& key, const std::string& value) { Bridge().SetPublisherSignal(key, value); }
+    static void SetPublisherSignal(const std::string& key, const std::string& value) {
+        Bridge().SetPublisherSignal(key, value);
+    }
     static void SetPublisherSignals(const std::string& json) { Bridge().SetPublisherSignals(json); }
     static void SetExtraParameters(const std::string& json) { SetPublisherSignals(json); }
 

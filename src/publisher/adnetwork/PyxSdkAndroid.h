@@ -18,8 +18,12 @@ public:
 
     bool IsInitialized() override { return Ask("isInitialized"); }
     void SetDebugModeEnabled(bool enabled) override;
-    void SetSdkParameter(const std::string& key, const std::string& value) override { Call("setSdkParameter", {key, value}); }
-    void SetPublisherSignal(const std::string& key, const std::string& value) override { Call("setPublisherSignal", {key, value}); }
+    void SetSdkParameter(const std::string& key, const std::string& value) override {
+        Call("setSdkParameter", {key, value});
+    }
+    void SetPublisherSignal(const std::string& key, const std::string& value) override {
+        Call("setPublisherSignal", {key, value});
+    }
     void SetPublisherSignals(const std::string& json) override { Call("setPublisherSignals", {json}); }
     void SetTestAdsEnabled(bool enabled) override { Call("setTestMode", {enabled}); }
     std::optional<std::string> LogSdkDebugInfo() override;

@@ -14,14 +14,16 @@ namespace {
 constexpr size_t maxSubscribers = 5;
 
 template <class... Args>
-void InvokeEvent(const HandlerList<Args...>& event, const std::string& eventName, bool invokeInBackground, const Args&... payload) {
+void InvokeEvent(const HandlerList<Args...>& event, const std::string& eventName, bool invokeInBackground,
+                 const Args&... payload) {
     auto handlers = event.Capture();
     if (handlers.empty()) return;
     if (handlers.size() > maxSubscribers)
         PyxLogger::LogWarning(fmt::format("Event {} has too many subscribers (>5)", handlers.back().name));
     if constexpr (sizeof...(Args) == 2) {
         const auto [rewardUser, ad] = std::tie(payload...);
-        PyxLogger::LogDebug(fmt::format("Invoking event: {0}. Params: {1}, {2}", eventName, PyxSdkUtils::ToInvariantString(rewardUser), ad.ToString()));
+        PyxLogger::LogDebug(fmt::format("Invoking event: {0}. Params: {1}, {2}", eventName,
+                                        PyxSdkUtils::ToInvariantString(rewardUser), ad.ToString()));
     }
 
     auto call = [handlers = std::move(handlers), payload...] {
@@ -63,7 +65,8 @@ bool ForwardAdEvent(const PyxAdEvents<Hidden...>& events, AdFormat format, const
 }
 
 void ClearAdEvents(auto& events) {
-    for (auto* event : {&events.OnAdLoaded, &events.OnAdDisplayed, &events.OnAdClicked, &events.OnAdImpression}) event->Clear();
+    for (auto* event : {&events.OnAdLoaded, &events.OnAdDisplayed, &events.OnAdClicked, &events.OnAdImpression})
+        event->Clear();
     events.OnAdLoadFailed.Clear();
     events.OnAdHidden.Clear();
 }
@@ -77,8 +80,10 @@ void PyxSdkCallbacks::ForwardEvent(std::string_view eventPropsStr) {
     if (name.empty()) return PyxLogger::LogError("Event name is missing in the forwarded event data");
 
     if (name == AdPlugin::initializedEvent)
-        InvokeEvent(OnSdkInitialized, name, false, PyxSdkUtils::GetBoolFromDictionary(props, "isSuccessfullyInitialized"));
-    else if (!ForwardAdEvent(Interstitial, AdFormat::Interstitial, name, props) && !ForwardAdEvent(Rewarded, AdFormat::Rewarded, name, props))
+        InvokeEvent(OnSdkInitialized, name, false,
+                    PyxSdkUtils::GetBoolFromDictionary(props, "isSuccessfullyInitialized"));
+    else if (!ForwardAdEvent(Interstitial, AdFormat::Interstitial, name, props) &&
+             !ForwardAdEvent(Rewarded, AdFormat::Rewarded, name, props))
         PyxLogger::LogWarning("Unknown PYX Ads event fired: " + name);
 }
 

@@ -67,7 +67,9 @@ void HouseAds::BeginFrame() {
     if (std::exchange(inFlight, false)) events->WaitUntilDelivered();
     if (!onScreen || !Platform::Instance->hasFocus()) return;
     onScreen->seconds += Time::unscaledDeltaTime();
-    if (onScreen->seconds >= (onScreen->format == AdFormat::Rewarded ? rewardedLength + rewardedOutro : interstitialLength)) Close();
+    if (onScreen->seconds >=
+        (onScreen->format == AdFormat::Rewarded ? rewardedLength + rewardedOutro : interstitialLength))
+        Close();
 }
 
 void HouseAds::EndFrame() {
@@ -80,7 +82,8 @@ void HouseAds::EndFrame() {
 
 void HouseAds::Initialize(const std::shared_ptr<NativeProxy>& callback) {
     if (events) return;
-    if (!callback || callback->interfaceName != AdPlugin::callbackName) throw std::invalid_argument("Wrong callback for the ad library");
+    if (!callback || callback->interfaceName != AdPlugin::callbackName)
+        throw std::invalid_argument("Wrong callback for the ad library");
     events = std::make_unique<EventThread>(callback);
     Emit(Json{{"name", AdPlugin::initializedEvent}, {"isSuccessfullyInitialized", true}}.dump());
 }
@@ -93,7 +96,8 @@ void HouseAds::Load(AdFormat format) {
     const int turn = std::abs(day) + loadCount[format]++ + int(format) * creatives / 2;
     const Ad ad{format, HouseCreative(turn % creatives), loadCount.fs + loadCount.rv};
 
-    if (failToLoad) return EmitAbout(ad, AdPlugin::loadFailed, {{"errorCode", noFillError}, {"errorMessage", "No fill"}});
+    if (failToLoad)
+        return EmitAbout(ad, AdPlugin::loadFailed, {{"errorCode", noFillError}, {"errorMessage", "No fill"}});
     loaded[format] = ad;
     EmitAbout(ad, AdPlugin::loaded, {});
 }

@@ -39,14 +39,18 @@ private:
 
     void Deliver(const Json& event) {
         const PyxAdInfo ad = PyxAdInfo::From(event);
-        if (ad.Name == AdPlugin::initializedEvent) listener.OnInitialized(PyxSdkUtils::GetBoolFromDictionary(event, "isSuccessfullyInitialized"));
+        if (ad.Name == AdPlugin::initializedEvent)
+            listener.OnInitialized(PyxSdkUtils::GetBoolFromDictionary(event, "isSuccessfullyInitialized"));
         for (const AdFormat format : enumValues<AdFormat>) {
-            const auto is = [&](std::string_view what) { return ad.Name == std::string(AdPlugin::eventPrefixes[format]).append(what); };
+            const auto is = [&](std::string_view what) {
+                return ad.Name == std::string(AdPlugin::eventPrefixes[format]).append(what);
+            };
             if (is(AdPlugin::loaded)) listener.OnLoaded(format, ad);
             if (is(AdPlugin::loadFailed)) listener.OnLoadFailed(format, PYX::PyxErrorInfo::From(event));
             if (is(AdPlugin::impression)) listener.OnImpression(format, ad);
             if (is(AdPlugin::clicked)) listener.OnClicked(format);
-            if (is(AdPlugin::hidden)) listener.OnHidden(format, PyxSdkUtils::GetBoolFromDictionary(event, "rewardUser", true));
+            if (is(AdPlugin::hidden))
+                listener.OnHidden(format, PyxSdkUtils::GetBoolFromDictionary(event, "rewardUser", true));
         }
     }
 
@@ -62,15 +66,20 @@ void StartStandaloneAds(IAdListener& listener, bool consent, const PyxContextSDK
     });
     Subscribe(PyxSdkCallbacks::Interstitial, AdFormat::Interstitial, listener);
     Subscribe(PyxSdkCallbacks::Rewarded, AdFormat::Rewarded, listener);
-    PyxSdkCallbacks::Interstitial.OnAdHidden.Add(subscriber, [&listener](const PyxAdInfo&) { listener.OnHidden(AdFormat::Interstitial, false); });
-    PyxSdkCallbacks::Rewarded.OnAdHidden.Add(subscriber, [&listener](bool rewardUser, const PyxAdInfo&) { listener.OnHidden(AdFormat::Rewarded, rewardUser); });
+    PyxSdkCallbacks::Interstitial.OnAdHidden.Add(
+        subscriber, [&listener](const PyxAdInfo&) { listener.OnHidden(AdFormat::Interstitial, false); });
+    PyxSdkCallbacks::Rewarded.OnAdHidden.Add(subscriber, [&listener](bool rewardUser, const PyxAdInfo&) {
+        listener.OnHidden(AdFormat::Rewarded, rewardUser);
+    });
     PyxSdk::Initialize(PYX::PyxSdkInitializationMode::Standalone, consent, {}, configuration);
 }
 
 void StartMediatedAds(IAdListener& listener, bool consent, const PyxContextSDKConfiguration& configuration) {
     PyxSdk::Initialize(PYX::PyxSdkInitializationMode::WithMediation, consent, {}, configuration);
     PyxLogger::Guarded("Mediation has no ad library: ", [&] {
-        NativeBridge::Instance->FindClass(AdPlugin::className).lock()->CallStatic("initialize", {std::make_shared<MediationProxy>(listener)});
+        NativeBridge::Instance->FindClass(AdPlugin::className)
+            .lock()
+            ->CallStatic("initialize", {std::make_shared<MediationProxy>(listener)});
     });
 }
 

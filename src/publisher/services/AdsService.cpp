@@ -21,7 +21,8 @@ constexpr const char* networkName = "PYX";
 /// Keeps the client's chatter out of the log unless that is verbose.
 class QuietLogger : public PyxLogger::ICustomLogger {
     void Log(std::string_view tag, std::string_view message, PyxLogger::LogLevel level) override {
-        constexpr ::Log::Level levels[] = {::Log::Level::debug, ::Log::Level::error, ::Log::Level::warning, ::Log::Level::debug};
+        constexpr ::Log::Level levels[] = {::Log::Level::debug, ::Log::Level::error, ::Log::Level::warning,
+                                           ::Log::Level::debug};
         ::Log::Write(levels[int(level)], fmt::format("{} {}", tag, message));
     }
 };
@@ -40,7 +41,8 @@ PyxContextSDKConfiguration ContextConfiguration() {
 void AdsService::Initialize(const OstrelGlimtInitCallbackResult& consent) {
     PyxLogger::SetCustomLogger(std::make_shared<QuietLogger>());
     PyxLogger::Guarded("Ads cannot start: ", [&] {
-        (withMediation ? StartMediatedAds : StartStandaloneAds)(*this, consent.AdsConsentGranted, ContextConfiguration());
+        (withMediation ? StartMediatedAds : StartStandaloneAds)(*this, consent.AdsConsentGranted,
+                                                                ContextConfiguration());
     });
 }
 
@@ -70,8 +72,9 @@ Node* AdsService::bannerCloseButton() const {
 }
 
 bool AdsService::IsAvailable(AdFormat format, bool showLogs) const {
-    const bool available = !showing && slots[format].loaded &&
-                           (format == AdFormat::Interstitial ? PyxSdk::IsInterstitialReady() : PyxSdk::IsRewardedAdReady());
+    const bool available =
+        !showing && slots[format].loaded &&
+        (format == AdFormat::Interstitial ? PyxSdk::IsInterstitialReady() : PyxSdk::IsRewardedAdReady());
     if (showLogs) Log::Info("{} ad: {}", EnumName(format), available ? "ready" : "not ready");
     return available;
 }
@@ -95,14 +98,16 @@ void AdsService::Load(AdFormat format) {
     slot.loaded = false;
     slot.loadAt = Time::realTime() + loadTimeout;
     AnalyticsService::Instance->TrackAd(format, AdMoment::load_request, slot.ad);
-    PyxLogger::Guarded("Cannot load an ad: ", format == AdFormat::Interstitial ? PyxSdk::LoadInterstitial : PyxSdk::LoadRewardedAd);
+    PyxLogger::Guarded("Cannot load an ad: ",
+                       format == AdFormat::Interstitial ? PyxSdk::LoadInterstitial : PyxSdk::LoadRewardedAd);
 }
 
 void AdsService::Show(AdFormat format, std::function<void(bool)> done, std::string_view placement) {
     if (!IsAvailable(format, false)) return done(false);
     slots[format].ad.placement = placement;
     showing = Showing{format, std::move(done)};
-    PyxLogger::Guarded("Cannot show an ad: ", format == AdFormat::Interstitial ? PyxSdk::ShowInterstitial : PyxSdk::ShowRewardedAd);
+    PyxLogger::Guarded("Cannot show an ad: ",
+                       format == AdFormat::Interstitial ? PyxSdk::ShowInterstitial : PyxSdk::ShowRewardedAd);
 }
 
 void AdsService::MarkDisplayed() {

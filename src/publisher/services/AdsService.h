@@ -12,7 +12,7 @@ class IPublisherScreens;
 class AdsService : public IAdsService, private IAdListener {
 public:
     // Seconds.
-    static constexpr double showTimeout = 2;   ///< The library has no event for an ad that fails to appear.
+    static constexpr double showTimeout = 2;  ///< The library has no event for an ad that fails to appear.
     static constexpr double loadTimeout = 20;
     static constexpr double firstRetry = 2, longestRetry = 60;
 
@@ -30,7 +30,9 @@ public:
     bool AreInterstitialDisplayConditionsMet() override;
     void ShowInterstitial(std::function<void(bool)> done, bool ignoreConditions, std::string_view placement) override;
     void ShowRewardedVideo(std::function<void(bool)> done, std::string_view placement) override;
-    void SetInterstitialConditions(const InterstitialConditions& conditions) override { pacing.conditions = conditions; }
+    void SetInterstitialConditions(const InterstitialConditions& conditions) override {
+        pacing.conditions = conditions;
+    }
     void OnGameFinished() override { pacing.OnGameFinished(); }
 
 private:

@@ -42,7 +42,8 @@ struct AdIncidentNotice {
 };
 
 struct AdNotices {
-    HandlerList<AdNotice> OnLoadRequestEvent, OnLoadedEvent, OnShownEvent, OnShowFailedEvent, OnClickedEvent, OnClosedEvent;
+    HandlerList<AdNotice> OnLoadRequestEvent, OnLoadedEvent, OnShownEvent, OnShowFailedEvent, OnClickedEvent,
+        OnClosedEvent;
     HandlerList<std::string> OnAdReviewEvent;  ///< Carries the review's creative id.
 };
 

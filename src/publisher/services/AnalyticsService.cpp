@@ -27,7 +27,8 @@ OrderedJson WithContext(OrderedJson details, const EventProperties& context) {
 
 AnalyticsService::AnalyticsService()
     : counted(ReadStored(storageKey, FromStoredForm<AnalyticsStorage>)),
-      random(Engine::Instance->options().seed ^ uint64_t(Time::deviceNow().time_since_epoch().count() + counted.launchCount)),
+      random(Engine::Instance->options().seed ^
+             uint64_t(Time::deviceNow().time_since_epoch().count() + counted.launchCount)),
       file(Engine::Instance->options().dataDir) {}
 
 void AnalyticsService::Initialize(const OstrelGlimtInitCallbackResult& consent) {
@@ -77,7 +78,9 @@ void AnalyticsService::OnGameFinished(bool levelComplete, float score, const Eve
     counted.winCount += levelComplete;
     counted.playSeconds += milliseconds / 1000;
     Save();
-    Write("game_finished", WithContext({{"level", level}, {"won", levelComplete}, {"score", score}, {"duration_ms", milliseconds}}, context));
+    Write("game_finished",
+          WithContext({{"level", level}, {"won", levelComplete}, {"score", score}, {"duration_ms", milliseconds}},
+                      context));
     notices.OnGameFinishedEvent.Raise({levelComplete, milliseconds});
     notices.OnTrackPerformanceMetricsEvent.Raise(slowFrames);
 }
@@ -126,7 +129,8 @@ void AnalyticsService::TrackAd(AdFormat format, AdMoment moment, const AdNotice&
     Write(fmt::format("{}_{}", placementNames[format], EnumName(moment)), details);
 
     const AdNotices& all = notices.ads[format];
-    const std::array byMoment{&all.OnLoadRequestEvent, &all.OnLoadedEvent, &all.OnShownEvent, &all.OnShowFailedEvent, &all.OnClickedEvent, &all.OnClosedEvent};
+    const std::array byMoment{&all.OnLoadRequestEvent, &all.OnLoadedEvent,  &all.OnShownEvent,
+                              &all.OnShowFailedEvent,  &all.OnClickedEvent, &all.OnClosedEvent};
     byMoment[size_t(moment)]->Raise(ad);
 }
 
@@ -153,7 +157,8 @@ void AnalyticsService::Save() const {
 void AnalyticsService::Write(std::string_view name, const OrderedJson& details) {
     const std::scoped_lock lock(writing);
     if (!consented) return;
-    OrderedJson event{{"event", name}, {"time", DateTimeExtension::ToIsoFormat(Time::deviceNow())}, {"session", current.id}};
+    OrderedJson event{
+        {"event", name}, {"time", DateTimeExtension::ToIsoFormat(Time::deviceNow())}, {"session", current.id}};
     event.update(details);
     file.Append(ToText(event));
 }

@@ -9,8 +9,13 @@ namespace Ostrel {
 class InterstitialPacing {
 public:
     /// `maxGamesBetween` finished games stand in for the wait `between`. There are no app-open ads to wait after.
-    InterstitialConditions conditions{.beforeFirst = 90, .between = 60, .maxGamesBetween = 3, .afterRewardedVideo = 45,
-                                      .beforeSessionFirst = 30, .afterAppOpenAd = -1, .cumulativeBeforeFirst = -1};
+    InterstitialConditions conditions{.beforeFirst = 90,
+                                      .between = 60,
+                                      .maxGamesBetween = 3,
+                                      .afterRewardedVideo = 45,
+                                      .beforeSessionFirst = 30,
+                                      .afterAppOpenAd = -1,
+                                      .cumulativeBeforeFirst = -1};
 
     bool Allows(double now, const AnalyticsStorage& sinceInstall) const;
     void OnAdClosed(AdFormat format, double now);

@@ -13,7 +13,8 @@ public:
 
     virtual void Initialize(const std::string& licenseKey, unsigned delay) = 0;
     /// `callback` may come on another thread, or never.
-    virtual void GetSignals(std::string_view trigger, std::string_view adId, std::function<void(OrderedJson)> callback) = 0;
+    virtual void GetSignals(std::string_view trigger, std::string_view adId,
+                            std::function<void(OrderedJson)> callback) = 0;
     virtual OrderedJson GetLatestSignals() = 0;
 };
 

@@ -3,7 +3,8 @@
 namespace Ostrel::PYX {
 
 void PyxAdData::Merge(const PyxAdData& newer) {
-    for (const auto text : {&PyxAdData::AdNetwork, &PyxAdData::CreativeId, &PyxAdData::ReviewCreativeId, &PyxAdData::PromotedAppId})
+    for (const auto text :
+         {&PyxAdData::AdNetwork, &PyxAdData::CreativeId, &PyxAdData::ReviewCreativeId, &PyxAdData::PromotedAppId})
         if ((this->*text).empty()) this->*text = newer.*text;
     if (!Cpm) Cpm = newer.Cpm;
     if (!IsClicked) IsClicked = newer.IsClicked;

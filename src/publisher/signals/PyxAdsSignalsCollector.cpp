@@ -20,7 +20,8 @@ constexpr PerFormat<std::string_view> CLICK_COUNT_KEYS{"fs_click_count_key", "rv
 
 std::vector<PyxAdData> ReadRecords(const Json& json) {
     std::vector<PyxAdData> records;
-    for (const Json& stored : json.get_ref<const Json::array_t&>()) records.push_back(FromStoredForm<PyxAdData>(stored));
+    for (const Json& stored : json.get_ref<const Json::array_t&>())
+        records.push_back(FromStoredForm<PyxAdData>(stored));
     return records;
 }
 
@@ -53,12 +54,14 @@ bool MergeInto(std::vector<PyxAdData>& records, const PyxAdData& record) {
 
 }  // namespace
 
-PyxAdsSignalsCollector::PyxAdsSignalsCollector(const AnalyticsStorage& analyticStorage, std::function<bool()> adsRemoved)
+PyxAdsSignalsCollector::PyxAdsSignalsCollector(const AnalyticsStorage& analyticStorage,
+                                               std::function<bool()> adsRemoved)
     : analyticStorage(analyticStorage), adsRemoved(std::move(adsRemoved)),
       totalRevenue(ReadStored(TOTAL_ADS_REVENUE_KEY, FromStoredForm<PyxAdsAmount>)),
       firstSessionAdsList(ReadStored(FIRST_SESSION_ADS_KEY, ReadRecords)),
       prevSessionAdsList(ReadStored(PREV_SESSION_ADS_KEY, ReadRecords)) {
-    for (const AdFormat format : enumValues<AdFormat>) adClickCount[format] = Preferences::Instance->GetInt(CLICK_COUNT_KEYS[format]);
+    for (const AdFormat format : enumValues<AdFormat>)
+        adClickCount[format] = Preferences::Instance->GetInt(CLICK_COUNT_KEYS[format]);
     RefreshPurchaseFacts();
 }
 
@@ -117,7 +120,8 @@ void PyxAdsSignalsCollector::UpdateAdReviewInfo(AdFormat placement, const std::s
 }
 
 void PyxAdsSignalsCollector::UpdateAdIncidentInfo(const AdIncidentNotice& info) {
-    PyxLogger::LogDebug(fmt::format("AdIncident Info: reason='{}', promotedApp='{}', creativeId='{}'", info.reasons, info.promotedApp, info.creativeId));
+    PyxLogger::LogDebug(fmt::format("AdIncident Info: reason='{}', promotedApp='{}', creativeId='{}'", info.reasons,
+                                    info.promotedApp, info.creativeId));
     if (info.reasons.find("USER_DEFINED_APP") == info.reasons.npos) return;
     if (info.promotedApp.empty() || Unicode::ToLower(info.promotedApp) == "unknown") return;
     if (const auto format = ParseEnum<AdFormat>(info.adFormat)) lastAdsInfo[*format].PromotedAppId = info.promotedApp;

@@ -17,8 +17,10 @@ OrderedJson PyxContextSDK::LatestSignals() {
 void PyxContextSDK::Initialize(const PyxContextSDKConfiguration& config) {
     if (isInitialized) return;
     configuration = config;
-    if (!config.enabled) return PyxLogger::LogWarning("ContextSDK could not be initialized because the configuration is disabled.");
-    if (config.licenseKey.empty()) return PyxLogger::LogWarning("ContextSDK could not be initialized because the license key is empty.");
+    if (!config.enabled)
+        return PyxLogger::LogWarning("ContextSDK could not be initialized because the configuration is disabled.");
+    if (config.licenseKey.empty())
+        return PyxLogger::LogWarning("ContextSDK could not be initialized because the license key is empty.");
 
     isInitialized = true;
     platformSdk->Initialize(config.licenseKey, config.delay);

@@ -45,7 +45,8 @@ void PyxSignalsCollector::Subscribe() {
     Listen(notices.OnGameFinishedEvent, std::bind_front(&PyxAppSignalsCollector::UpdateInfo, app));
     Listen(notices.OnImpressionTrackedEvent, std::bind_front(&PyxAdsSignalsCollector::UpdateAdImpressionInfo, ads));
     for (const AdFormat format : enumValues<AdFormat>) SubscribeToAds(format);
-    Listen(notices.OnTrackPerformanceMetricsEvent, std::bind_front(&PyxAppSignalsCollector::UpdatePerformanceInfo, app));
+    Listen(notices.OnTrackPerformanceMetricsEvent,
+           std::bind_front(&PyxAppSignalsCollector::UpdatePerformanceInfo, app));
     Listen(notices.OnAttributionChangedEvent, std::bind_front(&PyxAppSignalsCollector::UpdateAttributionInfo, app));
     Listen(notices.OnAdIncident, std::bind_front(&PyxAdsSignalsCollector::UpdateAdIncidentInfo, ads));
 }

@@ -24,7 +24,8 @@ public:
 
 private:
     Widget Row(const std::string& label) const {
-        Widget row = column.Panel(Plate::row, "Row").Height(Theme::minTap).AsRow(Theme::gap, {28, 0, 28, Theme::thinLip});
+        Widget row =
+            column.Panel(Plate::row, "Row").Height(Theme::minTap).AsRow(Theme::gap, {28, 0, 28, Theme::thinLip});
         row.Text(Raw(label), Style::body).AlignLeft();
         return row;
     }
@@ -40,7 +41,8 @@ void DebugMenu::Build(std::span<const std::unique_ptr<CustomDebugger>> given) {
     std::vector<Caption> titles;
     for (const auto& debugger : debuggers) titles.push_back(Raw(debugger->GetTitle()));
 
-    Widget popup = MenuCanvas::Popup(node(), {.title = "debug_title", .onClose = [this] { Close(); }, .height = 1340, .layer = MenuLayer::debug});
+    Widget popup = MenuCanvas::Popup(
+        node(), {.title = "debug_title", .onClose = [this] { Close(); }, .height = 1340, .layer = MenuLayer::debug});
     popup.Tabs(titles, [this](int index) { SelectPage(index); });
     list = popup.List().content();
     SelectPage(0);

@@ -12,7 +12,7 @@ constexpr float bangAt = 1.6f, loopLength = 6.5f, flashLength = 0.25f;
 
 // The film's origin is its middle.
 constexpr float groundY = -290, gravity = 2200;
-const Vector2 heroPlace{0, -110};
+const Vector2 heroPlace{0, -145};
 constexpr float heroSize = 400;
 
 void DrawIcon(DrawList& list, const char* name, Vector2 place, float size, float degrees = 0) {
@@ -65,12 +65,17 @@ void DrawHouse(DrawList& list, float seconds) {
 
         const DrawList::Scope scope(list);
         list.state.transform = list.state.transform * Transform2D::From(Flight(rest, velocity, t), spin * t);
-        const Role paint = row == rows - 1 ? Role::danger : row == 0 ? Role::disabled : row % 2 ? Role::primary : Role::light;
-        list.Box({Vector2(-block / 2 - 3), Vector2(block / 2 + 3)}, {Theme::TonesOf(paint).face(), 14, {Theme::outline, Theme::ink}});
+        const Role paint = row == rows - 1 ? Role::danger
+                           : row == 0      ? Role::disabled
+                           : row % 2       ? Role::primary
+                                           : Role::light;
+        list.Box({Vector2(-block / 2 - 3), Vector2(block / 2 + 3)},
+                 {Theme::TonesOf(paint).face(), 14, {Theme::outline, Theme::ink}});
         if (row == 0 && column == 1)
             list.Box({{-28, -52}, {28, 30}}, {Theme::brown, {28, 28, 0, 0}, {Theme::thinOutline, Theme::ink}});
         else if (row > 0 && row < rows - 1 && (row + column) % 2)
-            list.Box({Vector2(-27), Vector2(27)}, {Theme::TonesOf(Role::info).face(), 8, {Theme::thinOutline, Theme::ink}});
+            list.Box({Vector2(-27), Vector2(27)},
+                     {Theme::TonesOf(Role::info).face(), 8, {Theme::thinOutline, Theme::ink}});
     }
 }
 
@@ -121,8 +126,9 @@ void HouseAdFilm::DrawWindUp(DrawList& list, float seconds) const {
     case HouseAdScript::Build::spun:
         return DrawIcon(list, script.hero, heroPlace, heroSize * entrance, -1080 * Ease::InOut(progress));
     case HouseAdScript::Build::driven:
-        return DrawIcon(list, script.hero, heroPlace + Vector2{-700 * (1 - Ease::InOut(progress)), 8 * std::sin(seconds * 30)},
-                        heroSize, 3 * std::sin(seconds * 14));
+        return DrawIcon(list, script.hero,
+                        heroPlace + Vector2{-700 * (1 - Ease::InOut(progress)), 8 * std::sin(seconds * 30)}, heroSize,
+                        3 * std::sin(seconds * 14));
     case HouseAdScript::Build::grown: {
         constexpr float steps = 4;
         const float step = std::floor(progress * steps), within = progress * steps - step;
@@ -144,7 +150,7 @@ void HouseAdFilm::DrawPayOff(DrawList& list, float seconds) const {
         const float out = Ease::OutBack((seconds - 0.25f - 0.12f * float(i)) / 0.45f);
         if (out <= 0.01f) continue;
         const float degrees = 27 * (2 - float(i)), sway = std::sin(seconds * 3 + float(i));
-        const Vector2 place = Transform2D::From(heroPlace, degrees) * Vector2{0, (400 + 10 * sway) * out};
+        const Vector2 place = Transform2D::From(heroPlace, degrees) * Vector2{0, (415 + 10 * sway) * out};
         list.Circle(place, 88 * out, Theme::TonesOf(Role::light).face(), {Theme::outline, Theme::ink});
         DrawIcon(list, script.prizes[i], place, 136 * out, 6 * sway);
     }

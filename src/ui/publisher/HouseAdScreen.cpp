@@ -18,9 +18,12 @@ void HouseAdScreen::Build() {
 
     constexpr float filmRadius = Theme::popupRadius - 16;
     Widget frame = page.Panel(Plate::popup, "Frame").Size(980, 1000).At(0, 30);
-    frame.Box("Film").Fill({24, 24, 24, 42}).Clipped(filmRadius).Draw([this, film = HouseAdFilm(script)](DrawList& list, const Rect& area) {
-        film.Draw(list, area, ad.seconds);
-    });
+    frame.Box("Film")
+        .Fill({24, 24, 24, 42})
+        .Clipped(filmRadius)
+        .Draw([this, film = HouseAdFilm(script)](DrawList& list, const Rect& area) {
+            film.Draw(list, area, ad.seconds);
+        });
     frame.TapArea("Picture", click);
     frame.Ribbon(script.titleTerm, 760, script.role).Pin({0.5f, 1}, {0, 10}).Animated(Motion::pop, 0.1f);
     page.Text(script.lineTerm, Style::button).Size(960, 140).At(0, -570).As<Label>().style.fit = TextFit::wrap;
@@ -34,10 +37,15 @@ void HouseAdScreen::Build() {
         end.Confetti();
         end.Amount("tick", "ad_reward_earned", Style::title.In(Theme::highlight)).At(0, -770).Animated(Motion::pop);
     } else {
-        end.Button("Continue", Role::primary, "ad_continue", [=] {
-               click();
-               close();
-           }).Size(560, Theme::mainButtonHeight).At(0, -770).Animated(Motion::pop).Animated(Motion::breathe);
+        end.Button("Continue", Role::primary, "ad_continue",
+                   [=] {
+                       click();
+                       close();
+                   })
+            .Size(560, Theme::mainButtonHeight)
+            .At(0, -770)
+            .Animated(Motion::pop)
+            .Animated(Motion::breathe);
     }
     OnFrame();
 }
@@ -52,5 +60,6 @@ void HouseAdScreen::OnFrame() {
 
     const int left = int(std::ceil(ad.wait() - ad.seconds));
     if (left <= 0 || std::exchange(secondsLeft, left) == left) return;
-    countdown->SetText(Tr(ad.format == Ostrel::AdFormat::Rewarded ? "ad_reward_in" : "ad_close_in") + " " + std::to_string(left));
+    countdown->SetText(Tr(ad.format == Ostrel::AdFormat::Rewarded ? "ad_reward_in" : "ad_close_in") + " " +
+                       std::to_string(left));
 }

@@ -8,7 +8,8 @@
 
 void HouseBanner::Build() {
     // Just above the in-level interface, so that every popup covers it.
-    Widget strip = MenuCanvas::Overlay(node(), MenuLayer::navigation).Box("Strip").Height(PublisherScreens::bannerHeight).Bottom();
+    Widget strip =
+        MenuCanvas::Overlay(node(), MenuLayer::navigation).Box("Strip").Height(PublisherScreens::bannerHeight).Bottom();
     strip.Panel(Plate::bar).FullWidth();
     for (const auto creative : enumValues<Ostrel::HouseCreative>) {
         const HouseAdScript& script = HouseAdScript::Of(creative);

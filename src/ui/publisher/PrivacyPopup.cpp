@@ -8,7 +8,8 @@ void PrivacyPopup::Build(PrivacyService& privacy) {
     popup.Icon("shield", 200).Animated(Motion::bob);
     popup.Paragraph("privacy_intro");
 
-    const auto addChoice = [&](const char* name, const char* icon, const std::string& term, bool granted, void (PrivacyService::*set)(bool)) {
+    const auto addChoice = [&](const char* name, const char* icon, const std::string& term, bool granted,
+                               void (PrivacyService::*set)(bool)) {
         Widget row = popup.Panel(Plate::row, "Choice").AsRow(Theme::gap, {24, 24, 28, 32});
         row.Icon(icon, 104);
         Widget words = row.Column(4);
@@ -18,6 +19,7 @@ void PrivacyPopup::Build(PrivacyService& privacy) {
     };
     const OstrelGlimtInitCallbackResult consent = privacy.consent();
     addChoice("AdsConsent", "video", "privacy_ads", consent.AdsConsentGranted, &PrivacyService::SetAdsConsent);
-    addChoice("AnalyticsConsent", "document", "privacy_analytics", consent.AnalyticsConsentGranted, &PrivacyService::SetAnalyticsConsent);
+    addChoice("AnalyticsConsent", "document", "privacy_analytics", consent.AnalyticsConsentGranted,
+              &PrivacyService::SetAnalyticsConsent);
     popup.Button("Done", Role::confirm, "privacy_done", close);
 }

@@ -73,6 +73,14 @@ TEST(TextLayout, ShrinksThenWrapsThenOverflows) {
     }
 }
 
+TEST(TextLayout, CentredLinesAreBalanced) {
+    const char* text = "Hit the supports and watch it fall";
+    const float width = Laid(text).size().x;
+    const TextLayout layout = Laid(text, {.fit = TextFit::wrap}, {width * 0.95f, 300});
+    EXPECT_EQ(layout.lineCount(), 2);
+    EXPECT_LT(layout.size().x, width * 0.65f);
+}
+
 TEST(TextLayout, AWordWiderThanTheBoxIsSplitOnlyAtTheMinimumSize) {
     const TextLayout layout = Laid("Donaudampfschifffahrt", {}, {150, 300});
     EXPECT_EQ(layout.fontSize(), 28);

@@ -12,7 +12,8 @@ TEST_F(PyxSdkTest, StartUpSendsParametersAndSwitchesBeforeInitialising) {
     Create({.adLibrary = false});
     std::string calls;
     const auto plugin = std::make_shared<NativeClass>();
-    for (const char* name : {"initialize", "setSdkParameter", "setPublisherSignals", "setVerboseLogging", "setTestMode"}) {
+    for (const char* name :
+         {"initialize", "setSdkParameter", "setPublisherSignals", "setVerboseLogging", "setTestMode"}) {
         plugin->methods[name] = [&, name](NativeClass::Arguments arguments) {
             calls += name;
             for (const NativeValue& argument : arguments) {
@@ -26,13 +27,16 @@ TEST_F(PyxSdkTest, StartUpSendsParametersAndSwitchesBeforeInitialising) {
     NativeBridge::Instance->Register("io.pyx.halvernplugin.publisher.PyxHalvernPlugin", plugin);
     PyxPreferences::SetDebugModeEnabled(true);
     Run(0.1f);
-    EXPECT_EQ(std::exchange(calls, {}),
-              R"(setPublisherSignals {"halvern_version":"9.9"}; setSdkParameter enable_self_attribution_tracking true; )"
-              "setSdkParameter tcf_mode 2; setTestMode off; setVerboseLogging on; "
-              "setSdkParameter diagnostic_sampling_percentage 100; initialize; ");
+    EXPECT_EQ(
+        std::exchange(calls, {}),
+        R"(setPublisherSignals {"halvern_version":"9.9"}; setSdkParameter enable_self_attribution_tracking true; )"
+        "setSdkParameter tcf_mode 2; setTestMode off; setVerboseLogging on; "
+        "setSdkParameter diagnostic_sampling_percentage 100; initialize; ");
 
     PyxSdk::Initialize(Ostrel::PYX::PyxSdkInitializationMode::Standalone, true, {{"a", "b"}}, {});
-    EXPECT_EQ(calls, "setSdkParameter enable_self_attribution_tracking true; setSdkParameter a b; setSdkParameter tcf_mode 1; ");
+    EXPECT_EQ(
+        calls,
+        "setSdkParameter enable_self_attribution_tracking true; setSdkParameter a b; setSdkParameter tcf_mode 1; ");
 }
 
 TEST_F(PyxSdkTest, ABadEventIsLoggedAndTheNextStillArrives) {
@@ -59,8 +63,10 @@ TEST_F(PyxSdkTest, ABadEventIsLoggedAndTheNextStillArrives) {
 }
 
 TEST_F(PyxSdkTest, NumbersMayComeAsText) {
-    const Json event = ParseJson(R"({"a": "12", "b": " 1,200 ", "c": 1.5, "d": "x", "e": 3e9, "f": null, "g": "-2e1"})");
-    for (const auto& [key, value] : {std::pair{"a", 12}, {"b", 1200}, {"c", -1}, {"d", -1}, {"e", -1}, {"f", -1}, {"g", -20}, {"h", -1}})
+    const Json event =
+        ParseJson(R"({"a": "12", "b": " 1,200 ", "c": 1.5, "d": "x", "e": 3e9, "f": null, "g": "-2e1"})");
+    for (const auto& [key, value] :
+         {std::pair{"a", 12}, {"b", 1200}, {"c", -1}, {"d", -1}, {"e", -1}, {"f", -1}, {"g", -20}, {"h", -1}})
         EXPECT_EQ(PyxSdkUtils::GetIntFromDictionary(event, key, -1), value) << key;
     EXPECT_EQ(PyxAdInfo::From({{"revenue", "0.25"}}).Revenue, 0.25);
 }
@@ -82,7 +88,8 @@ TEST_F(PyxSdkTest, ImpressionsStayOnTheLibrarysThreadWhileTheMainOneWorks) {
         offMain += std::this_thread::get_id() != main;
         PyxLogger::LogDebug("impression");
     });
-    for (int i = 0; i < count; ++i) HouseAds::Instance->Emit(R"({"name": "OnRewardedAdImpressionEvent", "revenue": 1})");
+    for (int i = 0; i < count; ++i)
+        HouseAds::Instance->Emit(R"({"name": "OnRewardedAdImpressionEvent", "revenue": 1})");
     Run(0.02f);
     for (int i = 0; i < 50; ++i) {
         PyxSdkCallbacks::Rewarded.OnAdImpression.Add("passing", [](auto&) {});

@@ -21,11 +21,18 @@ TEST_F(SignalsTest, MembersComeInOrderAndTheHistoryOutlivesARestart) {
     const auto first = Signals();
     EXPECT_EQ(first.dump(), PyxSdk::LogSdkDebugInfo());
     EXPECT_FALSE(first.contains("prev_session_start_date"));
-    for (const auto& [key, value] : {std::pair{"play_time", 1}, {"game_count_success", 1}, {"count_req", 3}, {"rv_load_index", 3}, {"has_skip_prior_rv", 1}, {"is_premium", 1}})
+    for (const auto& [key, value] : {std::pair{"play_time", 1},
+                                     {"game_count_success", 1},
+                                     {"count_req", 3},
+                                     {"rv_load_index", 3},
+                                     {"has_skip_prior_rv", 1},
+                                     {"is_premium", 1}})
         EXPECT_EQ(first[key], value) << key;
     auto record = first["last_x_session_desc"][1];
     for (const char* varying : {"crea_id", "review_crea_id", "date"}) EXPECT_TRUE(record.erase(varying));
-    EXPECT_EQ(record.dump(), R"({"placement":"rv","ad_network":"PYX","cpm":0.012,"duration":2,"is_shown":1,"is_clicked":1,"is_skipped":1})");
+    EXPECT_EQ(
+        record.dump(),
+        R"({"placement":"rv","ad_network":"PYX","cpm":0.012,"duration":2,"is_shown":1,"is_clicked":1,"is_skipped":1})");
 
     Start();
     const auto second = Signals();
@@ -41,7 +48,8 @@ TEST_F(SignalsTest, MembersComeInOrderAndTheHistoryOutlivesARestart) {
                     "purchase_since_install is_premium contextsdk_signals ");
     EXPECT_EQ(second["prev_x_session_desc"], first["last_x_session_desc"]);
     EXPECT_EQ(second["prev_session_start_date"], first["session_start_date"]);
-    for (const char* key : {"qel_user_id", "install_date", "rev_gen_since_install", "rv_click_count_since_install", "rv_count_since_install", "game_count_since_install"})
+    for (const char* key : {"qel_user_id", "install_date", "rev_gen_since_install", "rv_click_count_since_install",
+                            "rv_count_since_install", "game_count_since_install"})
         EXPECT_EQ(second[key], first[key]) << key;
     EXPECT_EQ(second["rev_gen"]["rv"], 0);
     EXPECT_EQ(second["app_open_count_since_install"], 2);
@@ -61,11 +69,13 @@ TEST_F(SignalsTest, WithdrawnConsentCountsAtOnce) {
 
 TEST_F(SignalsTest, TheRunKeepsItsLastTwentyAdsAndTheInstallItsFirst) {
     Create();
-    for (const char* key : {"first_ad_sessions_key", "prev_ad_session_key", "total_ads_revenue_key", "attribution_data_key"})
+    for (const char* key :
+         {"first_ad_sessions_key", "prev_ad_session_key", "total_ads_revenue_key", "attribution_data_key"})
         Preferences::Instance->SetString(key, R"([{"Cpm": "damaged"}])");
     Start(true);
     AnalyticsService& analytics = *AnalyticsService::Instance;
-    for (int i = 2; i < 25; ++i) analytics.TrackAd(AdFormat::Interstitial, Moment::loaded, {std::to_string(i), "net", std::to_string(i)});
+    for (int i = 2; i < 25; ++i)
+        analytics.TrackAd(AdFormat::Interstitial, Moment::loaded, {std::to_string(i), "net", std::to_string(i)});
     analytics.TrackImpression({AdFormat::Interstitial, 0.5});
     analytics.notices.OnAdIncident.Raise({"X,USER_DEFINED_APP", "puzzle", "", "Interstitial"});
     analytics.notices.OnAdIncident.Raise({"USER_DEFINED_APP", "UNKNOWN", "", "Interstitial"});
@@ -89,7 +99,8 @@ TEST_F(SignalsTest, TheRunKeepsItsLastTwentyAdsAndTheInstallItsFirst) {
 TEST_F(SignalsTest, TextForms) {
     using namespace std::chrono;
     EXPECT_EQ(DateTimeExtension::ToIsoFormat(sys_days(2024y / 3 / 5) + 7h + 8min + 9010ms), "2024-03-05T07:08:09.010Z");
-    EXPECT_EQ(PyxDictionaryConverter::ConvertValues({{"a", "TRUE"}, {"b", "42"}, {"c", "2.0"}, {"d", "x"}}).dump(), R"({"a":true,"b":42,"c":2.0,"d":"x"})");
+    EXPECT_EQ(PyxDictionaryConverter::ConvertValues({{"a", "TRUE"}, {"b", "42"}, {"c", "2.0"}, {"d", "x"}}).dump(),
+              R"({"a":true,"b":42,"c":2.0,"d":"x"})");
 }
 
 }  // namespace

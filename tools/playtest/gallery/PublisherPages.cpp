@@ -10,7 +10,8 @@
 namespace {
 
 Driver& Launch(Gallery& gallery) {
-    Driver& driver = gallery.Launch(DriverOptions::Start::emptyScene, [](DriverOptions& options) { options.scene.debugMenu = true; });
+    Driver& driver = gallery.Launch(DriverOptions::Start::emptyScene,
+                                    [](DriverOptions& options) { options.scene.debugMenu = true; });
     driver.Run(0.2f);
     return driver;
 }
