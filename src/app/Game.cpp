@@ -5,6 +5,7 @@
 #include "app/Version.h"
 #include "content/Content.h"
 #include "content/bombs/BombSets.h"
+#include "economy/ads/AdsSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
 #include "framework/analytics/EconomyItemData.h"
@@ -27,11 +28,11 @@ Game::Game(GameOptions given) : options(std::move(given)), engine(Named(options.
     engine.Add<ActiveSceneSettings>(options.scene);
     engine.Add<PublisherSdk>(Ostrel::SdkSettings{options.remoteConfig, options.scene.chinaEdition});
     engine.Add<Content>();
-    // TODO(#5): give it .adsRemoved = a function that reads the game's adsRemoved state.
     engine.Add<Publisher>(std::make_unique<PublisherScreens>(),
                           Ostrel::PublisherOptions{.adLibrary = options.scene.adLibrary,
                                                    .withMediation = options.scene.adMediation,
-                                                   .debugMenu = options.scene.debugMenu});
+                                                   .debugMenu = options.scene.debugMenu,
+                                                   .adsRemoved = AdsSystem::adsRemoved});
 
     EconomyItemData::Serve();
 
