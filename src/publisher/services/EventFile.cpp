@@ -5,6 +5,7 @@
 #include "engine/storage/Disk.h"
 
 #include <fstream>
+#include <utility>
 
 namespace Ostrel {
 
