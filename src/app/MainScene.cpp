@@ -11,6 +11,13 @@
 #include "economy/wallet/MenuCurrency.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "features/daily/DailyRewardsManager.h"
+#include "features/daily/MenuDailyRewards.h"
+#include "features/fortune/FortuneManager.h"
+#include "features/fortune/MenuFortune.h"
+#include "features/patrol/MenuPatrolQuickEarnings.h"
+#include "features/patrol/MenuPatrolRewards.h"
+#include "features/patrol/PatrolRewardsManager.h"
 #include "features/tasks/TaskCenterManager.h"
 #include "framework/analytics/AnalyticManager.h"
 #include "framework/audio/AmbientManager.h"
@@ -32,6 +39,12 @@
 #include "gameplay/progress/ProgressManager.h"
 #include "gameplay/view/CameraManager.h"
 #include "gameplay/view/HandsLogic.h"
+#include "tournaments/MenuTournament.h"
+#include "tournaments/MenuTournamentRankRewards.h"
+#include "tournaments/MenuTournamentResults.h"
+#include "tournaments/MenuTournamentRules.h"
+#include "tournaments/NicknameGenerator.h"
+#include "tournaments/TournamentManager.h"
 #include "ui/frame/CardsLogic.h"
 #include "ui/frame/MenuBuyPopup.h"
 #include "ui/frame/MenuInfo.h"
@@ -93,6 +106,11 @@ void AddGameplay(Node& root) {
 /// After the economy: on a new day the ad rules must read yesterday's counts before the ad rewards reset them.
 void AddFeatures(Node& root) {
     root.AddChild("TaskCenterManager").Add<TaskCenterManager>();
+    root.AddChild("DailyRewardsManager").Add<DailyRewardsManager>();
+    root.AddChild("PatrolRewardsManager").Add<PatrolRewardsManager>();
+    root.AddChild("FortuneManager").Add<FortuneManager>();
+    root.AddChild("NicknameGenerator").Add<NicknameGenerator>();
+    root.AddChild("TournamentManager").Add<TournamentManager>();
 }
 
 /// What every other screen stands on.
@@ -114,7 +132,16 @@ void AddLevelMenus(Node& root) {
 
 void AddEconomyMenus([[maybe_unused]] Node& root) {}
 
-void AddFeatureMenus([[maybe_unused]] Node& root) {}
+void AddFeatureMenus(Node& root) {
+    MenuScreen::Add<MenuDailyRewards>(root, "MenuDailyRewards");
+    MenuScreen::Add<MenuPatrolRewards>(root, "MenuPatrolRewards");
+    MenuScreen::Add<MenuPatrolQuickEarnings>(root, "MenuPatrolQuickEarnings");
+    MenuScreen::Add<MenuFortune>(root, "MenuFortune");
+    MenuScreen::Add<MenuTournament>(root, "MenuTournament");
+    MenuScreen::Add<MenuTournamentRankRewards>(root, "MenuTournamentRankRewards");
+    MenuScreen::Add<MenuTournamentRules>(root, "MenuTournamentRules");
+    MenuScreen::Add<MenuTournamentResults>(root, "MenuTournamentResults");
+}
 
 void AddHomeMenus(Node& root) {
     MenuScreen::Add<MenuHomeProgress>(root, "MenuHomeProgress");

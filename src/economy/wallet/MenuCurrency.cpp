@@ -3,6 +3,9 @@
 #include "economy/shop/ShopManager.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/ui/Label.h"
+#include "features/daily/MenuDailyRewards.h"
+#include "features/patrol/MenuPatrolQuickEarnings.h"
+#include "features/patrol/MenuPatrolRewards.h"
 #include "framework/data/DataUser.h"
 #include "framework/data/UnlockType.h"
 #include "framework/events/EventsManager.h"
@@ -87,9 +90,9 @@ void MenuCurrency::SelectAdd([[maybe_unused]] ShopFocusType section) {
 }
 
 void MenuCurrency::HideAllPopups() {
-    // TODO(#8): MenuPatrolQuickEarnings::Instance->HideMenu();
-    // TODO(#8): MenuPatrolRewards::Instance->HideMenu();
-    // TODO(#8): MenuDailyRewards::Instance->HideMenu();
+    MenuPatrolQuickEarnings::Instance->HideMenu();
+    MenuPatrolRewards::Instance->HideMenu();
+    MenuDailyRewards::Instance->HideMenu();
     // TODO(#8): MenuTaskCenter::Instance->HideMenu();
     // TODO(#8): MenuPackRewards::Instance->HideMenu();
     // TODO(#8): MenuAdsRewards::Instance->HideMenu();

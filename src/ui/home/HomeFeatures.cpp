@@ -1,12 +1,20 @@
 #include "ui/home/HomeFeatures.h"
 
 #include "engine/core/Enum.h"
+#include "features/daily/DailyRewardsManager.h"
+#include "features/daily/MenuDailyRewards.h"
+#include "features/fortune/FortuneManager.h"
+#include "features/fortune/MenuFortune.h"
+#include "features/patrol/MenuPatrolRewards.h"
+#include "features/patrol/PatrolRewardsManager.h"
 #include "features/tasks/TaskCenterManager.h"
 #include "framework/config/BonusLevelsConfig.h"
 #include "framework/config/ChainOffersConfig.h"
 #include "framework/config/TalentsConfig.h"
 #include "framework/config/TournamentConfig.h"
 #include "framework/data/DataUser.h"
+#include "tournaments/MenuTournament.h"
+#include "tournaments/TournamentManager.h"
 
 int& HomeFeatures::Status(UnlockType type) {
     return DataUser::data->unlockStatus[type];
@@ -28,12 +36,8 @@ bool HomeFeatures::IsReady(UnlockType type) {
     case UnlockType::level_chests:
         // TODO(#8): ready = ChestStageManager::Instance->ChestAvailableToOpen();
         break;
-    case UnlockType::daily_rewards:
-        // TODO(#8): ready = DailyRewardsManager::Instance->AnyDailyRewardReady();
-        break;
-    case UnlockType::patrol_rewards:
-        // TODO(#8): ready = PatrolRewardsManager::Instance->AnyPatrolRewardReady();
-        break;
+    case UnlockType::daily_rewards: ready = DailyRewardsManager::AnyDailyRewardReady(); break;
+    case UnlockType::patrol_rewards: ready = PatrolRewardsManager::AnyPatrolRewardReady(); break;
     case UnlockType::task_center: ready = TaskCenterManager::AnyTasksReady(); break;
     case UnlockType::pack_rewards:
         // TODO(#8): ready = PackRewardsManager::Instance->AnyPackReady();
@@ -44,18 +48,14 @@ bool HomeFeatures::IsReady(UnlockType type) {
     case UnlockType::ads_rewards:
         // TODO(#8): ready = AdsRewardsManager::Instance->AnyAdsRewardReady();
         break;
-    case UnlockType::fortune_wheel:
-        // TODO(#8): ready = FortuneManager::Instance->AnySpinReady();
-        break;
+    case UnlockType::fortune_wheel: ready = FortuneManager::AnySpinReady(); break;
     case UnlockType::chain_offers:
         // TODO(#8): ready = ChainOffersManager::Instance->AnyChainReady();
         break;
     case UnlockType::bonus_levels:
         // TODO(#8): ready = BonusLevelsManager::Instance->AnyBonusReady();
         break;
-    case UnlockType::tournaments:
-        // TODO(#9): ready = TournamentManager::Instance->AnyRankRewardReady();
-        break;
+    case UnlockType::tournaments: ready = TournamentManager::AnyRankRewardReady(); break;
     case UnlockType::nav_shop:
         // TODO(#7): ready = MenuShop::Instance->NeedToHighlight();
         break;
@@ -78,12 +78,8 @@ void HomeFeatures::Open(UnlockType type) {
     case UnlockType::level_chests:
         // TODO(#8): MenuChestsStage::Instance->ShowMenu();
         break;
-    case UnlockType::daily_rewards:
-        // TODO(#8): MenuDailyRewards::Instance->ShowMenu();
-        break;
-    case UnlockType::patrol_rewards:
-        // TODO(#8): MenuPatrolRewards::Instance->ShowMenu();
-        break;
+    case UnlockType::daily_rewards: MenuDailyRewards::Instance->ShowMenu(); break;
+    case UnlockType::patrol_rewards: MenuPatrolRewards::Instance->ShowMenu(); break;
     case UnlockType::task_center:
         // TODO(#8): MenuTaskCenter::Instance->ShowMenu();
         break;
@@ -96,9 +92,7 @@ void HomeFeatures::Open(UnlockType type) {
     case UnlockType::ads_rewards:
         // TODO(#8): MenuAdsRewards::Instance->ShowMenu();
         break;
-    case UnlockType::fortune_wheel:
-        // TODO(#8): MenuFortune::Instance->ShowMenu();
-        break;
+    case UnlockType::fortune_wheel: MenuFortune::Instance->ShowMenu(); break;
     case UnlockType::special_offers:
         // TODO(#8): MenuSpecialOffers::Instance->ShowMenu(-1);
         break;
@@ -108,9 +102,7 @@ void HomeFeatures::Open(UnlockType type) {
     case UnlockType::bonus_levels:
         // TODO(#8): MenuBonusLevels::Instance->ShowMenu();
         break;
-    case UnlockType::tournaments:
-        // TODO(#9): MenuTournament::Instance->ShowMenu();
-        break;
+    case UnlockType::tournaments: MenuTournament::Instance->ShowMenu(); break;
     default: break;
     }
 }

@@ -20,6 +20,9 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/view/CameraManager.h"
 #include "publisher/facade/OstrelGlimt.h"
+#include "tournaments/MenuTournament.h"
+#include "tournaments/MenuTournamentResults.h"
+#include "tournaments/TournamentManager.h"
 #include "ui/frame/HighlightItem.h"
 #include "ui/frame/LocConstants.h"
 #include "ui/frame/MenuInfo.h"
@@ -47,7 +50,7 @@ bool IsAvailable(UnlockType type) {
 /// True if last week's results were due, and are now on show.
 bool ShowTournamentResults() {
     bool opened = false;
-    // TODO(#9): opened = MenuTournamentResults::Instance->ShowMenu();
+    opened = MenuTournamentResults::Instance->ShowMenu();
     return opened;
 }
 
@@ -144,9 +147,9 @@ void MenuHome::RefreshOfferTimer() {
 void MenuHome::RefreshTournament() {
     int place = 0;
     if (TimeManager::Instance->IsTimeSyncedRaw()) {
-        // TODO(#9): TournamentManager::Instance->SyncData(TimeManager::Instance->CurDate());
-        // TODO(#9): TournamentManager::Instance->SyncPlayers(-1);
-        // TODO(#9): place = TournamentManager::Instance->PlayerPos() + 1;
+        TournamentManager::SyncData(TimeManager::Instance->CurDate());
+        TournamentManager::Instance->SyncPlayers(-1);
+        place = TournamentManager::Instance->PlayerPos() + 1;
     }
     objTournamentsPos->SetActive(place > 0);
     text_tournaments_pos->SetText(place > 0 ? std::to_string(place) : "");
@@ -180,7 +183,7 @@ bool MenuHome::ShowNextHint() {
         return true;
     }
     bool leagueOpen = false;
-    // TODO(#9): leagueOpen = MenuTournament::Instance->IsShow();
+    leagueOpen = MenuTournament::Instance->IsShow();
     return !leagueOpen && Status(tournaments) == HomeFeatures::seen && HomeFeatures::IsReady(tournaments) &&
            ShowHint(tournaments, "help_tournaments1", HomeFeatures::seen);
 }

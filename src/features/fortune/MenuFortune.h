@@ -1,0 +1,36 @@
+#pragma once
+
+#include "features/FeatureScreen.h"
+
+class CountdownLabel;
+class MenuFortuneWheel;
+class PushButton;
+
+/// The fortune wheel with its two ways to spin.
+class MenuFortune : public FeatureScreen, public SingleInstance<MenuFortune> {
+public:
+    MenuFortune() : FeatureScreen(UnlockType::fortune_wheel) {}
+
+    void ShowMenu();
+    void HideMenu();
+    /// Nothing while the wheel turns.
+    void RefreshMenu();
+    /// The player cannot leave until the wheel has stopped on `target`.
+    void BeginFortuneSpin(int target, std::function<void()> onStop);
+    const MenuFortuneWheel& wheel() const { return *fortuneWheel; }
+
+private:
+    void Build() override;
+    void OnEnabled() override;
+    void RefreshButtons();
+    void HideButtons();
+    void SelectSpin();
+    void SelectSpinAds();
+    void SelectClose();
+
+    Ref<MenuFortuneWheel> fortuneWheel;
+    Ref<CountdownLabel> textRewardsRefresh;
+    Ref<Label> textSpinInfo, textSpinAction, textAdsInfo;
+    Ref<PushButton> butSpin;
+    Ref<Node> textDone, objButSpin, objButFree, objBackButton;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "framework/data/DataFortune.h"
+
+class Widget;
+
+/// The turning disc with its ten prize cards. Angles are degrees anticlockwise; slice 0 is at the top at 0.
+class MenuFortuneWheel : public Component {
+public:
+    static constexpr int sliceMaxCount = DataFortune::sliceCount;
+    static constexpr float sliceAngle = 360.0f / sliceMaxCount;
+
+    /// Adds the whole wheel, with its stand and pointer.
+    static MenuFortuneWheel& Build(Widget area);
+
+    /// Lays out today's prizes, and marks those that were won.
+    void RefreshWheel();
+    void SpinWheel(int target, std::function<void()> onStop);
+    bool IsSpin() const { return enabled(); }
+    /// The slice under the pointer.
+    int TopSlice() const;
+
+private:
+    struct MenuFortuneWheelSlice {
+        Ref<Node> holder;  ///< Rides round with the disc, and stays upright.
+        Ref<Node> rewardTransform, imgMark;
+        bool taken = false;
+    };
+
+    void OnCreated() override { SetEnabled(false); }
+    void OnFrame() override;
+    void Pose();
+    void PlayStep();
+
+    std::array<MenuFortuneWheelSlice, sliceMaxCount> slices;
+    Ref<Node> pointer;
+    std::function<void()> stopped;
+    float curRotate = 0, startRotate = 0, tarRotate = 0;
+    float lerp = 0;
+    float pitch = 1;
+    float pointerKick = 0;  ///< 1 at a tick, dying away.
+};

@@ -1,0 +1,114 @@
+#include "features/patrol/MenuPatrolRewards.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "features/patrol/MenuPatrolQuickEarnings.h"
+#include "features/patrol/PatrolRewardsManager.h"
+#include "framework/analytics/AnalyticManager.h"
+#include "framework/audio/AmbientManager.h"
+#include "framework/events/EventsManager.h"
+#include "framework/time/TimeManager.h"
+#include "framework/utils/NumberCalculator.h"
+#include "framework/utils/NumberFormat.h"
+#include "ui/frame/CardsLogic.h"
+#include "ui/frame/LocConstants.h"
+#include "ui/home/MenuHelp.h"
+#include "ui/home/MenuHome.h"
+#include "ui/kit/ProgressBar.h"
+
+namespace {
+
+using Patrol = PatrolRewardsManager;
+
+constexpr int claimStep = 1;  ///< Of the tutorial.
+
+}  // namespace
+
+void MenuPatrolRewards::OnEnabled() {
+    Listen(this, EventName::TimeSyncDone, &MenuPatrolRewards::OnTimeSynced);
+}
+
+void MenuPatrolRewards::OnTimeSynced(bool synced) {
+    if (!synced) return;
+    isTimeSynced = true;
+    RefreshMenu();
+}
+
+void MenuPatrolRewards::ShowMenu() {
+    if (!Open()) return;
+    AmbientManager::Instance->LowPass(true);
+    RefreshMenu();
+    AnalyticManager::SetActivePlacement(PlacementType::PatrolRewards);
+    isTimeSynced = TimeManager::Instance->VerifyTimeSync();
+}
+
+void MenuPatrolRewards::HideMenu() {
+    if (!Close()) return;
+    CardsLogic::RevertAllCards(node());
+    if (MenuHelp::Instance->HandTarget() == &but_claim->rect()) MenuHelp::Instance->HideHelp();
+    AmbientManager::Instance->LowPass(false);
+    AnalyticManager::SetActivePlacement(PlacementType::Home);
+}
+
+void MenuPatrolRewards::SelectClose() {
+    Sound(SndInterface::click_close);
+    HideMenu();
+    ReturnHome();
+}
+
+void MenuPatrolRewards::RefreshMenu() {
+    if (!isShow) return;
+    auto perHour = [](double amount) { return NumberFormat::FormatValue(amount) + '/' + LocConstants::Hour(); };
+    text_reward_cash->SetText(perHour(NumberCalculator::CoinsPerHour(-1)));
+    text_reward_exp->SetText(perHour(Patrol::ExpPerHour()));
+    but_quick->SetInteractable(Patrol::QuickPatrolRewardReady());
+    text_but_quick->SetTerm(Patrol::QuickPatrolRewardReady() ? "patrol_quick" : "patrol_no_quick");
+    RefreshRewards();
+    RefreshTimer();
+}
+
+void MenuPatrolRewards::OnFrame() {
+    if (isShow && (timer += TimeManager::DeltaTime()) >= timerRefresh) RefreshTimer();
+}
+
+void MenuPatrolRewards::RefreshTimer() {
+    timer = 0;
+    if (Patrol::rewardTime() != shownPeriods) RefreshRewards();
+    const float elapsed = Patrol::Elapsed();
+    const bool earned = elapsed >= Patrol::periodSeconds;
+    slider_patrol->SetValue(elapsed / Patrol::daySeconds);
+    but_claim->SetInteractable(earned);
+    if (elapsed < 0) {
+        text_patrol_time->SetText(LocConstants::Offline());
+        return text_but_claim->SetText(LocConstants::Offline());
+    }
+    text_patrol_time->SetText(elapsed >= Patrol::daySeconds ? Highlighted(Tr("patrol_time_max"))
+                                                            : NumberFormat::FormatTime(elapsed));
+    text_but_claim->SetText(earned ? Tr("patrol_claim")
+                                   : NumberFormat::FormatTime(Patrol::periodSeconds + 1 - elapsed));
+}
+
+void MenuPatrolRewards::RefreshRewards() {
+    shownPeriods = Patrol::rewardTime();
+    Patrol::PatrolRewards(Patrol::PatrolRewardType::patrol).Preview(*rewardTransform);
+    objNothingYet->SetActive(shownPeriods < 1);
+    MenuHome::Instance->RefreshHighlights();
+    if (TutorialStep() != claimStep) return;
+    MenuHelp::Instance->HideHelp();
+    if (shownPeriods < 1) return FinishTutorialStep(claimStep);
+    if (!MenuPatrolQuickEarnings::Instance->IsShow())
+        MenuHelp::Instance->ShowHelp(HelpType::rightHand, but_claim->rect());
+}
+
+void MenuPatrolRewards::SelectClaim() {
+    if (Patrol::Elapsed() <= Patrol::periodSeconds) return Sound(SndInterface::click_locked);
+    Sound(SndInterface::click_select);
+    Patrol::ClaimPatrol();
+    FinishTutorialStep(claimStep);
+}
+
+void MenuPatrolRewards::SelectQuickEarnings() {
+    if (TutorialStep() == claimStep) MenuHelp::Instance->HideHelp();
+    Sound(SndInterface::click_select);
+    MenuPatrolQuickEarnings::Instance->ShowMenu();
+}

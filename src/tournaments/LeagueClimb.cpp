@@ -1,0 +1,89 @@
+#include "tournaments/LeagueClimb.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/locale/Localization.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/data/DataTournaments.h"
+#include "framework/utils/NumberCalculator.h"
+#include "tournaments/LeagueTexts.h"
+#include "tournaments/TournamentItem.h"
+#include "tournaments/TournamentManager.h"
+
+namespace {
+
+constexpr double bigGain = 50;
+constexpr float longClimb = 2, shortClimb = 0.5f;  ///< Seconds.
+constexpr float scrollChase = 7;                   ///< Per second.
+constexpr float settled = 9;                       ///< Units from rest.
+
+}  // namespace
+
+void LeagueClimb::Prepare() {
+    initScore = DataTournaments::data->score;
+}
+
+void LeagueClimb::Reset() {
+    objTable->SetActive(false);
+    SetEnabled(false);
+}
+
+void LeagueClimb::Climb(bool isTimeSynced, std::function<void()> onDone) {
+    objTable->SetActive(true);
+    objRows->SetActive(isTimeSynced);
+    imgLeague->sprite = LeagueTexts::Badge(DataTournaments::data->rank);
+    textLeague->SetText(LeagueTexts::Name(DataTournaments::data->rank));
+    objOffline->SetActive(!isTimeSynced);
+    textPosition->SetText("");
+    if (!isTimeSynced) return onDone();
+
+    done = std::move(onDone);
+    tarScore = DataTournaments::data->score;
+    timer = 0;
+    delay = tarScore - initScore > bigGain ? longClimb : shortClimb;
+    ShowScore(initScore);
+    scrolledPos = float(shownPos);
+    PlaceRows();
+    Log::Debug("SET POS FORCE PLAYER: {}", shownPos);
+    SetEnabled(true);
+}
+
+void LeagueClimb::OnFrame() {
+    timer += Time::deltaTime();
+    const int before = shownPos;
+    ShowScore(NumberCalculator::Lerp(initScore, tarScore, timer / delay));
+    if (tarScore > initScore && timer < delay) AudioManager::Instance->Play(SndCurrency::generic_collect);
+    if (shownPos != before) {
+        Platform::Instance->Pulse(Haptic::heavy);
+        AudioManager::Instance->Play(SndInterface::new_level);
+        Log::Debug("SET POS: {}", shownPos);
+    }
+    scrolledPos = Lerp(scrolledPos, float(shownPos), Time::unscaledDeltaTime() * scrollChase);
+    const bool finished = timer > delay && std::abs(scrolledPos - float(shownPos)) * opponentsOffset <= settled;
+    if (finished) scrolledPos = float(shownPos);
+    PlaceRows();
+    if (!finished) return;
+    SetEnabled(false);
+    std::exchange(done, nullptr)();
+}
+
+void LeagueClimb::ShowScore(double score) {
+    TournamentManager::Instance->SyncPlayers(int(score));
+    shownPos = TournamentManager::Instance->PlayerPos();
+    playerItem->ForcePlayer();
+    if (shownPos == 0) textPosition->SetText(Tr("tournaments_first"));
+}
+
+void LeagueClimb::PlaceRows() {
+    const int count = int(TournamentManager::Instance->Players().size());
+    int pos = int(std::lround(scrolledPos)) - int(opponents.size()) / 2;
+    for (TournamentItem* row : opponents) {
+        row->node().SetActive(pos >= 0 && pos < count && pos != shownPos);
+        if (row->node().active()) row->RefreshItem(pos);
+        row->rect().SetAnchoredPosition({0, (scrolledPos - float(pos++)) * opponentsOffset});
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "features/FeatureScreen.h"
+
+class CountdownLabel;
+class ScrollView;
+class TournamentItem;
+
+/// The league's table with its zones, the season, and the time left in the week.
+class MenuTournament : public FeatureScreen, public SingleInstance<MenuTournament> {
+public:
+    MenuTournament() : FeatureScreen(UnlockType::tournaments) {}
+
+    void ShowMenu();
+    void HideMenu();
+    void RefreshMenu();
+    void RefreshHighlights();
+
+private:
+    void Build() override;
+    void OnEnabled() override;
+    void RefreshTable();
+    void SelectClose();
+    void SelectRankRewards();
+    void SelectTournamentsInfo();
+
+    std::array<Ref<TournamentItem>, 50> playerItems;
+    std::array<Ref<Node>, 3> objRankChange;  ///< Heading the places that promote, stay and are relegated.
+    Ref<Image> objRank;
+    Ref<Label> textLeague, textHeader, textEnds;
+    Ref<CountdownLabel> textTimer;
+    Ref<Node> objOffline, highlight;
+    Ref<ScrollView> scrollRect;
+};

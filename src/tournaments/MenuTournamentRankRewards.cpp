@@ -1,0 +1,76 @@
+#include "tournaments/MenuTournamentRankRewards.h"
+
+#include "engine/core/Log.h"
+#include "engine/locale/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/data/DataTournaments.h"
+#include "tournaments/LeagueTexts.h"
+#include "tournaments/MenuTournament.h"
+#include "tournaments/MenuTournamentResults.h"
+#include "ui/frame/CardsLogic.h"
+#include "ui/frame/CountdownLabel.h"
+#include "ui/home/MenuHelp.h"
+
+namespace {
+
+constexpr int claimStep = 2;  ///< Of the tutorial.
+
+}  // namespace
+
+void MenuTournamentRankRewards::ShowMenu() {
+    if (Open()) RefreshMenu();
+}
+
+void MenuTournamentRankRewards::HideMenu() {
+    if (!Close()) return;
+    CardsLogic::RevertAllCards(node());
+    MenuHelp::Instance->HideHelp();
+    MenuTournament::Instance->RefreshHighlights();
+}
+
+void MenuTournamentRankRewards::SelectClose() {
+    Sound(SndInterface::click_close);
+    HideMenu();
+}
+
+void MenuTournamentRankRewards::RefreshMenu() {
+    if (!isShow) return;
+    std::optional<int> firstReady;
+    for (int id = 0; id < int(rankRewards.size()); ++id) {
+        const TournamentRankRewardsItem& item = rankRewards[id];
+        const TaskState state = TournamentManager::GetRankRewardState(id);
+        const bool topAhead = id + 1 == TournamentManager::topLeague && state == TaskState::active;
+        const std::string info = Tr(fmt::format("tournaments_rank_rewards{}", topAhead ? 3 : int(state)));
+        item.textInfo->SetText(Replaced(info, "%", LeagueTexts::Name(id + 1)));
+        item.button->SetInteractable(state == TaskState::ready);
+        Dress(item, state);
+        TournamentManager::RankRewards(id).Preview(*item.rewardTransform);
+        if (state == TaskState::ready && !firstReady) firstReady = id;
+    }
+    RectTransform& focus =
+        rankRewards[firstReady.value_or(std::max(0, DataTournaments::data->rank - 1))].button->rect();
+    scrollRect->rect().LayOut();
+    scrollRect->CenterOn(focus);
+    MenuHelp::Instance->HideHelp();
+    if (firstReady && TutorialStep() == claimStep && !MenuTournamentResults::Instance->IsShow()) {
+        MenuHelp::Instance->ShowHelp(HelpType::leftHand, focus);
+    }
+
+    const std::string nextRewardInfo = Tr("tournaments_rewards_reset") + ": <color=yellow>";
+    Log::Debug("REFRESH MENU RANKI REWARDS INFO: {}", nextRewardInfo);
+    textTimer->Follow(TimerType::tournament_reset_rewards, nextRewardInfo);
+}
+
+void MenuTournamentRankRewards::RankRewardsAction(int id) {
+    MenuHelp::Instance->HideHelp();
+    Sound(SndInterface::click_select);
+    TournamentManager::ClaimRankReward(id);
+}
+
+void MenuTournamentRankRewards::RewardClaimed() {
+    FinishTutorialStep(claimStep);
+    RefreshMenu();
+}

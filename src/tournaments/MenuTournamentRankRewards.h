@@ -1,0 +1,36 @@
+#pragma once
+
+#include "features/FeatureScreen.h"
+#include "tournaments/TournamentManager.h"
+
+class CountdownLabel;
+class Panel;
+class ScrollView;
+
+/// The rewards for reaching each league, which can be earned once in a season.
+class MenuTournamentRankRewards : public FeatureScreen, public SingleInstance<MenuTournamentRankRewards> {
+public:
+    MenuTournamentRankRewards() : FeatureScreen(UnlockType::tournaments) {}
+
+    void ShowMenu();
+    void HideMenu();
+    void RefreshMenu();
+    void RewardClaimed();
+
+private:
+    struct TournamentRankRewardsItem {
+        Ref<Panel> imgCard;
+        Ref<Button> button;
+        Ref<Label> textInfo;
+        Ref<Node> rewardTransform, imgMark, objReady;
+    };
+
+    void Build() override;
+    void Dress(const TournamentRankRewardsItem& item, TaskState state);
+    void RankRewardsAction(int id);
+    void SelectClose();
+
+    std::array<TournamentRankRewardsItem, TournamentManager::rankRewardCount> rankRewards;
+    Ref<CountdownLabel> textTimer;
+    Ref<ScrollView> scrollRect;
+};

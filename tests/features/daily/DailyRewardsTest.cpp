@@ -1,0 +1,47 @@
+#include "features/daily/DailyRewardsManager.h"
+
+#include "framework/data/SaveComponents.h"
+#include "playtest/Driver.h"
+#include "playtest/Unlocks.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// It starts on a Wednesday.
+struct DailyRewardsTest : testing::Test {
+    Driver driver{{.start = DriverOptions::Start::home, .prepare = Unlocks::All}};
+};
+
+TEST_F(DailyRewardsTest, CardsAndChestsFollowTheTables) {
+    using Manager = DailyRewardsManager;
+    EXPECT_EQ(Manager::DailyItemReward(0).lines, RewardBundle().Gems(50).lines);
+    EXPECT_EQ(Manager::ChestRewards(2).lines, RewardBundle().Gems(70).Keys(KeyType::simple, 1).lines);
+    EXPECT_EQ(Manager::ChestRewards(4).lines, RewardBundle().Coins(100).Keys(KeyType::super, 1).lines);
+    DataTime::data->days_activity[1] = true;
+    EXPECT_EQ(Manager::DailyItemReward(Manager::sunday).AmountOf(GameCurrencyType::gems), 75);
+    DataTime::data->days_active = 14;
+    EXPECT_EQ(Manager::DailyItemReward(5).lines, RewardBundle().Keys(KeyType::super, 1).lines);
+}
+
+TEST_F(DailyRewardsTest, AClaimOutlastsMidnightAndPaysItsOwnDayOnce) {
+    const int keys = DataShop::data->keys_simple_case;
+    driver.Tap("MenuHome/daily_rewards");
+    driver.Tap("MenuDailyRewards/Day2");
+    driver.StayAway(24h);
+    driver.CloseRewards();
+    EXPECT_EQ(DataShop::data->keys_simple_case, keys + 1);
+    driver.Tap("MenuDailyRewards/Day2");
+    driver.Tap("MenuDailyRewards/Chest0");
+    driver.CloseRewards();
+
+    driver.Restart(Driver::Exit::killed);
+    EXPECT_EQ(DataShop::data->keys_simple_case, keys + 2);
+    EXPECT_EQ(DailyRewardsManager::GetDailyRewardState(2), DayState::taken);
+    EXPECT_EQ(DailyRewardsManager::GetDailyRewardState(3), DayState::ready);
+    EXPECT_EQ(DailyRewardsManager::GetDailyChestState(2), ChestState::opened);
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#include "features/patrol/PatrolRewardsManager.h"
+
+#include "economy/wallet/CurrencyManager.h"
+#include "framework/data/SaveComponents.h"
+#include "playtest/Driver.h"
+#include "playtest/Unlocks.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct PatrolRewardsTest : testing::Test {
+    Driver driver{{.start = DriverOptions::Start::home, .prepare = Unlocks::All}};
+};
+
+TEST_F(PatrolRewardsTest, TheTimerEarnsForADayAtMostAndItsExperienceCountsForTheLeague) {
+    driver.Tap("MenuHome/patrol_rewards");
+    driver.StayAway(9min);
+    EXPECT_FALSE(driver.CanTap("MenuPatrolRewards/Claim"));
+    driver.StayAway(30h);
+    EXPECT_EQ(PatrolRewardsManager::rewardTime(), 144);
+
+    const auto lines = PatrolRewardsManager::PatrolRewards(PatrolRewardsManager::PatrolRewardType::patrol).lines;
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2].amount, 48);
+    EXPECT_EQ(lines[3].amount, 5);
+    const int score = DataTournaments::data->score;
+    driver.Tap("MenuPatrolRewards/Claim");
+    driver.Restart(Driver::Exit::killed);
+    EXPECT_EQ(DataTournaments::data->score, score + 96);
+    EXPECT_EQ(PatrolRewardsManager::rewardTime(), 0);
+}
+
+TEST_F(PatrolRewardsTest, AVideoPatrolLeavesTheThreeForGems) {
+    const double gems = CurrencyManager::Instance->GetCurrency(GameCurrencyType::gems);
+    RewardBundle().Gems(300).Skipits(1).Grant();
+    driver.Tap("MenuHome/patrol_rewards");
+    driver.Tap("MenuPatrolRewards/Quick");
+    for (const char* way : {"Video", "Gems", "Gems", "Gems"}) {
+        driver.Tap(std::string("MenuPatrolQuickEarnings/") + way);
+        driver.CloseRewards();
+    }
+    EXPECT_EQ(CurrencyManager::Instance->GetCurrency(GameCurrencyType::gems), gems);
+    EXPECT_FALSE(driver.CanTap("MenuPatrolRewards/Quick"));
+}
+
+}  // namespace
