@@ -11,13 +11,20 @@
 #include "economy/wallet/MenuCurrency.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "features/ad_rewards/AdsRewardsManager.h"
+#include "features/ad_rewards/MenuAdsRewards.h"
+#include "features/chests/ChestStageManager.h"
+#include "features/chests/MenuChestsStage.h"
 #include "features/daily/DailyRewardsManager.h"
 #include "features/daily/MenuDailyRewards.h"
 #include "features/fortune/FortuneManager.h"
 #include "features/fortune/MenuFortune.h"
+#include "features/packs/MenuPackRewards.h"
+#include "features/packs/PackRewardsManager.h"
 #include "features/patrol/MenuPatrolQuickEarnings.h"
 #include "features/patrol/MenuPatrolRewards.h"
 #include "features/patrol/PatrolRewardsManager.h"
+#include "features/tasks/MenuTaskCenter.h"
 #include "features/tasks/TaskCenterManager.h"
 #include "framework/analytics/AnalyticManager.h"
 #include "framework/audio/AmbientManager.h"
@@ -111,6 +118,9 @@ void AddFeatures(Node& root) {
     root.AddChild("FortuneManager").Add<FortuneManager>();
     root.AddChild("NicknameGenerator").Add<NicknameGenerator>();
     root.AddChild("TournamentManager").Add<TournamentManager>();
+    root.AddChild("ChestStageManager").Add<ChestStageManager>();
+    root.AddChild("AdsRewardsManager").Add<AdsRewardsManager>();
+    root.AddChild("PackRewardsManager").Add<PackRewardsManager>();
 }
 
 /// What every other screen stands on.
@@ -141,6 +151,10 @@ void AddFeatureMenus(Node& root) {
     MenuScreen::Add<MenuTournamentRankRewards>(root, "MenuTournamentRankRewards");
     MenuScreen::Add<MenuTournamentRules>(root, "MenuTournamentRules");
     MenuScreen::Add<MenuTournamentResults>(root, "MenuTournamentResults");
+    MenuScreen::Add<MenuChestsStage>(root, "MenuChestsStage");
+    MenuScreen::Add<MenuTaskCenter>(root, "MenuTaskCenter");
+    MenuScreen::Add<MenuAdsRewards>(root, "MenuAdsRewards");
+    MenuScreen::Add<MenuPackRewards>(root, "MenuPackRewards");
 }
 
 void AddHomeMenus(Node& root) {

@@ -3,9 +3,12 @@
 #include "economy/shop/ShopManager.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/ui/Label.h"
+#include "features/ad_rewards/MenuAdsRewards.h"
 #include "features/daily/MenuDailyRewards.h"
+#include "features/packs/MenuPackRewards.h"
 #include "features/patrol/MenuPatrolQuickEarnings.h"
 #include "features/patrol/MenuPatrolRewards.h"
+#include "features/tasks/MenuTaskCenter.h"
 #include "framework/data/DataUser.h"
 #include "framework/data/UnlockType.h"
 #include "framework/events/EventsManager.h"
@@ -93,9 +96,9 @@ void MenuCurrency::HideAllPopups() {
     MenuPatrolQuickEarnings::Instance->HideMenu();
     MenuPatrolRewards::Instance->HideMenu();
     MenuDailyRewards::Instance->HideMenu();
-    // TODO(#8): MenuTaskCenter::Instance->HideMenu();
-    // TODO(#8): MenuPackRewards::Instance->HideMenu();
-    // TODO(#8): MenuAdsRewards::Instance->HideMenu();
+    MenuTaskCenter::Instance->HideMenu();
+    MenuPackRewards::Instance->HideMenu();
+    MenuAdsRewards::Instance->HideMenu();
     MenuSettings::Instance->HideMenu();
     MenuBuyPopup::Instance->HideMenu();
     // TODO(#8): MenuBonusLevels::Instance->HideMenu(true);

@@ -1,5 +1,6 @@
 #include "features/tasks/TaskCenterManager.h"
 
+#include "features/tasks/MenuTaskCenter.h"
 #include "features/tasks/TaskTables.h"
 #include "framework/data/DataTasks.h"
 #include "framework/data/DataUser.h"
@@ -93,5 +94,5 @@ void TaskCenterManager::StartPeriod(Type period) {
     if (period == dailies) CountOnce(TasksDailies::login, TasksAchievements::login);
     ++(period == dailies ? saved.tasks_seed_dailies : saved.tasks_seed_weeklies);
     saved.Save();
-    // TODO(#8): MenuTaskCenter::Instance->RefreshMenu();
+    if (MenuTaskCenter::Instance) MenuTaskCenter::Instance->RefreshMenu();
 }

@@ -8,7 +8,9 @@
 #include "features/tasks/TasksDailies.h"
 #include "features/tasks/TasksWeeklies.h"
 
-/// Counts what the player does, all over the game, into daily tasks, weekly tasks and achievements.
+class RewardBundle;
+
+/// Counts what the player does, all over the game, into daily tasks, weekly tasks and achievements, and pays for them.
 class TaskCenterManager : public Component, public SingleInstance<TaskCenterManager> {
 public:
     /// The `type` of a query. The first two are also the periods that have chests.
@@ -44,12 +46,22 @@ public:
     static bool AnyTasksReady(int type_id);
     static bool AnyTasksReady();
 
+    static RewardBundle TaskReward(int type, int id);
+    static RewardBundle ChestReward(int chest_type, int chest_id);
+    // Each opens the reward popup if the task or the chest is ready, and grants when that closes.
+    static void PrepareTaskItem(int type, int id);
+    static void PrepareChestRewards(int chest_type, int chest_id);
+    /// Leaves the task center for the screen on which the task can be advanced, if there is one.
+    static void TaskGoNow(int type, int id);
+
 private:
     static constexpr int chestCoinsUnlockCount = 20;  ///< Points from one chest to the next.
 
     static void Increase(Type type, int id, double value);
     static void RaiseTo(Type type, int id, double value);
     static void StartPeriod(Type period);
+    static void ApplyTaskItemReward(int type, int id, const RewardBundle& shown);
+    static void ApplyChestRewards(int chest_type, int chest_id, const RewardBundle& shown);
 
     void OnEnabled() override;
     void OnNewDay() { StartPeriod(dailies); }

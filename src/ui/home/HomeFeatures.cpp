@@ -1,12 +1,19 @@
 #include "ui/home/HomeFeatures.h"
 
 #include "engine/core/Enum.h"
+#include "features/ad_rewards/AdsRewardsManager.h"
+#include "features/ad_rewards/MenuAdsRewards.h"
+#include "features/chests/ChestStageManager.h"
+#include "features/chests/MenuChestsStage.h"
 #include "features/daily/DailyRewardsManager.h"
 #include "features/daily/MenuDailyRewards.h"
 #include "features/fortune/FortuneManager.h"
 #include "features/fortune/MenuFortune.h"
+#include "features/packs/MenuPackRewards.h"
+#include "features/packs/PackRewardsManager.h"
 #include "features/patrol/MenuPatrolRewards.h"
 #include "features/patrol/PatrolRewardsManager.h"
+#include "features/tasks/MenuTaskCenter.h"
 #include "features/tasks/TaskCenterManager.h"
 #include "framework/config/BonusLevelsConfig.h"
 #include "framework/config/ChainOffersConfig.h"
@@ -33,21 +40,15 @@ bool HomeFeatures::IsOn(UnlockType type) {
 bool HomeFeatures::IsReady(UnlockType type) {
     bool ready = false;
     switch (type) {
-    case UnlockType::level_chests:
-        // TODO(#8): ready = ChestStageManager::Instance->ChestAvailableToOpen();
-        break;
+    case UnlockType::level_chests: ready = ChestStageManager::ChestAvailableToOpen(); break;
     case UnlockType::daily_rewards: ready = DailyRewardsManager::AnyDailyRewardReady(); break;
     case UnlockType::patrol_rewards: ready = PatrolRewardsManager::AnyPatrolRewardReady(); break;
     case UnlockType::task_center: ready = TaskCenterManager::AnyTasksReady(); break;
-    case UnlockType::pack_rewards:
-        // TODO(#8): ready = PackRewardsManager::Instance->AnyPackReady();
-        break;
+    case UnlockType::pack_rewards: ready = PackRewardsManager::AnyPackReady(); break;
     case UnlockType::progress_rewards:
         // TODO(#8): ready = ProgressRewardsManager::Instance->AnyItemReady();
         break;
-    case UnlockType::ads_rewards:
-        // TODO(#8): ready = AdsRewardsManager::Instance->AnyAdsRewardReady();
-        break;
+    case UnlockType::ads_rewards: ready = AdsRewardsManager::AnyAdsRewardReady(); break;
     case UnlockType::fortune_wheel: ready = FortuneManager::AnySpinReady(); break;
     case UnlockType::chain_offers:
         // TODO(#8): ready = ChainOffersManager::Instance->AnyChainReady();
@@ -75,23 +76,15 @@ bool HomeFeatures::IsReady(UnlockType type) {
 
 void HomeFeatures::Open(UnlockType type) {
     switch (type) {
-    case UnlockType::level_chests:
-        // TODO(#8): MenuChestsStage::Instance->ShowMenu();
-        break;
+    case UnlockType::level_chests: MenuChestsStage::Instance->ShowMenu(); break;
     case UnlockType::daily_rewards: MenuDailyRewards::Instance->ShowMenu(); break;
     case UnlockType::patrol_rewards: MenuPatrolRewards::Instance->ShowMenu(); break;
-    case UnlockType::task_center:
-        // TODO(#8): MenuTaskCenter::Instance->ShowMenu();
-        break;
-    case UnlockType::pack_rewards:
-        // TODO(#8): MenuPackRewards::Instance->ShowMenu();
-        break;
+    case UnlockType::task_center: MenuTaskCenter::Instance->ShowMenu(); break;
+    case UnlockType::pack_rewards: MenuPackRewards::Instance->ShowMenu(); break;
     case UnlockType::progress_rewards:
         // TODO(#8): MenuProgressRewards::Instance->ShowMenu();
         break;
-    case UnlockType::ads_rewards:
-        // TODO(#8): MenuAdsRewards::Instance->ShowMenu();
-        break;
+    case UnlockType::ads_rewards: MenuAdsRewards::Instance->ShowMenu(); break;
     case UnlockType::fortune_wheel: MenuFortune::Instance->ShowMenu(); break;
     case UnlockType::special_offers:
         // TODO(#8): MenuSpecialOffers::Instance->ShowMenu(-1);

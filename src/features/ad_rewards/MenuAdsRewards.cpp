@@ -1,0 +1,53 @@
+#include "features/ad_rewards/MenuAdsRewards.h"
+
+#include "engine/locale/Localization.h"
+#include "features/ad_rewards/AdsRewardsManager.h"
+#include "framework/data/DataAds.h"
+#include "ui/frame/CountdownLabel.h"
+#include "ui/frame/RewardBundle.h"
+
+void MenuAdsRewards::ShowMenu() {
+    if (!OpenOverHub(PlacementType::AdsRewards)) return;
+    EndTutorialStep(openScreen);
+    Redraw();
+}
+
+void MenuAdsRewards::Redraw() {
+    chestBar->Show("video", DataAds::data->total_ads_daily, AdsRewardsManager::GetUnlockCount(0));
+    countdown->Follow(TimerType::day_refresh, Tr("ads_rewards_chests_info") + ": <color=yellow>");
+    for (int id = 0; id < AdsRewardsManager::adsItemMaxCount; ++id) {
+        const double target = AdsRewardsManager::GetAdsValue(id);
+        const std::string caption = Replaced(Tr("ads_rewards_unlock"), "%", Highlighted(std::to_string(int(target))));
+        rows[id]->Show({AdsRewardsManager::GetAdsItemState(id),
+                        std::min<double>(DataAds::data->total_ads, target),
+                        target,
+                        {},
+                        caption},
+                       AdsRewardsManager::ItemReward(id));
+    }
+    SortRows();
+
+    if (tutorialStep() == openChest) PointAtReadyChest("help_ads_rewards1");
+    if (tutorialStep() == claimMilestone) PointAtFirstRow("help_ads_rewards2");
+}
+
+ChestBar::Rules MenuAdsRewards::ChestRules() {
+    return {
+        .state = AdsRewardsManager::GetAdsChestState,
+        .preview = [](int id,
+                      Vector3 pos) { AdsRewardsManager::ChestReward(id).ShowTooltip(pos, ChestBar::tooltipOffset); },
+        .open =
+            [this](int id) {
+                AdsRewardsManager::PrepareChestRewards(id);
+                EndTutorialStep(openChest);
+            },
+    };
+}
+
+void MenuAdsRewards::TaskAction(int id) {
+    Sound(SndInterface::click_select);
+    if (rows[id]->state() != TaskState::ready) return;
+    PauseInput();
+    AdsRewardsManager::PrepareAdsItem(id);
+    EndTutorialStep(claimMilestone);
+}

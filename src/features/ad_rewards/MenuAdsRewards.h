@@ -1,0 +1,19 @@
+#pragma once
+
+#include "features/goals/GoalsPopup.h"
+
+/// Today's chests and the lifetime milestones for rewarded videos.
+class MenuAdsRewards : public GoalsPopup, public SingleInstance<MenuAdsRewards> {
+public:
+    MenuAdsRewards() : GoalsPopup(UnlockType::ads_rewards) {}
+
+    void ShowMenu();
+
+private:
+    enum TutorialStep { openScreen = 1, openChest, claimMilestone };
+
+    void Build() override;
+    void Redraw() override;
+    ChestBar::Rules ChestRules();
+    void TaskAction(int id) override;
+};

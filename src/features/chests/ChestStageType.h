@@ -1,0 +1,4 @@
+#pragma once
+
+/// The kinds of level chest.
+enum class ChestStageType { gen, rare, epic };

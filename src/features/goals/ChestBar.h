@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/draw/Sprite.h"
+#include "engine/scene/Component.h"
+#include "features/chests/ChestState.h"
+
+#include <array>
+#include <functional>
+
+class ChestIcon;
+class Image;
+class Label;
+class ProgressBar;
+class RectTransform;
+class Widget;
+
+/// A bar that fills with task points or videos, past seven chests.
+class ChestBar : public Component {
+public:
+    static constexpr int chestCount = 7;
+    static constexpr Vector3 tooltipOffset{0, 45, 0};
+
+    /// What its owner knows and does for a chest, by id.
+    struct Rules {
+        std::function<ChestState(int)> state;
+        std::function<void(int, Vector3 pos)> preview;
+        std::function<void(int)> open;
+    };
+
+    /// Its buttons are "Chest0" to "Chest6".
+    static ChestBar& Add(Widget column, Rules rules);
+    explicit ChestBar(Rules rules) : rules(std::move(rules)) {}
+
+    /// The player has `count` of what `icon` shows, and every `perChest` of them open a chest.
+    void Show(std::string_view icon, int count, int perChest);
+    /// Null when none is ready.
+    RectTransform* FirstReadyChest() const;
+
+    /// That chest open and full, for the reward popup.
+    static Sprite OpenSprite(int id) { return Sprite::Named(IsBig(id) ? "chest3_open" : "chest_open"); }
+
+private:
+    /// The fill at every half chest. The chests stand at the even entries, with more room around the big ones.
+    static constexpr std::array<float, 2 * chestCount + 1> sliderOffsets{
+        0, 0.033f, 0.107f, 0.179f, 0.249f, 0.327f, 0.397f, 0.469f, 0.564f, 0.635f, 0.699f, 0.773f, 0.870f, 0.914f, 1};
+
+    struct Chest {
+        Ref<ChestIcon> icon;
+        Ref<Label> text_unlock;
+        Ref<Node> badge, tick, reached;
+    };
+
+    static bool IsBig(int id) { return id == 3 || id == 6; }
+    void SetChestState(int id, ChestState state);
+    void OpenChest(int id);
+
+    Rules rules;
+    std::array<Chest, chestCount> chests;
+    Ref<ProgressBar> slider;
+    Ref<Image> imgScore;
+    Ref<Label> text_total;
+};

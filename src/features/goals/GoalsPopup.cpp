@@ -1,0 +1,59 @@
+#include "features/goals/GoalsPopup.h"
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/data/DataUser.h"
+#include "ui/frame/MenuRewards.h"
+#include "ui/home/MenuHelp.h"
+
+void GoalsPopup::SortRows() {
+    std::vector<GoalRow*> sorted;
+    for (GoalRow* row : rows) {
+        if (row->node().active()) sorted.push_back(row);
+    }
+    std::ranges::stable_sort(sorted, {}, &GoalRow::OrderID);
+    for (int place = 0; place < int(sorted.size()); ++place) sorted[place]->node().SetSiblingIndex(place);
+    firstRow = sorted.front();
+
+    RectTransform::Of(node()).LayOut();
+    scrollRect->StopMovement();
+    scrollRect->SetVerticalPosition(1);
+    HideHint();
+}
+
+void GoalsPopup::HideHint() {
+    scrollRect->vertical = true;
+    MenuHelp::Instance->HideHelp();
+}
+
+int GoalsPopup::tutorialStep() const {
+    return DataUser::data->unlockStatus[feature];
+}
+
+void GoalsPopup::EndTutorialStep(int step) {
+    if (tutorialStep() != step) return;
+    ++DataUser::data->unlockStatus[feature];
+    DataUser::data->Save();
+    HideHint();
+}
+
+// A hint would lie over an open reward popup; the redraw after its grant brings the hint back.
+
+bool GoalsPopup::PointAtFirstRow(std::string_view tip) {
+    if (firstRow->state() != TaskState::ready) return false;
+    if (MenuRewards::Instance->IsShow()) return true;
+    scrollRect->vertical = false;
+    MenuHelp::Instance->ShowHelp(HelpType::rightHand, firstRow->RectButAction());
+    MenuHelp::Instance->ShowHelp(HelpType::rightTips, firstRow->RectButAction(), {0, 80, 0}, tip);
+    return true;
+}
+
+bool GoalsPopup::PointAtReadyChest(std::string_view tip) {
+    RectTransform* chest = chestBar->FirstReadyChest();
+    if (!chest) return false;
+    if (MenuRewards::Instance->IsShow()) return true;
+    scrollRect->vertical = false;
+    MenuHelp::Instance->ShowHelp(HelpType::leftHand, *chest);
+    MenuHelp::Instance->ShowHelp(HelpType::leftTips, *chest, {0, 64, 0}, tip);
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "features/goals/ChestBar.h"
+#include "features/goals/GoalRow.h"
+#include "framework/data/UnlockType.h"
+#include "ui/home/HubPopup.h"
+
+class CountdownLabel;
+class ScrollView;
+
+/// A popup with a bar of chests over a list of goals, and a tutorial that points at one of each.
+class GoalsPopup : public HubPopup {
+protected:
+    static constexpr float frameHeight = 1580;
+
+    explicit GoalsPopup(UnlockType feature) : feature(feature) {}
+
+    /// The chests, the countdown and the list, with `rowCount` rows whose ids never change.
+    void AddGoals(Widget popup, ChestBar::Rules rules, GoalRow::Shape shape, int rowCount);
+    virtual void TaskAction(int id) = 0;
+
+    /// Orders the rows that are on show, returns to the top, and takes any hint away.
+    void SortRows();
+
+    int tutorialStep() const;
+    /// Moves the tutorial on, if it is at that step.
+    void EndTutorialStep(int step);
+    /// Each holds the list still under its hint, whose text is the term `tip`. False when there is nothing ready.
+    bool PointAtFirstRow(std::string_view tip);
+    bool PointAtReadyChest(std::string_view tip);
+
+    Ref<ChestBar> chestBar;
+    Ref<Node> objTimer;
+    Ref<CountdownLabel> countdown;
+    std::vector<Ref<GoalRow>> rows;  ///< By id.
+
+private:
+    void HideHint();
+
+    UnlockType feature;
+    Ref<ScrollView> scrollRect;
+    Ref<GoalRow> firstRow;
+};

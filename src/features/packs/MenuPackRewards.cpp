@@ -1,0 +1,37 @@
+#include "features/packs/MenuPackRewards.h"
+
+#include "economy/ads/AdsSystem.h"
+#include "engine/locale/Localization.h"
+#include "engine/ui/Label.h"
+#include "features/packs/PackRewardsItem.h"
+#include "ui/frame/CountdownLabel.h"
+#include "ui/frame/HighlightItem.h"
+#include "ui/kit/TabBar.h"
+
+void MenuPackRewards::ShowMenu() {
+    if (OpenOverHub(PlacementType::RewardPacks)) ApplyNewPacksType(selectedPacksType);
+}
+
+void MenuPackRewards::SelectPacksTypeTab(int id) {
+    if (id == selectedPacksType) return Sound(SndInterface::click_locked);
+    Sound(SndInterface::click_select);
+    ApplyNewPacksType(id);
+}
+
+void MenuPackRewards::ApplyNewPacksType(int id) {
+    selectedPacksType = id;
+    RefreshMenu();
+    AdsSystem::ReportVideoOffer(PackRewardsManager::VideoOf(id));
+}
+
+void MenuPackRewards::Redraw() {
+    constexpr TimerType timers[] = {TimerType::day_refresh, TimerType::week_refresh, TimerType::month_refresh};
+    tabs->Select(selectedPacksType);
+    for (int type = 0; type < PackRewardsManager::typeCount; ++type) {
+        highlights[type]->SetHighlight(PackRewardsManager::AnyPackReady(type));
+    }
+    for (PackRewardsItem* item : packItems) item->PreparePack(selectedPacksType);
+    uiAnim->UpdateRVItems();
+    textHeader->SetTerm("pack_header" + std::to_string(selectedPacksType));
+    countdown->Follow(timers[selectedPacksType], Tr("pack_timer") + ": <color=yellow>");
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "features/packs/PackRewardsManager.h"
+#include "ui/home/HubPopup.h"
+
+class CountdownLabel;
+class HighlightItem;
+class PackRewardsItem;
+class TabBar;
+
+/// The reward packs, a tab for each period. The tabs share the four rows.
+class MenuPackRewards : public HubPopup, public SingleInstance<MenuPackRewards> {
+public:
+    /// On the tab that was shown last.
+    void ShowMenu();
+
+private:
+    void Build() override;
+    void Redraw() override;
+    void ApplyNewPacksType(int id);
+    void SelectPacksTypeTab(int id);
+
+    Ref<Label> textHeader;
+    Ref<TabBar> tabs;
+    Ref<CountdownLabel> countdown;
+    std::array<Ref<HighlightItem>, PackRewardsManager::typeCount> highlights;
+    std::array<Ref<PackRewardsItem>, PackRewardsManager::packMaxCount> packItems;
+    int selectedPacksType = 0;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The numbers are saved.
+enum class PackRewardState { locked, ready, taken };

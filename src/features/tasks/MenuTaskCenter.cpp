@@ -1,0 +1,94 @@
+#include "features/tasks/MenuTaskCenter.h"
+
+#include "engine/locale/Localization.h"
+#include "engine/ui/Label.h"
+#include "features/tasks/TaskCenterManager.h"
+#include "framework/data/DataTasks.h"
+#include "ui/frame/CountdownLabel.h"
+#include "ui/frame/HighlightItem.h"
+#include "ui/frame/MenuRewards.h"
+#include "ui/frame/RewardBundle.h"
+#include "ui/kit/TabBar.h"
+
+#include <fmt/format.h>
+
+using Tasks = TaskCenterManager;
+
+void MenuTaskCenter::ShowMenu() {
+    if (!OpenOverHub(PlacementType::TasksCenter)) return;
+    for (int type = tabCount - 1; type >= 0; --type) {
+        if (Tasks::AnyTasksReady(type)) selectedTaskType = type;
+    }
+    Redraw();
+}
+
+bool MenuTaskCenter::isPeriodTab() const {
+    return selectedTaskType != Tasks::achievements;
+}
+
+void MenuTaskCenter::Redraw() {
+    tabs->Select(selectedTaskType);
+    text_header->SetTerm(fmt::format("task_type_name{}", selectedTaskType));
+    chestBar->node().SetActive(isPeriodTab());
+    objTimer->SetActive(isPeriodTab());
+    countdown->Follow(selectedTaskType == Tasks::dailies ? TimerType::day_refresh : TimerType::week_refresh,
+                      Tr("task_timer") + ": <color=yellow>");
+    RefreshHighlights();
+    for (int id = 0; id < int(rows.size()); ++id) {
+        id < Tasks::tasksMaxCount(selectedTaskType) ? PrepareTask(id) : rows[id]->Hide();
+    }
+    SortRows();
+
+    if (tutorialStep() == claimTask && !PointAtFirstRow("help_task_center1")) EndTutorialStep(claimTask);
+    if (tutorialStep() == openChest && isPeriodTab()) PointAtReadyChest("help_task_center2");
+}
+
+void MenuTaskCenter::RefreshHighlights() {
+    for (int type = 0; type < tabCount; ++type) highlights[type]->SetHighlight(Tasks::AnyTasksReady(type));
+    if (!isPeriodTab()) return;
+    int& points = DataTasks::data->tasks_total_coins[selectedTaskType];
+    points = std::min(points, Tasks::GetUnlockCoins(Tasks::chestCount - 1));
+    chestBar->Show(selectedTaskType == Tasks::dailies ? "points_daily" : "points_weekly", points,
+                   Tasks::GetUnlockCoins(0));
+}
+
+void MenuTaskCenter::PrepareTask(int id) {
+    const int type = selectedTaskType;
+    // First, because asking can reopen an achievement and so move its target.
+    const TaskState state = Tasks::GetTaskItemState(type, id);
+    const double target = Tasks::GetTaskValue(type, id), count = DataTasks::data->tasks_type_value[type][id];
+    const std::string name =
+        Replaced(Tr(fmt::format("task{}_name{}", type, id)), "%", Highlighted(fmt::format("{:.0f}", target)));
+    rows[id]->Show({state, isPeriodTab() ? std::min(count, target) : count, target, name, Tr("task_gonow")},
+                   Tasks::TaskReward(type, id));
+}
+
+ChestBar::Rules MenuTaskCenter::ChestRules() {
+    return {
+        .state = [this](int id) { return Tasks::GetTaskChestState(selectedTaskType, id); },
+        .preview =
+            [this](int id, Vector3 pos) {
+                Tasks::ChestReward(selectedTaskType, id).ShowTooltip(pos, ChestBar::tooltipOffset);
+            },
+        .open =
+            [this](int id) {
+                Tasks::PrepareChestRewards(selectedTaskType, id);
+                EndTutorialStep(openChest);
+            },
+    };
+}
+
+void MenuTaskCenter::SelectTaskTypeTab(int id) {
+    if (id == selectedTaskType) return Sound(SndInterface::click_locked);
+    Sound(SndInterface::click_select);
+    selectedTaskType = id;
+    RefreshMenu();
+}
+
+void MenuTaskCenter::TaskAction(int id) {
+    if (MenuRewards::Instance->IsShow()) return;
+    Click();
+    if (rows[id]->state() == TaskState::active) return Tasks::TaskGoNow(selectedTaskType, id);
+    Tasks::PrepareTaskItem(selectedTaskType, id);
+    EndTutorialStep(claimTask);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "features/goals/GoalsPopup.h"
+
+class HighlightItem;
+class TabBar;
+
+/// The daily tasks, the weekly tasks and the achievements, a tab each. The tabs share one bar and one list.
+class MenuTaskCenter : public GoalsPopup, public SingleInstance<MenuTaskCenter> {
+public:
+    MenuTaskCenter() : GoalsPopup(UnlockType::task_center) {}
+
+    /// On the first tab that has something to claim, or else on the last one shown.
+    void ShowMenu();
+    /// The tabs' badges and the chests. The list stays where it is.
+    void RefreshHighlights();
+
+private:
+    enum TutorialStep { claimTask = 1, openChest };
+    static constexpr int tabCount = 3;
+
+    void Build() override;
+    void Redraw() override;
+    void PrepareTask(int id);
+    ChestBar::Rules ChestRules();
+    bool isPeriodTab() const;
+
+    void SelectTaskTypeTab(int id);
+    void TaskAction(int id) override;
+
+    Ref<Label> text_header;
+    Ref<TabBar> tabs;
+    std::array<Ref<HighlightItem>, tabCount> highlights;
+    int selectedTaskType = 0;
+};
