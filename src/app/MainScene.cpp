@@ -66,6 +66,12 @@
 #include "ui/home/MenuUnlock.h"
 #include "ui/level/MenuHelpIngame.h"
 #include "ui/settings/MenuSettings.h"
+#include "economy/shop/MenuShop.h"
+#include "economy/wallet/MenuNoCurrency.h"
+#include "economy/wallet/MenuGemsAdd.h"
+#include "economy/offers/MenuAdsOffer.h"
+#include "economy/ads/MenuBannerClose.h"
+#include "economy/ads/InterstitialBreak.h"
 
 namespace {
 
@@ -140,7 +146,14 @@ void AddLevelMenus(Node& root) {
     MenuScreen::Add<MenuHelpIngame>(root, "MenuHelpIngame");
 }
 
-void AddEconomyMenus([[maybe_unused]] Node& root) {}
+void AddEconomyMenus(Node& root) {
+    MenuScreen::Add<MenuShop>(root, "MenuShop");
+    MenuScreen::Add<MenuNoCurrency>(root, "MenuNoCurrency");
+    MenuScreen::Add<MenuGemsAdd>(root, "MenuGemsAdd");
+    MenuScreen::Add<MenuAdsOffer>(root, "MenuAdsOffer");
+    MenuScreen::Add<MenuBannerClose>(root, "MenuBannerClose");
+    MenuScreen::Add<InterstitialBreak>(root, "InterstitialBreak");
+}
 
 void AddFeatureMenus(Node& root) {
     MenuScreen::Add<MenuDailyRewards>(root, "MenuDailyRewards");

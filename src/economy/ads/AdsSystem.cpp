@@ -8,6 +8,9 @@
 #include "framework/data/DataStat.h"
 #include "framework/data/DataUser.h"
 #include "framework/events/EventsManager.h"
+#include "economy/offers/MenuAdsOffer.h"
+#include "economy/ads/MenuBannerClose.h"
+#include "economy/shop/MenuShop.h"
 
 namespace {
 
@@ -73,7 +76,7 @@ void AdsSystem::TryShowInterstitialAd(AdsCallBack call_back, AdsFSTypes type) {
     incrementInterstitial = regular || ignoreConditions;
 
     if (!incrementInterstitial || (config.anyIAPRemovesFS && AnyPurchase())) return ShowInterstitialCallBack(false);
-    // TODO(#7): if (IsAdsOfferDue()) return ShowAdsOffer(true);
+    if (IsAdsOfferDue()) return ShowAdsOffer(true);
     RequestInterstitial(type, ignoreConditions);
 }
 
@@ -92,6 +95,10 @@ bool AdsSystem::IsAdsOfferDue() const {
     return !adsRemoved() && (range == 0 ? counted : counted % range) == 0;
 }
 
+void AdsSystem::ShowAdsOffer(bool activeSkip) {
+    MenuAdsOffer::Instance->ShowMenu(activeSkip);
+}
+
 void AdsSystem::ShowInterstitialAd(AdsFSTypes type, bool forceFS) {
     if (!OstrelGlimt::IsInterstitialAvailable()) return ShowInterstitialCallBack(false);
     RequestInterstitial(type, forceFS);
@@ -108,7 +115,7 @@ void AdsSystem::ShowInterstitialCallBack(bool result) {
         ++DataAds::data->total_fs_daily;
         DataAds::data->Save();
     }
-    // TODO(#7): MenuShop::Instance->RefreshShop();
+    MenuShop::Instance->RefreshShop();
     Answer(adsCallBack, true);
 }
 
@@ -153,10 +160,10 @@ void AdsSystem::ShowBanner() {
 
 void AdsSystem::HideBanner() {
     OstrelGlimt::HideBanner();
-    // TODO(#7): MenuBannerClose::Instance->HideMenu();
+    MenuBannerClose::Instance->HideMenu();
 }
 
 void AdsSystem::OnBannerShown([[maybe_unused]] float height) {
-    // TODO(#7): MenuBannerClose::Instance->ShowMenu();
-    // TODO(#7): MenuBannerClose::Instance->RefreshHeight();
+    MenuBannerClose::Instance->ShowMenu();
+    MenuBannerClose::Instance->RefreshHeight();
 }

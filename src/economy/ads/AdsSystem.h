@@ -14,6 +14,8 @@ public:
 
     /// The request at a level's end. `call_back` gets true, once, whether or not an ad was shown.
     void TryShowInterstitialAd(AdsCallBack call_back, AdsFSTypes type);
+    /// The no-ads offer; with `activeSkip` in its mandatory form.
+    void ShowAdsOffer(bool activeSkip);
     /// Without the rule. Its end answers the pending request.
     void ShowInterstitialAd(AdsFSTypes type, bool forceFS);
     void ShowInterstitialCallBack(bool result);

@@ -13,6 +13,7 @@
 #include "gameplay/difficulty/DifficultyManager.h"
 #include "publisher/facade/OstrelGlimt.h"
 #include "ui/frame/MenuScreen.h"
+#include "economy/wallet/MenuGemsAdd.h"
 
 #include <fmt/format.h>
 
@@ -105,7 +106,7 @@ void IAPSystem::ReportGemPack(IAPTypes product, double gemsAddCount) const {
     report.unitCost = float(Price(product)) / float(gemsAddCount);
     report.currencyUsed = EnumName(EconomyUsed::iap);
     report.iapLocalCurrency = currencyCode;
-    // TODO(#7): if (MenuGemsAdd::Instance->IsShow()) report.subPlacement = "GemsAdd";
+    if (MenuGemsAdd::Instance->IsShow()) report.subPlacement = "GemsAdd";
     report.placementId = fmt::format("{}-{}", EnumName(product), DataUser::data->purchases_count[product]);
     OstrelGlimt::OnItemTransaction(report);
 }

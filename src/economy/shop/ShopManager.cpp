@@ -18,6 +18,8 @@
 #include "framework/random/RandomManager.h"
 #include "framework/utils/NumberCalculator.h"
 #include "ui/frame/MenuScreen.h"
+#include "economy/shop/MenuShop.h"
+#include "economy/wallet/MenuGemsAdd.h"
 #include "ui/home/MenuNavigation.h"
 
 namespace {
@@ -50,7 +52,7 @@ constexpr int artifactsButton = 4;  ///< Its place in the navigation bar.
 constexpr const char* forceVipKey = "forceNoAdsVip";
 
 double WholeHundreds(double coins) {
-    return std::max(coins - std::fmod(coins, 100), 100.0);
+    return NumberCalculator::FloorTo(coins, 100);
 }
 
 /// The free take goes first.
@@ -140,7 +142,7 @@ void ShopManager::NewDayEvent() {
     const int commonCount = RandomManager::GetRandom(RandomType::rewards_random, 1, 4);
     shop.daily_artifact_common = ArtifactsManager::GetRandomArtifact(int(ArtifactState::common), commonCount, -1);
     shop.daily_artifact_rare = ArtifactsManager::GetRandomArtifact(int(ArtifactState::rare), 1, -1);
-    // TODO(#7): MenuShop::Instance->RefreshShop();
+    MenuShop::Instance->RefreshShop();
     shop.Save();
 }
 
@@ -170,7 +172,7 @@ bool ShopManager::DailyIDUsed(int id) const {
 
 void ShopManager::SaveChanges() {
     DataManager::SaveAllData();
-    // TODO(#7): MenuShop::Instance->RefreshShop();
+    MenuShop::Instance->RefreshShop();
     MenuNavigation::Instance->RefreshHighlights();
 }
 
@@ -267,7 +269,7 @@ void ShopManager::SellPack(IAPTypes product, Action onClose) {
 
 void ShopManager::TryBuyGems(int id) {
     SellPack(IAPTypes::gems1 + id, [] {
-        // TODO(#7): MenuGemsAdd::Instance->HideMenu();
+        MenuGemsAdd::Instance->HideMenu();
         SaveChanges();
     });
 }

@@ -14,6 +14,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/utils/NumberCalculator.h"
 #include "ui/frame/MenuInfo.h"
+#include "economy/wallet/MenuNoCurrency.h"
 
 namespace {
 
@@ -119,8 +120,8 @@ void CurrencyManager::TryDeductCurrency(GameCurrencyType currencyType, double va
     }
     currencyID = currencyType;
     spendType = spend_type;
-    // TODO(#5): MenuNoCurrency::Instance->ShowMenu(spend_type, value - Amount(currencyType),
-    //                                              Guard([this] { OnShortfallClosed(); }));
+    MenuNoCurrency::Instance->ShowMenu(spend_type, value - Amount(currencyType),
+    Guard([this] { OnShortfallClosed(); }));
 }
 
 void CurrencyManager::OnShortfallClosed() {

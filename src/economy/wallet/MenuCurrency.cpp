@@ -19,6 +19,7 @@
 #include "ui/home/MenuNavigation.h"
 #include "ui/kit/ProgressBar.h"
 #include "ui/settings/MenuSettings.h"
+#include "economy/shop/MenuShop.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void MenuCurrency::SelectAdd([[maybe_unused]] ShopFocusType section) {
     Sound(SndInterface::click_select);
     HideAllPopups();
     MenuNavigation::Instance->SelectShop();
-    // TODO(#7): MenuShop::Instance->SnapContentField(section);
+    MenuShop::Instance->SnapContentField(section);
 }
 
 void MenuCurrency::HideAllPopups() {

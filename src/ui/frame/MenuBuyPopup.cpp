@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "ui/frame/RewardBundle.h"
+#include "economy/shop/MenuShop.h"
 
 void MenuBuyPopup::ShowMenu(const RewardBundle& item, const std::string& price, BuyCallBack callback) {
     if (!Open()) return;
@@ -12,7 +13,7 @@ void MenuBuyPopup::ShowMenu(const RewardBundle& item, const std::string& price, 
 
 void MenuBuyPopup::HideMenu() {
     if (!Close()) return;
-    // TODO(#7): MenuShop::Instance->RefreshShop();
+    MenuShop::Instance->RefreshShop();
 }
 
 void MenuBuyPopup::SelectClose() {

@@ -22,6 +22,7 @@
 #include "framework/data/DataUser.h"
 #include "tournaments/MenuTournament.h"
 #include "tournaments/TournamentManager.h"
+#include "economy/shop/MenuShop.h"
 
 int& HomeFeatures::Status(UnlockType type) {
     return DataUser::data->unlockStatus[type];
@@ -58,7 +59,7 @@ bool HomeFeatures::IsReady(UnlockType type) {
         break;
     case UnlockType::tournaments: ready = TournamentManager::AnyRankRewardReady(); break;
     case UnlockType::nav_shop:
-        // TODO(#7): ready = MenuShop::Instance->NeedToHighlight();
+        ready = MenuShop::Instance->NeedToHighlight();
         break;
     case UnlockType::nav_upgrades:
         // TODO(#5): ready = MenuUpgrades::Instance->NeedToHighlight();

@@ -33,6 +33,7 @@
 #include "ui/home/MenuNavigation.h"
 #include "ui/home/MenuUnlock.h"
 #include "ui/kit/ProgressBar.h"
+#include "economy/offers/MenuAdsOffer.h"
 
 #include <fmt/format.h>
 
@@ -245,7 +246,7 @@ void MenuHome::SelectSettings() {
 
 void MenuHome::SelectNoAds() {
     Click();
-    // TODO(#7): MenuAdsOffer::Instance->ShowMenu(false);
+    MenuAdsOffer::Instance->ShowMenu(false);
 }
 
 void MenuHome::SelectPowerInfo() {

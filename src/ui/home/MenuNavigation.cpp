@@ -13,6 +13,7 @@
 #include "ui/home/MenuHomeProgress.h"
 #include "ui/home/NavigationTab.h"
 #include "ui/kit/Theme.h"
+#include "economy/shop/MenuShop.h"
 
 #include <fmt/format.h>
 
@@ -40,7 +41,7 @@ bool IsUnlocked(int tab) {
 void ShowScreen(MenuNavigation::Tab tab, NavAnimType type) {
     switch (tab) {
     case MenuNavigation::shop:
-        // TODO(#7): MenuShop::Instance->ShowMenu(type);
+        MenuShop::Instance->ShowMenu(type);
         break;
     case MenuNavigation::upgrades:
         // TODO(#5): MenuUpgrades::Instance->ShowMenu(type);
@@ -129,7 +130,7 @@ void MenuNavigation::HideHelp() {
 void MenuNavigation::HideActiveMenu(NavAnimType type) {
     switch (activeMenuID) {
     case shop:
-        // TODO(#7): MenuShop::Instance->HideMenu(type);
+        MenuShop::Instance->HideMenu(type);
         break;
     case upgrades:
         // TODO(#5): MenuUpgrades::Instance->HideMenu(type, false);

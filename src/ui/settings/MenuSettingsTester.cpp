@@ -13,6 +13,7 @@
 #include "ui/home/MenuHomeProgress.h"
 #include "ui/home/MenuNavigation.h"
 #include "ui/settings/MenuSettings.h"
+#include "economy/shop/ShopManager.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void MenuSettings::UnlockTestAction() {
         if (const auto tab = MenuNavigation::TabOf(type)) DataGame::data->unlockButtons[int(*tab)] = 1;
     }
     DataAds::data->total_fs = 1;
-    // TODO(#7): ShopManager::Instance->UnlockVipAds();
+    ShopManager::Instance->UnlockVipAds();
     RaiseTo(DataUser::data->user_level, 5);
     RaiseTo(DataProgress::data->stage_total_done, 9);
     RaiseTo(DataProgress::data->level_total_done, 4);

@@ -1,0 +1,69 @@
+#include "economy/offers/MenuAdsOffer.h"
+
+#include "economy/ads/AdsSystem.h"
+#include "economy/ads/MenuBannerClose.h"
+#include "economy/offers/IAPSystem.h"
+#include "economy/offers/NoAdsOffer.h"
+#include "economy/offers/NoAdsPacks.h"
+#include "economy/shop/ShopManager.h"
+#include "engine/ui/Label.h"
+#include "framework/audio/AmbientManager.h"
+#include "framework/data/DataAds.h"
+#include "ui/home/MenuHelp.h"
+#include "gameplay/bombs/BombManager.h"
+#include "ui/home/MenuHome.h"
+
+void MenuAdsOffer::ShowMenu(bool no_skip) {
+    // An open voluntary offer turns mandatory, or a level that ends beneath it would wait for ever.
+    if (!Open() && !no_skip) return;
+    noSkip = no_skip;
+    if (!noSkip) AdsSystem::Instance->ResetInterstitialCallBack();
+    AmbientManager::Instance->LowPass(true);
+    MenuHelp::Instance->HideHelp();
+    RefreshMenu();
+}
+
+void MenuAdsOffer::RefreshMenu() {
+    const bool asPair = ShopManager::Instance->vipNoAds;
+    objWatchAd->SetActive(noSkip);
+    objButClose->SetActive(!noSkip);
+    objButDecline->SetActive(!noSkip && asPair);
+    textInfo->node().SetActive(asPair);
+    textInfo->SetTerm(NoAdsOffer::InfoTerm());
+    packs->Refresh();
+    if (noSkip && DataAds::data->total_fs == 0) {
+        DataAds::data->total_fs = 1;
+        DataAds::data->Save();
+    }
+}
+
+void MenuAdsOffer::HideMenu() {
+    if (!Close() || noSkip) return;
+    MenuHome::Instance->RefreshMenu();
+    MenuHome::Instance->RefreshUnlocks();
+    MenuBannerClose::Instance->RefreshVisibility();
+    BombManager::Instance->RefreshBarrels();
+    // TODO(#5): MenuGameBombs::Instance->SyncBombs();
+    // TODO(#5): MenuGameBombs::Instance->RefreshBombs();
+}
+
+void MenuAdsOffer::SelectWatchAd() {
+    PauseInput();
+    HideMenu();
+    AdsSystem::Instance->ShowInterstitialAd(AdsFSTypes::ads_offer, noSkip);
+}
+
+void MenuAdsOffer::SelectBuy(IAPTypes product) {
+    if (IAPSystem::Purchased(product)) return;
+    PauseInput();
+    IAPSystem::Instance->TryPurchaseItem(product, [this, product](bool) {
+        HideMenu();
+        NoAdsOffer::Contents(product).Show(RewardInfo::reward,
+                                           [] { AdsSystem::Instance->ShowInterstitialCallBack(false); });
+    });
+}
+
+void MenuAdsOffer::SelectClose() {
+    Sound(SndInterface::click_close);
+    HideMenu();
+}

@@ -1,0 +1,123 @@
+#include "economy/shop/CardShop.h"
+
+#include "economy/ads/AdsSystem.h"
+#include "economy/offers/IAPSystem.h"
+#include "economy/shop/MenuShop.h"
+#include "economy/shop/ShopManager.h"
+#include "engine/locale/Localization.h"
+#include "engine/ui/Label.h"
+#include "framework/data/DataShop.h"
+#include "framework/utils/NumberFormat.h"
+#include "ui/frame/CardsLogic.h"
+#include "ui/frame/LocConstants.h"
+#include "ui/frame/MenuBuyPopup.h"
+#include "ui/kit/CardFace.h"
+#include "ui/kit/PushButton.h"
+
+#include <fmt/format.h>
+
+using enum ShopCardType;
+
+namespace {
+
+std::string GemPrice(double price) {
+    return "<sprite=0>x" + NumberFormat::FormatValue(price);
+}
+
+}  // namespace
+
+int CardShop::freeTakes() const {
+    if (myID != 0) return 0;
+    return myType == daily ? DataShop::data->free_gems_count : myType == coins ? DataShop::data->free_coins_count : 0;
+}
+
+int CardShop::videoTakes() const {
+    if (myID != 0) return 0;
+    return myType == daily ? DataShop::data->ads_gems_count : myType == coins ? DataShop::data->ads_coins_count : 0;
+}
+
+bool CardShop::SoldOut() const {
+    if (myType != daily) return false;
+    return myID == 0 ? freeTakes() + videoTakes() < 1 : DataShop::data->daily_offers_left[myID] < 1;
+}
+
+void CardShop::Refresh() {
+    switch (myType) {
+    case daily: {
+        const ShopManager::DailySale sale = ShopManager::Instance->DailyOnSale(myID);
+        sale.contents.Preview(*itemTransform);
+        text_card_name->SetTerm(sale.offer.NameTerm());
+        ShowPrice(GemPrice(sale.offer.price));
+        break;
+    }
+    case gems:
+        ShowPack(RewardBundle().Gems(ShopManager::GetGems(myID)));
+        ShowPrice(IAPSystem::PriceText(IAPTypes::gems1 + myID));
+        textSale->SetText(
+            fmt::format("{}\n+{} <sprite=0>", Tr("shop_sale"), NumberFormat::FormatValue(ShopManager::GetGems(myID))));
+        objSale->SetActive(!DataShop::data->gems_packs_purchased[myID]);
+        break;
+    case coins:
+        ShowPack(RewardBundle().Coins(ShopManager::GetCoins(myID)));
+        ShowPrice(GemPrice(ShopManager::GetCoinsPrice(myID)));
+        break;
+    case skipits:
+        ShowPack(RewardBundle().Skipits(ShopManager::GetSkipits(myID)));
+        ShowPrice(IAPSystem::PriceText(IAPTypes::skipits0 + myID));
+        break;
+    }
+    objTaken->SetActive(SoldOut());
+    objBadge->SetActive(freeTakes() + videoTakes() > 0);
+}
+
+void CardShop::ShowPack(const RewardBundle& contents) {
+    const Reward& line = contents.lines.front();
+    const Sprite pile = Sprite::Named(fmt::format("{}{}", myType == skipits ? "tickets" : EnumName(myType), myID));
+    CardsLogic::RevertAllCards(*itemTransform);
+    CardItem& card = CardsLogic::Instance->ShowCard(*itemTransform, line);
+    card.node().Get<CardFace>()->Show(pile, Theme::Rarity(int(line.rarity())), line.label());
+    text_card_name->SetText(fmt::format("{} {}", Tr("shop_pack"), myID + 1));
+}
+
+void CardShop::ShowPrice(const std::string& price) {
+    const auto show = [this](Role role, std::string_view text, Sprite icon = Sprite::Named("gem")) {
+        button->role = role;
+        text_price->SetSprite(icon);
+        text_price->SetText(text);
+    };
+    if (SoldOut()) {
+        show(Role::disabled, {});
+    } else if (freeTakes() > 0) {
+        show(Role::confirm, LocConstants::Free());
+    } else if (videoTakes() > 0) {
+        show(Role::video, fmt::format("<sprite=0> ({}) {}", videoTakes(), LocConstants::Free()), AdsSystem::SprAdsRV());
+    } else {
+        show(Role::primary, price);
+    }
+}
+
+void CardShop::SelectCard() {
+    switch (myType) {
+    case daily: return SelectDaily();
+    case gems: return ShopManager::Instance->TryBuyGems(myID);
+    case coins: return SelectCoins();
+    case skipits: return ShopManager::Instance->TryBuySkipits(myID);
+    }
+}
+
+void CardShop::SelectDaily() {
+    const ShopManager::DailySale sale = ShopManager::Instance->DailyOnSale(myID);
+    const auto buy = [sale] { ShopManager::Instance->TryBuyDaily(sale); };
+    if (myID == 0) {
+        buy();
+        MenuShop::FinishTutorial();
+    } else if (!SoldOut()) {
+        MenuBuyPopup::Instance->ShowMenu(sale.contents, text_price->text(), buy);
+    }
+}
+
+void CardShop::SelectCoins() {
+    const auto buy = [id = myID] { ShopManager::Instance->TryBuyCoins(id); };
+    if (freeTakes() + videoTakes() > 0) return buy();
+    MenuBuyPopup::Instance->ShowMenu(RewardBundle().Coins(ShopManager::GetCoins(myID)), text_price->text(), buy);
+}
