@@ -1,5 +1,8 @@
 #include "economy/ads/AdsSystem.h"
 
+#include "economy/ads/MenuBannerClose.h"
+#include "economy/offers/MenuAdsOffer.h"
+#include "economy/shop/MenuShop.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/locale/Localization.h"
 #include "engine/storage/Preferences.h"
@@ -8,9 +11,6 @@
 #include "framework/data/DataStat.h"
 #include "framework/data/DataUser.h"
 #include "framework/events/EventsManager.h"
-#include "economy/offers/MenuAdsOffer.h"
-#include "economy/ads/MenuBannerClose.h"
-#include "economy/shop/MenuShop.h"
 
 namespace {
 

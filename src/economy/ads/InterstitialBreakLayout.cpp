@@ -11,7 +11,8 @@ void InterstitialBreak::Build() {
     Widget buttons = popup.Row();
     buttons.Button("Interstitial", Role::info, "continue", [this] { SelectInterstitial(); }).Wide();
     buttons.Button("Video", Role::video, {}, [this] { SelectRV(); }).Wide().Bind(butVideo, text_free_rv);
-    text_no_ads_price = popup.Button("NoAds", Role::primary, "ads_offer_title", [] { Sound(SndInterface::click_select); })
-                            .WithIcon("no_ads")
-                            .Size(460, Theme::minTap);
+    text_no_ads_price =
+        popup.Button("NoAds", Role::primary, "ads_offer_title", [] { Sound(SndInterface::click_select); })
+            .WithIcon("no_ads")
+            .Size(460, Theme::minTap);
 }

@@ -2,6 +2,7 @@
 
 #include "economy/offers/NoAdsOffer.h"
 #include "economy/shop/ShopManager.h"
+#include "economy/wallet/MenuGemsAdd.h"
 #include "engine/Engine.h"
 #include "engine/core/Json.h"
 #include "engine/locale/Localization.h"
@@ -13,7 +14,6 @@
 #include "gameplay/difficulty/DifficultyManager.h"
 #include "publisher/facade/OstrelGlimt.h"
 #include "ui/frame/MenuScreen.h"
-#include "economy/wallet/MenuGemsAdd.h"
 
 #include <fmt/format.h>
 

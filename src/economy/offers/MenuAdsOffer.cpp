@@ -9,8 +9,8 @@
 #include "engine/ui/Label.h"
 #include "framework/audio/AmbientManager.h"
 #include "framework/data/DataAds.h"
-#include "ui/home/MenuHelp.h"
 #include "gameplay/bombs/BombManager.h"
+#include "ui/home/MenuHelp.h"
 #include "ui/home/MenuHome.h"
 
 void MenuAdsOffer::ShowMenu(bool no_skip) {

@@ -12,7 +12,9 @@ void MenuAdsOffer::Build() {
 
     Widget watch = popup.Column(12);
     watch.Text("ads_offer_or", Style::note);
-    watch.Button("WatchAd", Role::video, "ads_offer_watch_ad", [this] { SelectWatchAd(); }).WithIcon("video").Width(600);
+    watch.Button("WatchAd", Role::video, "ads_offer_watch_ad", [this] { SelectWatchAd(); })
+        .WithIcon("video")
+        .Width(600);
     objWatchAd = watch;
     objButDecline = popup.Button("Decline", Role::info, "Close", close).Height(Theme::minTap);
 }

@@ -1,6 +1,6 @@
 #include "economy/shop/CardOffer.h"
-#include "ui/kit/Kit.h"
 #include "ui/frame/ViewportVis.h"
+#include "ui/kit/Kit.h"
 
 CardOffer& CardOffer::Build(Widget parent, const Look& look, Widget::Action buy) {
     Widget tile = parent.Panel(Plate::Tinted(look.tone), look.name).AsColumn(12, {28, 18, 28, 34});

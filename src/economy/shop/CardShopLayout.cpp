@@ -1,7 +1,7 @@
 #include "economy/shop/CardShop.h"
 #include "engine/core/Enum.h"
-#include "ui/kit/Kit.h"
 #include "ui/frame/ViewportVis.h"
+#include "ui/kit/Kit.h"
 
 #include <fmt/format.h>
 
@@ -18,7 +18,10 @@ CardShop& CardShop::Build(Widget grid, ShopCardType type, int id) {
     card.itemTransform = tile.Box("Item").Size(hasSale ? 180 : 170);
     card.itemTransform->Add<ViewportVis>();
     if (hasSale) tile.Gap(88);
-    tile.Button("Buy", Role::primary, {}, select).Height(Theme::rowButtonHeight).Wide().Bind(card.button, card.text_price);
+    tile.Button("Buy", Role::primary, {}, select)
+        .Height(Theme::rowButtonHeight)
+        .Wide()
+        .Bind(card.button, card.text_price);
     if (hasSale) {
         Widget sale = tile.Panel(Plate::Of(Role::danger, 60), "Sale").Height(84).Sides(30, 30).Bottom(136).Turned(3);
         sale.As<Graphic>().takesTaps = false;

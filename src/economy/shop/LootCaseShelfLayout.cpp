@@ -1,8 +1,8 @@
 #include "economy/ads/RVItemText.h"
 #include "economy/shop/LootCaseShelf.h"
 #include "economy/shop/ShopManager.h"
-#include "ui/kit/Kit.h"
 #include "ui/frame/ViewportVis.h"
+#include "ui/kit/Kit.h"
 
 namespace {
 

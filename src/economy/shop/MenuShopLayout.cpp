@@ -68,7 +68,8 @@ void MenuShop::Build() {
     lootCases = LootCaseShelf::Build(superCase, focus(loot_cases, list.Column()));
     stagePacks = StagePackCarousel::Build(Section(list, "shop_stage_packs", Role::danger));
 
-    freeCoins = shelf(focus(coins, Section(list, "shop_coins", Role::primary)), ShopCardType::coins, ShopManager::coinPacks);
+    freeCoins =
+        shelf(focus(coins, Section(list, "shop_coins", Role::primary)), ShopCardType::coins, ShopManager::coinPacks);
     shelf(focus(gems, Section(list, "shop_gems", Role::confirm)), ShopCardType::gems, ShopManager::gemPacks);
     Widget tickets = focus(skipits, Section(list, "shop_skipits", Role::danger)).Bind(objSkipits);
     tickets.Text("shop_skipits_info", Style::caption);

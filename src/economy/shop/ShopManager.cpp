@@ -3,8 +3,10 @@
 #include "economy/ads/AdsSystem.h"
 #include "economy/artifacts/ArtifactsManager.h"
 #include "economy/offers/IAPSystem.h"
+#include "economy/shop/MenuShop.h"
 #include "economy/upgrades/UpgradesManager.h"
 #include "economy/wallet/CurrencyManager.h"
+#include "economy/wallet/MenuGemsAdd.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
 #include "features/tasks/TaskCenterManager.h"
@@ -18,8 +20,6 @@
 #include "framework/random/RandomManager.h"
 #include "framework/utils/NumberCalculator.h"
 #include "ui/frame/MenuScreen.h"
-#include "economy/shop/MenuShop.h"
-#include "economy/wallet/MenuGemsAdd.h"
 #include "ui/home/MenuNavigation.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "economy/wallet/CurrencyManager.h"
 
 #include "economy/wallet/MenuCurrency.h"
+#include "economy/wallet/MenuNoCurrency.h"
 #include "engine/core/Time.h"
 #include "engine/locale/Localization.h"
 #include "features/tasks/TaskCenterManager.h"
@@ -14,7 +15,6 @@
 #include "framework/events/EventsManager.h"
 #include "framework/utils/NumberCalculator.h"
 #include "ui/frame/MenuInfo.h"
-#include "economy/wallet/MenuNoCurrency.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ void CurrencyManager::TryDeductCurrency(GameCurrencyType currencyType, double va
     currencyID = currencyType;
     spendType = spend_type;
     MenuNoCurrency::Instance->ShowMenu(spend_type, value - Amount(currencyType),
-    Guard([this] { OnShortfallClosed(); }));
+                                       Guard([this] { OnShortfallClosed(); }));
 }
 
 void CurrencyManager::OnShortfallClosed() {

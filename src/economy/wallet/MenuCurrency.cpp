@@ -1,5 +1,6 @@
 #include "economy/wallet/MenuCurrency.h"
 
+#include "economy/shop/MenuShop.h"
 #include "economy/shop/ShopManager.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/ui/Label.h"
@@ -19,7 +20,6 @@
 #include "ui/home/MenuNavigation.h"
 #include "ui/kit/ProgressBar.h"
 #include "ui/settings/MenuSettings.h"
-#include "economy/shop/MenuShop.h"
 
 namespace {
 

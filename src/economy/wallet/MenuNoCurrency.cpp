@@ -10,7 +10,8 @@
 void MenuNoCurrency::ShowMenu(SpendCurrencyType type, double value, CallBack callback) {
     callBack = std::move(callback);
     Open();
-    const std::string missing = fmt::format("<color=yellow><size=120%>{:.0f}<color=white><size=100%>", std::ceil(value));
+    const std::string missing =
+        fmt::format("<color=yellow><size=120%>{:.0f}<color=white><size=100%>", std::ceil(value));
     textInfo->SetText(Replaced(Tr(fmt::format("no_currency_{}", EnumName(type))), "%", missing));
     MenuGemsAdd::Instance->ShowMenu(Guard([this] { CallBackResult(); }));
 }

@@ -1,8 +1,8 @@
 #include "ui/frame/MenuBuyPopup.h"
 
+#include "economy/shop/MenuShop.h"
 #include "engine/ui/Label.h"
 #include "ui/frame/RewardBundle.h"
-#include "economy/shop/MenuShop.h"
 
 void MenuBuyPopup::ShowMenu(const RewardBundle& item, const std::string& price, BuyCallBack callback) {
     if (!Open()) return;

@@ -1,5 +1,6 @@
 #include "ui/home/HomeFeatures.h"
 
+#include "economy/shop/MenuShop.h"
 #include "engine/core/Enum.h"
 #include "features/ad_rewards/AdsRewardsManager.h"
 #include "features/ad_rewards/MenuAdsRewards.h"
@@ -58,9 +59,7 @@ bool HomeFeatures::IsReady(UnlockType type) {
         // TODO(#8): ready = BonusLevelsManager::Instance->AnyBonusReady();
         break;
     case UnlockType::tournaments: ready = TournamentManager::AnyRankRewardReady(); break;
-    case UnlockType::nav_shop:
-        ready = MenuShop::Instance->NeedToHighlight();
-        break;
+    case UnlockType::nav_shop: ready = MenuShop::NeedToHighlight(); break;
     case UnlockType::nav_upgrades:
         // TODO(#5): ready = MenuUpgrades::Instance->NeedToHighlight();
         break;

@@ -1,6 +1,7 @@
 #include "ui/home/MenuHome.h"
 
 #include "economy/ads/AdsSystem.h"
+#include "economy/offers/MenuAdsOffer.h"
 #include "economy/wallet/MenuCurrency.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/Label.h"
@@ -33,7 +34,6 @@
 #include "ui/home/MenuNavigation.h"
 #include "ui/home/MenuUnlock.h"
 #include "ui/kit/ProgressBar.h"
-#include "economy/offers/MenuAdsOffer.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,7 @@
 #include "ui/home/MenuNavigation.h"
 
 #include "economy/artifacts/ArtifactsManager.h"
+#include "economy/shop/MenuShop.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 #include "framework/analytics/AnalyticManager.h"
@@ -13,7 +14,6 @@
 #include "ui/home/MenuHomeProgress.h"
 #include "ui/home/NavigationTab.h"
 #include "ui/kit/Theme.h"
-#include "economy/shop/MenuShop.h"
 
 #include <fmt/format.h>
 
@@ -40,9 +40,7 @@ bool IsUnlocked(int tab) {
 
 void ShowScreen(MenuNavigation::Tab tab, NavAnimType type) {
     switch (tab) {
-    case MenuNavigation::shop:
-        MenuShop::Instance->ShowMenu(type);
-        break;
+    case MenuNavigation::shop: MenuShop::Instance->ShowMenu(type); break;
     case MenuNavigation::upgrades:
         // TODO(#5): MenuUpgrades::Instance->ShowMenu(type);
         break;
@@ -129,9 +127,7 @@ void MenuNavigation::HideHelp() {
 
 void MenuNavigation::HideActiveMenu(NavAnimType type) {
     switch (activeMenuID) {
-    case shop:
-        MenuShop::Instance->HideMenu(type);
-        break;
+    case shop: MenuShop::Instance->HideMenu(type); break;
     case upgrades:
         // TODO(#5): MenuUpgrades::Instance->HideMenu(type, false);
         break;

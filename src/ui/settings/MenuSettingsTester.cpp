@@ -1,5 +1,6 @@
 // The tester mode.
 
+#include "economy/shop/ShopManager.h"
 #include "engine/core/Enum.h"
 #include "engine/ui/TextField.h"
 #include "features/chain_offers/ChainOfferType.h"
@@ -13,7 +14,6 @@
 #include "ui/home/MenuHomeProgress.h"
 #include "ui/home/MenuNavigation.h"
 #include "ui/settings/MenuSettings.h"
-#include "economy/shop/ShopManager.h"
 
 namespace {
 

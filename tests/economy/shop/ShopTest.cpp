@@ -212,7 +212,8 @@ TEST_F(ShopTest, TheGuaranteesHoldOverTwoHundredCases) {
         ShopManager::Instance->TryOpenLootCaseSuper(0);
         ASSERT_EQ(take(), n % 50 == 0 ? ArtifactState::legendary : sure) << n;
     }
-    for (const auto& [legendary, epic, repaired] : {std::array{50, 10, 50}, {47, 5, 45}, {3, 10, 10}, {55, 10, 40}, {12, 7, 17}}) {
+    for (const auto& [legendary, epic, repaired] :
+         {std::array{50, 10, 50}, {47, 5, 45}, {3, 10, 10}, {55, 10, 40}, {12, 7, 17}}) {
         DataShop::data->lootCaseSuperSEquip = legendary;
         DataShop::data->lootCaseSuperEquip = epic;
         ShopManager::RefreshSuperSEquipCount();
