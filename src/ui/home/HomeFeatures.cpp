@@ -23,7 +23,6 @@
 #include "framework/data/DataUser.h"
 #include "tournaments/MenuTournament.h"
 #include "tournaments/TournamentManager.h"
-#include "economy/shop/MenuShop.h"
 
 int& HomeFeatures::Status(UnlockType type) {
     return DataUser::data->unlockStatus[type];
