@@ -11,6 +11,7 @@
 #include "playtest/Driver.h"
 #include "playtest/Unlocks.h"
 #include "publisher/houseads/HouseAds.h"
+#include "ui/frame/MenuBuyPopup.h"
 #include "ui/frame/MenuRewards.h"
 
 #include <set>
@@ -86,6 +87,12 @@ protected:
         return shown;
     }
 
+    void ExpectSoldOut(const char* button) {
+        driver.Tap(button);
+        driver.Run(0.5f);
+        EXPECT_FALSE(MenuBuyPopup::Instance->IsShow() || MenuRewards::Instance->IsShow()) << button;
+    }
+
     void ExpectAllSaved() {
         const Holdings before = HoldingsNow();
         driver.Restart(Driver::Exit::killed);
@@ -112,7 +119,7 @@ TEST_F(ShopTest, SalesForGemsKeysAndVideosGiveWhatTheyShowAndSaveIt) {
     Buy({"MenuShop/daily0/Buy"});
     Buy({"MenuShop/daily0/Buy"});
     Buy({"MenuShop/daily2/Buy", "MenuBuyPopup/Buy"}, DailyPrice(2));
-    EXPECT_FALSE(driver.CanTap("MenuShop/daily2/Buy"));
+    ExpectSoldOut("MenuShop/daily2/Buy");
     Buy({"MenuShop/coins0/Buy"});
     Buy({"MenuShop/coins2/Buy", "MenuBuyPopup/Buy"}, Gems(200));
 
@@ -129,7 +136,7 @@ TEST_F(ShopTest, OffersGiveWhatTheyShowAndSaveIt) {
     EXPECT_EQ(Buy({"MenuShop/gems2/Buy"}), Gems(3000).lines) << "the month's first is doubled";
     EXPECT_EQ(Buy({"MenuShop/gems2/Buy"}), Gems(1500).lines);
     Buy({"MenuShop/StagePack0/Buy"});
-    EXPECT_FALSE(driver.CanTap("MenuShop/StagePack0/Buy"));
+    ExpectSoldOut("MenuShop/StagePack0/Buy");
     Buy({"MenuShop/skipits0/Buy"});
     Buy({"MenuShop/SimpleCase/Video"}, RewardBundle().Skipits(1));
     EXPECT_EQ(DataAds::data->total_ads, 0);
