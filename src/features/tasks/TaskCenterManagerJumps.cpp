@@ -1,5 +1,6 @@
 #include "features/tasks/TaskCenterManager.h"
 
+#include "economy/shop/MenuShop.h"
 #include "economy/shop/ShopFocusType.h"
 #include "features/patrol/MenuPatrolQuickEarnings.h"
 #include "features/tasks/MenuTaskCenter.h"
@@ -8,9 +9,9 @@
 
 namespace {
 
-void GoToShop([[maybe_unused]] ShopFocusType section) {
+void GoToShop(ShopFocusType section) {
     MenuNavigation::Instance->SelectShop();
-    // TODO(#7): MenuShop::Instance->SnapContentField(section);
+    MenuShop::Instance->SnapContentField(section);
 }
 
 void GoToQuickPatrol() {

@@ -1,6 +1,6 @@
+#include "economy/shop/MenuShop.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "features/chests/MenuChestsStage.h"
 #include "features/tasks/MenuTaskCenter.h"
 #include "features/tasks/TaskCenterManager.h"
 #include "framework/utils/NumberCalculator.h"
@@ -100,10 +100,25 @@ TEST_F(TaskCenterTest, TheTutorialLeadsFromATaskToAChest) {
 }
 
 TEST_F(TaskCenterTest, GoLeavesForTheTasksScreen) {
-    Tap("MenuHome/task_center");
-    Tap("MenuTaskCenter/Row7/Action");
-    EXPECT_FALSE(MenuTaskCenter::Instance->IsShow());
-    EXPECT_TRUE(MenuChestsStage::Instance->IsShow());
+    const std::pair<TasksDailies, const char*> waysBack[] = {
+        {TasksDailies::open_lvl_chest, "MenuChestsStage/Back"},
+        {TasksDailies::get_daily_reward, "MenuDailyRewards/Close"},
+        {TasksDailies::spin_fortune_wheel, "MenuFortune/Close"},
+    };
+    const auto go = [&](TasksDailies task) {
+        Tap("MenuHome/task_center");
+        Tap("MenuTaskCenter/Row" + std::to_string(int(task)) + "/Action");
+        EXPECT_FALSE(MenuTaskCenter::Instance->IsShow());
+    };
+    for (const auto& [task, wayBack] : waysBack) {
+        go(task);
+        Tap(wayBack);
+    }
+    go(TasksDailies::purchase_any_shop_item);
+    EXPECT_TRUE(MenuShop::Instance->IsShow());
+    Tap("MenuNavigation/Home");
+    go(TasksDailies::quick_patrol_earnings);
+    EXPECT_TRUE(driver.CanTap("MenuPatrolQuickEarnings/Close"));
 }
 
 }  // namespace
