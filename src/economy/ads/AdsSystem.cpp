@@ -11,6 +11,7 @@
 #include "framework/data/DataStat.h"
 #include "framework/data/DataUser.h"
 #include "framework/events/EventsManager.h"
+#include "ui/frame/MenuInfo.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void AdsSystem::ShowRewardAd(AdsCallBack call_back, AdsRvTypes type) {
         OstrelGlimt::ShowRewardedVideo(Guard([this](bool earned) { ShowRewardedVideoCallBack(earned); }),
                                        EnumName(type));
     } else {
-        // TODO(#5): MenuInfo::Instance->ShowMenu(Tr("ads_not_ready"));
+        MenuInfo::Instance->ShowMenu(Tr("ads_not_ready"));
         Answer(adsRVCallBack, false);
     }
 }

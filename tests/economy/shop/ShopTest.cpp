@@ -186,6 +186,18 @@ TEST_F(ShopTest, AShortfallTakesNothingAndLeadsToTheGemPacks) {
     Buy({"MenuShop/SuperCase/Open"}, Gems(300));
 }
 
+TEST_F(ShopTest, ItOpensOnWhatThePlayerCameFor) {
+    DataProgress::data->stage_total_done = 8;
+    DataShop::data->stage_packs_purchased[1] = 1;
+    driver.Tap("MenuCurrency/Plus");  // The last is the gems'.
+    driver.Run(1.5f);
+    EXPECT_TRUE(driver.CanTap("MenuShop/gems0/Buy"));
+
+    driver.Tap("MenuShop/StagePacks/Next");
+    EXPECT_TRUE(driver.RunUntil([&] { return driver.CanTap("MenuShop/StagePack1/Buy"); }, 2));
+    EXPECT_FALSE(driver.CanTap("MenuShop/StagePacks/Next") || driver.CanTap("MenuShop/StagePack2/Buy"));
+}
+
 TEST_F(ShopTest, DailyOffersNeitherRepeatNorSellWhatIsLocked) {
     std::set<DailyOfferType> seen;
     std::vector<int> drawn;
