@@ -58,6 +58,7 @@
 #include "tournaments/MenuTournamentRules.h"
 #include "tournaments/NicknameGenerator.h"
 #include "tournaments/TournamentManager.h"
+#include "ui/creative/CreativeTopMenu.h"
 #include "ui/frame/CardsLogic.h"
 #include "ui/frame/MenuBuyPopup.h"
 #include "ui/frame/MenuInfo.h"
@@ -70,7 +71,15 @@
 #include "ui/home/MenuHomeProgress.h"
 #include "ui/home/MenuNavigation.h"
 #include "ui/home/MenuUnlock.h"
+#include "ui/level/MenuFinished.h"
+#include "ui/level/MenuGame.h"
+#include "ui/level/MenuGameBombs.h"
+#include "ui/level/MenuGameHealth.h"
+#include "ui/level/MenuHand.h"
 #include "ui/level/MenuHelpIngame.h"
+#include "ui/level/MenuPause.h"
+#include "ui/level/MenuPauseToMenu.h"
+#include "ui/level/MenuSecondChance.h"
 #include "ui/settings/MenuSettings.h"
 
 namespace {
@@ -144,6 +153,13 @@ void AddMenuFrame(Node& root) {
 
 void AddLevelMenus(Node& root) {
     MenuScreen::Add<MenuHelpIngame>(root, "MenuHelpIngame");
+    MenuScreen::Add<MenuGame>(root, "MenuGame");
+    MenuScreen::Add<MenuGameBombs>(root, "MenuGameBombs");
+    MenuScreen::Add<MenuGameHealth>(root, "MenuGameHealth");
+    MenuScreen::Add<MenuPause>(root, "MenuPause");
+    MenuScreen::Add<MenuPauseToMenu>(root, "MenuPauseToMenu");
+    MenuScreen::Add<MenuSecondChance>(root, "MenuSecondChance");
+    MenuScreen::Add<MenuFinished>(root, "MenuFinished");
 }
 
 void AddEconomyMenus(Node& root) {
@@ -178,12 +194,18 @@ void AddHomeMenus(Node& root) {
     MenuScreen::Add<MenuSettings>(root, "MenuSettings");
 }
 
+void AddCaptureTools(Node& root) {
+    root.AddChild("CreativeTopMenu").Add<CreativeTopMenu>().Build();
+    MenuScreen::Add<MenuHand>(root, "MenuHand");
+}
+
 void AddMenus(Node& root) {
     AddMenuFrame(root);
     AddLevelMenus(root);
     AddEconomyMenus(root);
     AddFeatureMenus(root);
     AddHomeMenus(root);
+    AddCaptureTools(root);
 }
 
 }  // namespace

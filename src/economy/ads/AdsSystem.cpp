@@ -12,6 +12,7 @@
 #include "framework/data/DataUser.h"
 #include "framework/events/EventsManager.h"
 #include "ui/frame/MenuInfo.h"
+#include "ui/level/MenuGameBombs.h"
 
 namespace {
 
@@ -164,7 +165,8 @@ void AdsSystem::HideBanner() {
     MenuBannerClose::Instance->HideMenu();
 }
 
-void AdsSystem::OnBannerShown([[maybe_unused]] float height) {
+void AdsSystem::OnBannerShown(float height) {
+    MenuGameBombs::Instance->MakeRoomForBanner(height);
     MenuBannerClose::Instance->ShowMenu();
     MenuBannerClose::Instance->RefreshHeight();
 }

@@ -101,6 +101,15 @@ float ArtifactsManager::GetArtifactSkillTotalEquippedValue(int artifactID, bool 
     return total;
 }
 
+std::vector<ArtifactItem> ArtifactsManager::EquippedFamilies() {
+    std::vector<ArtifactItem> families;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        const ArtifactItem& item = DataArtifacts::data->equipped_info[slot];
+        if (!item.empty() && std::ranges::count(families, item.id, &ArtifactItem::id) == 0) families.push_back(item);
+    }
+    return families;
+}
+
 int ArtifactsManager::IsArtifactEquipped(int state, int id) {
     return FindSlot([&](const ArtifactItem& slot) { return !slot.empty() && slot.state == state && slot.id == id; });
 }

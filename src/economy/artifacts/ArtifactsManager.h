@@ -37,6 +37,8 @@ public:
         return GetArtifactSkillTotalEquippedValue(int(family), true);
     }
 
+    /// The first equipped artifact of each family, in the order of the slots.
+    static std::vector<ArtifactItem> EquippedFamilies();
     /// Its slot, or -1.
     static int IsArtifactEquipped(int state, int id);
     static int IsArtifactEquipped(ArtifactItem info) { return IsArtifactEquipped(info.state, info.id); }

@@ -28,6 +28,8 @@ public:
     std::span<const Touch> touches() const { return current; }
     /// Where the mouse or the latest finger is, pressed or not.
     Vector2 pointer() const { return pointerPosition; }
+    /// Whether the right mouse button is down.
+    bool secondaryHeld() const { return secondary; }
     /// Notches of the wheel; positive is away from the player.
     float wheel() const { return now.wheel; }
     /// The keys pressed, with their repeats.
@@ -42,6 +44,7 @@ public:
         queued.push_back({fingerId, position, {}, phase});
     }
     void FeedPointer(Vector2 position) { pointerPosition = position; }
+    void FeedSecondary(bool held) { secondary = held; }
     void FeedWheel(float notches) { next.wheel += notches; }
     void FeedKey(Key key) { next.keys.push_back(key); }
     void FeedText(std::string_view text) { next.text += text; }
@@ -63,6 +66,7 @@ private:
 
     std::vector<Touch> current, queued;
     Vector2 pointerPosition;
+    bool secondary = false;
     Events now, next;
     std::string composing;
 };

@@ -157,6 +157,7 @@ void Platform::Handle(const SDL_Event& event) {
     case SDL_QUIT: return Quit();
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_RIGHT) input.FeedSecondary(event.button.state == SDL_PRESSED);
         if (event.button.button != SDL_BUTTON_LEFT) return;
         return input.FeedTouch(0, event.button.state == SDL_PRESSED ? TouchPhase::began : TouchPhase::ended,
                                mouse(event.button.x, event.button.y));

@@ -17,6 +17,7 @@ void ForEachMember(SceneSettings& settings, auto visit) {
     visit("ADS_TEST", settings.ADS_TEST);
     visit("DeleteData", settings.DeleteData);
     visit("isCreativeActive", settings.isCreativeActive);
+    visit("ActiveHAND", settings.ActiveHAND);
     visit("chinaEdition", settings.chinaEdition);
     visit("adLibrary", settings.adLibrary);
     visit("adMediation", settings.adMediation);

@@ -19,6 +19,7 @@ struct SceneSettings {
     bool AutoRun = false, ADS_TEST = false;          ///< Test switches of the breakable objects.
     bool DeleteData = false;                         ///< The start overwrites every save with its defaults.
     bool isCreativeActive = false;                   ///< The capture panel is there.
+    bool ActiveHAND = false;                         ///< The right mouse button shows a finger, for recordings.
     bool chinaEdition = false;
     bool adLibrary = true;     ///< False plays as on a device that has none.
     bool adMediation = false;  ///< The ad library runs under a mediation layer.

@@ -20,6 +20,7 @@
 #include "gameplay/view/HandsLogic.h"
 #include "ui/creative/CreativeTopMenu.h"
 #include "ui/home/MenuHome.h"
+#include "ui/level/MenuGameBombs.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ void BombManager::SetBomb(Vector3 throw_direction) {
         SetBomb(type, start, throw_direction);
     }
     if (!IsBonusLevel() && !(CreativeTopMenu::IsCreativeActive && CreativeTopMenu::UnlimBombs)) DeductBombs(stack);
-    // TODO(#5): MenuGameBombs::Instance->RefreshBombs();
+    MenuGameBombs::Instance->RefreshBombs();
 }
 
 void BombManager::SetBomb(BombType type, Vector3 pos, Vector3 direction) {
@@ -214,7 +215,7 @@ void BombManager::SelectBombID(int id) {
     AudioManager::Instance->Play(SndInterface::click_select);
     currentBombStack = id;
     HandsLogic::Instance->SetHandsType(stack.bombType);
-    // TODO(#5): MenuGameBombs::Instance->SyncBombs();
+    MenuGameBombs::Instance->SyncBombs();
 }
 
 void BombManager::ExplodeBombs() {
@@ -223,7 +224,7 @@ void BombManager::ExplodeBombs() {
     HandsLogic::Instance->SetDetonator();
     isExplosion = true;
     timer = timer_exp;
-    // TODO(#5): if (IsSpentStickyStackSelected()) MenuGameBombs::Instance->SyncBombs();
+    if (IsSpentStickyStackSelected()) MenuGameBombs::Instance->SyncBombs();
 }
 
 void BombManager::OnFrame() {
@@ -268,7 +269,7 @@ void BombManager::OnAdBarrelFinished(bool result) {
     BarrelStock() += RvBarrelAdd();
     DataBombs::data->Save();
     RefreshBarrels();
-    // TODO(#5): MenuGameBombs::Instance->SyncBombs();
+    MenuGameBombs::Instance->SyncBombs();
     MenuHome::Instance->RefreshMenu();
 }
 

@@ -24,7 +24,11 @@
 #include "gameplay/view/CameraFollow.h"
 #include "gameplay/view/CameraManager.h"
 #include "gameplay/view/HandsLogic.h"
+#include "ui/level/MenuFinished.h"
+#include "ui/level/MenuGame.h"
+#include "ui/level/MenuGameHealth.h"
 #include "ui/level/MenuHelpIngame.h"
+#include "ui/level/MenuSecondChance.h"
 
 namespace {
 
@@ -81,13 +85,13 @@ void GameLogic::StartGame() {
     session.StageRewards.Fill(0);
     session.GameRedBarrelsUsed = session.GameRedBarrelsRVUsed = 0;
     session.GameCanceled = false;
-    // TODO(#5): MenuSecondChance::Instance->PrepareRevives();
+    MenuSecondChance::Instance->PrepareRevives();
     DataManager::SaveAllData();
     AnalyticManager::SetActivePlacement(PlacementType::GamePlay);
 
     RefreshIngameInputID();
     ControlManager::Instance->PauseInput(0.75f);
-    // TODO(#5): MenuGame::Instance->ShowMenu();
+    MenuGame::Instance->ShowMenu();
     HandsLogic::Instance->PrepareHands();
     BombManager::Instance->SelectBombID(0);
     CameraManager::Instance->GameSceneSmooth(0);
@@ -116,9 +120,8 @@ void GameLogic::ApplyDamage(double value) {
     // The rubble goes on settling behind the level-end screen.
     if (!session.InGame) return;
     session.DamageReceived += value;
-    [[maybe_unused]] const float left =
-        float(NumberCalculator::InverseLerp(session.TotalHealth, 0, session.DamageReceived));
-    // TODO(#5): MenuGameHealth::Instance->UpdateHealth(session.TotalHealth - session.DamageReceived, left);
+    const float left = float(NumberCalculator::InverseLerp(session.TotalHealth, 0, session.DamageReceived));
+    MenuGameHealth::Instance->UpdateHealth(session.TotalHealth - session.DamageReceived, left);
     timer_end = 0;
     if (session.DamageReceived >= session.TotalHealth) ShowFinishIt();
 }
@@ -136,8 +139,8 @@ void GameLogic::ShowFinishIt() {
     }
     ControlManagerGame::Instance->SetInputID(InputType::finishing);
     HandsLogic::Instance->FinishIt();
-    // TODO(#5): MenuGame::Instance->HideMenu();
-    // TODO(#5): MenuGameHealth::Instance->HideMenu();
+    MenuGame::Instance->HideMenu();
+    MenuGameHealth::Instance->HideMenu();
 }
 
 void GameLogic::FinishIt() {
@@ -161,12 +164,12 @@ void GameLogic::ReviveGame(float percent) {
     EventsManager::Instance->TriggerEvent(EventName::LevelRetry);
     ControlManagerGame::Instance->SetInputID(RidesVehicle() ? InputFor(GameData::data->LevelMode) : InputType::generic);
     BombManager::Instance->ReviveRetry(percent);
-    // TODO(#5): MenuGame::Instance->ShowMenu();
+    MenuGame::Instance->ShowMenu();
     DataManager::SaveAllData();
     connectionTimer = connectionDelay;
 }
 
-void GameLogic::GameEnded([[maybe_unused]] bool result) {
+void GameLogic::GameEnded(bool result) {
     if (isEnded) return;
     CancelTimers();
     SessionData::data->InGame = false;
@@ -177,9 +180,9 @@ void GameLogic::GameEnded([[maybe_unused]] bool result) {
     AmbientManager::Instance->LowPass(true);
     BombManager::Instance->ResetBombs();
     MenuHelpIngame::Instance->HideHelp();
-    // TODO(#5): MenuGame::Instance->HideMenu();
-    // TODO(#5): MenuGameHealth::Instance->HideMenu();
-    // TODO(#5): MenuFinished::Instance->ShowMenu(result);
+    MenuGame::Instance->HideMenu();
+    MenuGameHealth::Instance->HideMenu();
+    MenuFinished::Instance->ShowMenu(result);
 }
 
 void GameLogic::PauseGame(bool value) {
@@ -194,7 +197,7 @@ void GameLogic::PauseGame(bool value) {
 void GameLogic::OnFrame() {
     if (isNoBombs && !isEnded && !isFinishIt && (timer_end += TimeManager::DeltaTime()) > timer_end_delay) {
         timer_end = offerShown;
-        // TODO(#5): MenuSecondChance::Instance->ShowMenu();
+        MenuSecondChance::Instance->ShowMenu();
     }
     if (checkConnection && (connectionTimer += TimeManager::DeltaTime()) >= connectionDelay) {
         connectionTimer = 0;

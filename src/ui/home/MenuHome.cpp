@@ -34,6 +34,7 @@
 #include "ui/home/MenuNavigation.h"
 #include "ui/home/MenuUnlock.h"
 #include "ui/kit/ProgressBar.h"
+#include "ui/level/MenuGameBombsItem.h"
 
 #include <fmt/format.h>
 
@@ -118,7 +119,7 @@ void MenuHome::RefreshMenu() {
 
 void MenuHome::RefreshPower() {
     BombManager::Instance->PrepareBombs();
-    // TODO(#5): std::ranges::for_each(bombItems, &MenuGameBombsItem::SyncBomb);
+    for (const auto& item : bombItems) item->SyncBomb();
     const double power = DifficultyManager::GetCurrentTotalPLayerAttack(), expected = DataGame::data->player_attack;
     const LevelInfo* level = LevelManager::Instance->CurLvlInfo();
     const double weak = expected * weakPower * (level ? level->BreakWinAdopt() : 1);

@@ -4,6 +4,8 @@
 #include "ui/home/MenuHome.h"
 #include "ui/home/MenuUnlock.h"
 #include "ui/kit/Kit.h"
+#include "ui/level/MenuGameBombs.h"
+#include "ui/level/MenuGameBombsItem.h"
 
 #include <fmt/format.h>
 
@@ -18,7 +20,6 @@ constexpr float columnX = 104;                   ///< From the edge to a button'
 constexpr float firstRow = 244, rowPitch = 186;  ///< From the top.
 constexpr float beginY = 372;                    ///< From the bottom to the middle of Begin and its two neighbours.
 const Vector2 beginSize{640, 240};
-constexpr int bombIconCount = 4;
 
 void PlaceInColumn(Node& button, bool onLeft, int row) {
     Widget(button).Pin({onLeft ? 0 : 1, 1}, {onLeft ? columnX : -columnX, -firstRow - float(row) * rowPitch});
@@ -61,8 +62,8 @@ void MenuHome::Build() {
     text_start = begin["Text"].Styled(Style::hero.In(Theme::white).Sized(88)).Height(116).Top(6);
     Widget bombs = begin.Row(22).Named("Bombs").Height(120).FitWidth().Pin({0.5f, 0}, {0, 78}).Scaled(0.8f);
     horLayout = bombs;
-    for (int stack = 0; stack < bombIconCount; ++stack) {
-        // TODO(#5): bombItems.push_back(MenuGameBombsItem::Add(bombs, stack, MenuGameBombsItem::Type::homeIcon));
+    for (int stack = 0; stack < MenuGameBombs::bombsMax; ++stack) {
+        bombItems.emplace_back(MenuGameBombsItem::Add(bombs, stack, MenuGameBombsItem::Type::homeIcon));
     }
 
     Widget days = screen.Panel(Plate::tile, "Days").Size(Theme::featureButton, 144).Pin({0, 0}, {columnX, beginY});

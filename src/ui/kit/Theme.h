@@ -26,6 +26,7 @@ inline constexpr Color highlight = Color::Hex(0xFFDD4A), pale = Color::Hex(0xC5D
 inline constexpr Color cream = Color::Hex(0xFFF4DC), creamLip = Color::Hex(0xDDBB88), well = Color::Hex(0xF0DAB0);
 inline constexpr Color track = Color::Hex(0x3B3B78), lag = Color::Hex(0xFFF1B8);
 inline constexpr Color shadow = ink.WithAlpha(0.28f), gloss = white.WithAlpha(0.22f), glint = white.WithAlpha(0.8f);
+inline constexpr Color notice = Color::Hex(0xFFEB04);  ///< For a heading that says something is missing.
 /// For words on cream: gains and "on", losses and "off".
 inline constexpr Color good = Color::Hex(0x278A2E), bad = Color::Hex(0xD92F3C);
 

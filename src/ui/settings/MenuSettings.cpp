@@ -7,7 +7,6 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
 #include "framework/audio/AmbientManager.h"
@@ -19,6 +18,7 @@
 #include "framework/utils/ProfanityInputValidator.h"
 #include "publisher/facade/OstrelGlimt.h"
 #include "ui/kit/Theme.h"
+#include "ui/settings/VolumeSliders.h"
 
 #include <fmt/format.h>
 
@@ -103,22 +103,8 @@ void MenuSettings::UpdateSettings() {
     img_haptic_off->SetActive(!settings.haptic);
 
     inputPlayerName->SetText(DataUser::data->username);
-    ShowVolumes();
-}
-
-void MenuSettings::ShowVolumes() {
-    const DataSettings& settings = *DataSettings::data;
-    slider_snd->SetValue(settings.volume_sound);
-    slider_msc->SetValue(settings.volume_ambient);
-    img_snd->sprite = Sprite::Named(settings.volume_sound == 0 ? "sound_off" : "sound");
-    img_msc->sprite = Sprite::Named(settings.volume_ambient == 0 ? "music_off" : "music");
+    volumes->Refresh();
     EventsManager::Instance->TriggerEvent(EventName::SettingsRefresh);
-}
-
-void MenuSettings::UpdateVolume(float& volume, float value) {
-    if (!isShow) return;
-    volume = value;
-    ShowVolumes();
 }
 
 void MenuSettings::SelectQuality() {

@@ -5,9 +5,9 @@
 #include "ui/settings/FrameRateCheck.h"
 
 class Dropdown;
-class Slider;
 class TextField;
 class Toggle;
+class VolumeSliders;
 struct Language;
 
 /// The settings popup. It also applies them at the start, lowers the quality on a slow device, and hides the tester's
@@ -38,9 +38,7 @@ private:
     void OnQuit() override;
 
     void LowerQuality();
-    void ShowVolumes();
     void UpdateLanguage();
-    void UpdateVolume(float& volume, float value);
     void SelectClose();
     void SelectQuality();
     void SelectHaptic();
@@ -53,8 +51,7 @@ private:
 
     Ref<Label> text_quality, text_haptic, textQualityInfo;
     Ref<Toggle> toggle_haptic;
-    Ref<Slider> slider_snd, slider_msc;
-    Ref<Image> img_snd, img_msc;
+    Ref<VolumeSliders> volumes;
     Ref<Node> img_haptic_off, objQualityInfo, objUnlockInput;
     Ref<TextField> inputPlayerName, inputField;
     Ref<Dropdown> dropdown_language;

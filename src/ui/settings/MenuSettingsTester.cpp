@@ -59,7 +59,7 @@ void MenuSettings::UnlockTest() {
     if (Matches(config.progressActivation, typed)) {
         UnlockTestAction();
     } else if (Matches(config.creativeActivation, typed)) {
-        // TODO(#5): CreativeTopMenu::Instance->ShowMenu();
+        CreativeTopMenu::Instance->ShowMenu();
         UnlockTestAction();
     }
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <span>
+
+class Label;
+class Slider;
+class TabBar;
+class Widget;
+
+/// One tab of the capture panel: a few values, of which the preferences keep three sets.
+class CreativePresets : public Component {
+public:
+    struct Value {
+        const char* key;  ///< In the preferences it is followed by the preset's number.
+        const char* term;
+        float min, max, neutral;
+        void (*apply)(float value);
+        bool whole = false;
+    };
+    struct Group {
+        const char* presetKey;
+        std::span<const Value> values;
+    };
+
+    static const Group background, camera, player;
+
+    explicit CreativePresets(const Group& group) : group(group) {}
+    /// Builds the presets' buttons and a slider for each value at the end of `page`.
+    static CreativePresets& Add(Widget page, const Group& group);
+
+    /// Takes up the stored preset; at the first start it writes the neutral values.
+    void Restore();
+
+private:
+    static constexpr int presetCount = 3;
+
+    struct Row {
+        Ref<Slider> slider;
+        Ref<Label> number;
+    };
+
+    void SelectPreset(int id);
+    void Change(const Value& value, float amount);
+    void RefreshValues();
+    static void Store(const Value& value, int id, float amount);
+
+    const Group& group;
+    int preset = 0;
+    Ref<TabBar> marks;
+    std::vector<Row> rows;
+};

@@ -1,0 +1,181 @@
+#include "ui/level/MenuFinished.h"
+
+#include "economy/ads/AdsSystem.h"
+#include "economy/wallet/CurrencyManager.h"
+#include "engine/locale/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/analytics/AnalyticManager.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/DataTournaments.h"
+#include "framework/data/DataUser.h"
+#include "framework/data/SessionData.h"
+#include "framework/events/EventsManager.h"
+#include "framework/time/TimeManager.h"
+#include "ui/frame/CardsLogic.h"
+#include "ui/frame/UIManager.h"
+#include "ui/level/LevelOutcome.h"
+#include "ui/level/MenuPause.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr float unseenScale = 0.001f;
+
+/// Calls `use(currency, amount)` for each reward that the level gave.
+void ForEachReward(const auto& use) {
+    SavedArray<double>& rewards = SessionData::data->StageRewards;
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        if (rewards[i] > 0) use(GameCurrencyType(i), rewards[i]);
+    }
+}
+
+bool OwnsDoubleReward() {
+    return DataUser::data->purchases_count[IAPTypes::rewarddouble] > 0;
+}
+
+}  // namespace
+
+void MenuFinished::OnCreated() {
+    UIManager::Register(UIManager::id::GameResults, *uiAnim);
+}
+
+void MenuFinished::ShowMenu(bool win) {
+    AnalyticManager::Instance->LevelFinished(win);
+    isTimeSynced = TimeManager::Instance->IsTimeSyncedRaw();
+    // TODO(#9): TournamentManager: reset the league table, and note the score that the climb starts from. With
+    // tournaments unlocked activate `objLeague` here, so that nothing moves when the table appears in it.
+    MenuPause::Instance->HideMenu();
+    Open();
+    ResetMenu();
+    AnalyticManager::SetActivePlacement(PlacementType::GameFinished);
+    infoShow = win;
+    Dress(win);
+
+    // Before the win is counted: the label and the coins are those of the level that was played.
+    LevelOutcome::CalculateRewards(win);
+    textProgress->SetText(LevelOutcome::ProgressLabel());
+    DealRewards();
+
+    LevelOutcome::EaseDifficulty(win);
+    Sound(win ? SndInterface::result_win : SndInterface::result_fail);
+    if (win) showExtraReward = LevelOutcome::CountWin() || OwnsDoubleReward();
+    EventsManager::Instance->TriggerEvent(EventName::LevelFinished, win);
+    RevealNextCard();
+}
+
+void MenuFinished::HideMenu() {
+    if (!Close()) return;
+    showRewards = extraRewardWaiting = false;
+    CardsLogic::RevertAllCards(*rewardTransform);
+}
+
+void MenuFinished::ResetMenu() {
+    showRewards = showExtraReward = extraRewardApplied = extraRewardWaiting = false;
+    butContinue->SetInteractable(false);
+    butDouble->node().SetActive(false);
+    textInfo->node().SetActive(false);
+    objDoubled->SetActive(false);
+}
+
+void MenuFinished::AddToScore(double experience) const {
+    if (!isTimeSynced) return;
+    DataTournaments& league = *DataTournaments::data;
+    league.score += int(experience);
+    league.exp_daily[TimeManager::Instance->CurrentDayOfWeekID()] += int(experience);
+}
+
+void MenuFinished::DealRewards() {
+    CardsLogic::RevertAllCards(*rewardTransform);
+    rewardCards.clear();
+    curRewardID = 0;
+    ForEachReward([this](GameCurrencyType type, double amount) {
+        if (type == GameCurrencyType::exp) AddToScore(amount);
+        CardItem& card = CardsLogic::Instance->ShowCard(*rewardTransform, {.id = int(type), .amount = amount});
+        card.node().SetLocalScale(unseenScale);
+        rewardCards.emplace_back(card);
+        CurrencyManager::Instance->AddCurrency(type, amount, false, true);
+    });
+    objRewards->SetActive(!rewardCards.empty());
+}
+
+void MenuFinished::RevealNextCard() {
+    showRewards = curRewardID < rewardCards.size();
+    if (!showRewards) return ShowOpponents();
+    AudioManager::Instance->Play(SndInterface::reward_show, 1 + pitchChange * float(curRewardID));
+    lerpTime = 0;
+    rewardScale = unseenScale;
+}
+
+void MenuFinished::OnFrame() {
+    if (showRewards) {
+        lerpTime += Time::deltaTime();
+        rewardScale = Lerp(rewardScale, 1.0f, Clamp01(lerpTime / showItemDelay));
+        rewardCards[curRewardID]->node().SetLocalScale(rewardScale);
+        if (lerpTime > showItemDelay) {
+            ++curRewardID;
+            RevealNextCard();
+        }
+    }
+    if (extraRewardWaiting && (extraRewardTimer += Time::deltaTime()) > extraRewardDelay) {
+        extraRewardWaiting = false;
+        ShowButton();
+    }
+}
+
+void MenuFinished::ShowOpponents() {
+    // TODO(#9): TournamentManager: with tournaments unlocked show the table and climb it, and only then go on.
+    ShowExtraReward();
+}
+
+void MenuFinished::ShowExtraReward() {
+    if (infoShow) textInfo->node().SetActive(true);
+    if (extraRewardApplied || !showExtraReward) return ShowButton();
+    if (OwnsDoubleReward()) return ExtraRewardAdsResult(true);
+
+    textDouble->SetText(fmt::format("<size=70><color=yellow>2x\n</size><color=white>{}", Tr("reward_reward")));
+    butDouble->node().SetActive(true);
+    // Input has been off since the level ended.
+    PauseInput(0);
+    extraRewardTimer = 0;
+    extraRewardWaiting = true;
+    AdsSystem::ReportVideoOffer(AdsRvTypes::extra_reward);
+}
+
+void MenuFinished::ExtraReward() {
+    PauseInput();
+    AdsSystem::Instance->ShowRewardAd(Guard([this](bool watched) { ExtraRewardAdsResult(watched); }),
+                                      AdsRvTypes::extra_reward);
+}
+
+void MenuFinished::ExtraRewardAdsResult(bool result) {
+    if (!result || !isShow || std::exchange(extraRewardApplied, true)) return;
+    // TODO(#9): TournamentManager: the second climb starts from the score as it is here.
+    butContinue->SetInteractable(false);
+    butDouble->node().SetActive(false);
+    objDoubled->SetActive(true);
+    // The first grant is taken back, so that the cards and the counters show the doubled amounts whole.
+    ForEachReward([this](GameCurrencyType type, double& amount) {
+        if (type == GameCurrencyType::exp) AddToScore(-amount);
+        CurrencyManager::Instance->DeductCurrency(type, amount, false);
+        amount *= 2;
+    });
+    DealRewards();
+    RevealNextCard();
+}
+
+void MenuFinished::ShowButton() {
+    PauseInput();
+    butContinue->SetInteractable(true);
+    DataManager::SaveAllData();
+}
+
+void MenuFinished::Continue() {
+    if (!isShow) return;
+    PauseInput();
+    HideMenu();
+    const auto done = [](bool) { EventsManager::Instance->TriggerEvent(EventName::LevelEnd); };
+    AdsSystem::Instance->TryShowInterstitialAd(done, AdsFSTypes::finish_game);
+}

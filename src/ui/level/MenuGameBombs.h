@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/frame/MenuScreen.h"
+
+class MenuGameBombsItem;
+
+/// The HUD's bar of bomb stacks.
+class MenuGameBombs : public MenuScreen, public SingleInstance<MenuGameBombs> {
+public:
+    static constexpr int bombsMax = 4;
+
+    void ShowMenu();
+    void HideMenu() { Close(); }
+    /// Every slot reads its stack again.
+    void SyncBombs();
+    /// Every slot redraws its texts.
+    void RefreshBombs();
+    /// Lifts the bar over a banner that is that many canvas units high.
+    void MakeRoomForBanner(float height);
+
+private:
+    void Build() override;
+
+    std::array<Ref<MenuGameBombsItem>, bombsMax> bombItems;
+    Ref<Node> bombsTransform;
+};

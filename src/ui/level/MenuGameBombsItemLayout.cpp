@@ -1,0 +1,80 @@
+#include "ui/level/MenuGameBombsItem.h"
+
+#include "engine/anim/Easing.h"
+#include "ui/kit/Kit.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr float slotWidth = 180, slotHeight = 190, cardHeight = 110, barrelCardHeight = 140;
+constexpr float iconWidth = 140, iconHeight = 120, iconCardHeight = 80;
+constexpr float poseSeconds = 0.18f, selectedLift = 22;
+
+Plate CountPlate(Role role) {
+    return {.face = Theme::TonesOf(role).face(), .radius = Radii::full, .outline = Theme::thinOutline};
+}
+
+/// Each state eases from wherever the last one left the slot.
+void AddStates(Animator& animator, Widget body) {
+    const auto add = [&](const char* name, float lift, float scale, float grey) {
+        const auto from = std::make_shared<Vector3>();
+        CanvasGroup* group = &body.As<CanvasGroup>();
+        const auto enter = [=] { *from = {body.rect().anchoredPosition().y, body.node().localScale().x, group->grey}; };
+        const auto pose = [=](float seconds) {
+            const Vector3 now = glm::mix(*from, Vector3{lift, scale, grey}, Ease::OutBack(seconds / poseSeconds));
+            body.rect().SetAnchoredPosition({0, now.x});
+            body.node().SetLocalScale(now.y);
+            group->grey = Clamp01(now.z);
+        };
+        animator.AddState({.name = name, .duration = poseSeconds, .pose = pose, .onEnter = enter});
+    };
+    add("selected", selectedLift, 1.1f, 0);
+    add("on", 0, 1, 0);
+    add("off", 0, 0.92f, 1);
+}
+
+}  // namespace
+
+MenuGameBombsItem& MenuGameBombsItem::Add(Widget row, int id, Type type) {
+    const bool small = type == Type::homeIcon;
+    Widget slot = row.Box(fmt::format("Bomb{}", id)).Size(slotWidth, slotHeight).Hidden();
+    auto& item = slot.Add<MenuGameBombsItem>();
+    item.bombID = id;
+    item.typeID = type;
+    item.button = slot.OnTap([&item] { item.SelectBomb(); });
+
+    Widget body = slot.Box("Body");
+    body.Add<CanvasGroup>();
+    Widget card = body.Panel(Plate::tile, "Card").Size(slotWidth, cardHeight).Bottom(small ? 4 : 0).Bind(item.imgCard);
+    item.imgCard->takesTaps = false;
+    item.imgIcon = body.Icon({}, small ? 96 : 152).Bottom(small ? 22 : 28).X(small ? -14 : -8);
+
+    Widget count = card.Panel(CountPlate(Role::info), "Count").Height(small ? 52 : 66).Bind(item.imgCount);
+    item.imgCount->takesTaps = false;
+    count.AsRow(0, {small ? 16.0f : 20.0f, 0}).FitWidth().Right(-6).Bottom(-6);
+    item.textCount = count.Text({}, small ? Style::label.Sized(32) : Style::label).Animated(Motion::bump);
+    item.textMorePercent = body.Text({}, Style::highlight.Sized(small ? 28 : 34)).Top(small ? -14 : -30);
+
+    item.anim = slot.Add<Animator>();
+    item.anim->unscaledTime = true;
+    AddStates(*item.anim, body);
+    return item;
+}
+
+void MenuGameBombsItem::ShowCard(Card card, std::string_view state) {
+    const bool video = card == Card::adBarrel;
+    if (typeID == Type::homeIcon) {
+        const float width = video ? slotWidth : iconWidth;
+        Widget(node()).Size(width, iconHeight);
+        imgCard->rect().SetSize({width, iconCardHeight});
+    } else {
+        imgCard->rect().SetSize({slotWidth, card == Card::plain ? cardHeight : barrelCardHeight});
+    }
+    const Plate resting = card == Card::plain ? Plate::tile : Plate::Tinted(video ? Theme::epic : Theme::legendary);
+    imgCard->plate = (state == "selected" ? Plate::Of(Role::primary) : resting).Rounded(Theme::smallButtonRadius);
+    imgCount->plate = CountPlate(video ? Role::video : Role::info);
+
+    anim->SetEnabled(true);
+    if (anim->state() != state) anim->Play(state);
+}

@@ -1,0 +1,35 @@
+#include "ui/level/MenuPause.h"
+
+#include "economy/artifacts/MenuArtifactsItemInfo.h"
+#include "framework/data/DataSettings.h"
+#include "publisher/facade/OstrelGlimt.h"
+#include "ui/level/MenuPauseToMenu.h"
+#include "ui/settings/VolumeSliders.h"
+
+void MenuPause::ShowMenu() {
+    if (!Open()) return;
+    FitSkills(MenuArtifactsItemInfo::ShowEquippedSkills(artifactSkills));
+    volumes->Refresh();
+    OstrelGlimt::OnGamePauseButtonClicked(true);
+}
+
+void MenuPause::HideMenu() {
+    if (!Close()) return;
+    MenuPauseToMenu::Instance->HideMenu();
+    DataSettings::data->Save();
+    OstrelGlimt::OnGamePauseButtonClicked(false);
+}
+
+void MenuPause::OnQuit() {
+    if (isShow) DataSettings::data->Save();
+}
+
+void MenuPause::Continue() {
+    Sound(SndInterface::click_close);
+    HideMenu();
+}
+
+void MenuPause::Menu() {
+    Sound(SndInterface::click_select);
+    MenuPauseToMenu::Instance->ShowMenu();
+}

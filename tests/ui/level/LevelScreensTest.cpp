@@ -1,0 +1,152 @@
+#include "engine/core/Time.h"
+#include "framework/data/SaveComponents.h"
+#include "framework/data/SessionData.h"
+#include "framework/events/EventLog.h"
+#include "gameplay/bombs/BombManager.h"
+#include "gameplay/flow/GameLogic.h"
+#include "playtest/Driver.h"
+#include "playtest/LevelChoice.h"
+#include "support/FakeAds.h"
+#include "ui/level/MenuFinished.h"
+#include "ui/level/MenuPause.h"
+#include "ui/level/MenuSecondChance.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using enum GameCurrencyType;
+
+struct LevelScreensTest : testing::Test {
+    LevelScreensTest() { StartLevel(driver, {.bombs = {{BombType::ball, 8}, {BombType::black, 8}}}); }
+
+    static double& Wallet(GameCurrencyType type) { return DataCurrency::data->currencies[type]; }
+
+    void End(bool win, double destroyed = 1) {
+        SessionData::data->DamageReceived = SessionData::data->TotalHealth * destroyed;
+        GameLogic::Instance->GameEnded(win);
+        driver.Run(2);
+    }
+
+    void Pause(float holdSeconds = 0.1f) {
+        driver.Press({20, 940});
+        driver.Run(holdSeconds);
+        driver.Release();
+        driver.Run(0.4f);
+    }
+
+    Driver driver;
+};
+
+TEST_F(LevelScreensTest, ASlotSelectsItsStackAndOnlyAShortTapInTheCornerPauses) {
+    driver.Tap("MenuGameBombs/Bomb1");
+    EXPECT_EQ(BombManager::Instance->CurrentBombStack(), 1);
+    Pause(0.3f);
+    EXPECT_FALSE(MenuPause::Instance->IsShow());
+    Pause();
+    EXPECT_TRUE(MenuPause::Instance->IsShow());
+    EXPECT_EQ(BombManager::Instance->BombsNonUsedCount(), 16);
+}
+
+TEST_F(LevelScreensTest, AVolumeChangedInThePauseOutlastsTheRun) {
+    Pause();
+    driver.Tap("MenuPause/Sound");
+    const float volume = DataSettings::data->volume_sound;
+    EXPECT_NEAR(volume, 0.5f, 0.05f);
+    driver.Tap("MenuPause/Continue");
+    driver.Restart(Driver::Exit::killed);
+    EXPECT_EQ(DataSettings::data->volume_sound, volume);
+}
+
+TEST_F(LevelScreensTest, GivingUpLosesTheLevelAndEndsItOnce) {
+    auto& events = EventLog<EventName::LevelEnd>::Start();
+    Pause();
+    driver.Tap("MenuPause/Menu");
+    driver.Tap("MenuPauseToMenu/Yes");
+    EXPECT_TRUE(SessionData::data->GameCanceled);
+    EXPECT_FALSE(MenuSecondChance::Instance->IsShow());
+    driver.Tap("MenuFinished/Continue");
+    EXPECT_FALSE(driver.CanTap("MenuFinished/Continue"));
+    driver.Run(1);
+    EXPECT_EQ(events.Take(), "LevelEnd");
+    EXPECT_EQ(DataProgress::data->level_total_done, 0);
+}
+
+TEST_F(LevelScreensTest, EachReviveWorksOnceAndThenTheLevelIsLost) {
+    FakeAds& ads = FakeAds::Install();
+    Wallet(gems) = 300;
+    MenuSecondChance& offer = *MenuSecondChance::Instance;
+    offer.ShowMenu();
+    driver.Tap("MenuSecondChance/Gems");
+    EXPECT_EQ(Wallet(gems), 50);
+    EXPECT_EQ(BombManager::Instance->BombsNonUsedCount(), 24);
+
+    offer.ShowMenu();
+    ads.videoWatched = false;
+    driver.Tap("MenuSecondChance/Video");
+    EXPECT_FALSE(driver.CanTap("MenuSecondChance/Gems"));
+    EXPECT_TRUE(offer.IsShow());
+    ads.videoWatched = true;
+    driver.Tap("MenuSecondChance/Video");
+    EXPECT_EQ(BombManager::Instance->BombsNonUsedCount(), 28);
+    driver.Step(2);
+    EXPECT_EQ(Time::timeScale(), 1);
+
+    offer.ShowMenu();
+    EXPECT_TRUE(MenuFinished::Instance->IsShow());
+    EXPECT_EQ(DataProgress::data->game_failed, 1);
+}
+
+TEST_F(LevelScreensTest, TheOfferReplacesThePausePopupAndRunsOutAfterTenSeconds) {
+    Pause();
+    GameLogic::Instance->SetNoBobms();
+    ASSERT_TRUE(driver.RunUntil([] { return MenuSecondChance::Instance->IsShow(); }));
+    EXPECT_FALSE(MenuPause::Instance->IsShow());
+    driver.Run(9.9f);
+    EXPECT_FALSE(MenuFinished::Instance->IsShow());
+    driver.Run(0.2f);
+    EXPECT_TRUE(MenuFinished::Instance->IsShow());
+    driver.Tap("MenuFinished/Continue");
+}
+
+TEST_F(LevelScreensTest, ALossPaysForTheDamageDone) {
+    const double before = Wallet(coins);
+    End(false, 0.4);
+    EXPECT_EQ(Wallet(coins) - before, 4);
+    EXPECT_EQ(DataTournaments::data->score, 20);
+    EXPECT_TRUE(DataDifficulty::data->decreaseDifficulty);
+}
+
+TEST_F(LevelScreensTest, TheLastWinOfAStageCanBeDoubledAndIsSaved) {
+    FakeAds::Install();
+    DataProgress::data->world_lvls_done = 2;
+    const double before = Wallet(coins);
+    End(true);
+    EXPECT_TRUE(driver.Shows("1.2 Meadow"));
+    driver.Tap("MenuFinished/Double");
+    driver.Run(2);
+    EXPECT_FALSE(driver.CanTap("MenuFinished/Double"));
+    EXPECT_TRUE(driver.CanTap("MenuFinished/Continue"));
+
+    driver.Restart(Driver::Exit::killed);
+    EXPECT_EQ(Wallet(coins) - before, 2 * 20);
+    EXPECT_EQ(DataTournaments::data->score, 2 * 200);
+    EXPECT_EQ(DataProgress::data->stage_total_done, 1);
+    EXPECT_EQ(DataProgress::data->world_lvls_done, 0);
+    EXPECT_EQ(DataChestStages::data->chests_lvls_done, 1);
+}
+
+TEST_F(LevelScreensTest, ABonusWinStaysOnThePathAndOwnedBonusesRaiseItsRewards) {
+    SessionData::data->ActiveGameMode = GameMode::Bonus;
+    DataProgress::data->world_lvls_done = 2;
+    DataUser::data->purchases_count[IAPTypes::rewarddouble] = 1;
+    DataArtifacts::data->equipped_info[0] = {int(ArtifactState::legendary), int(ArtifactFamily::bigger_rewards), 1};
+    const double before = Wallet(coins);
+    End(true);
+    EXPECT_EQ(Wallet(coins) - before, 2 * 30);
+    EXPECT_EQ(DataTournaments::data->score, 2 * 60);
+    EXPECT_EQ(DataProgress::data->world_lvls_done, 2);
+    EXPECT_EQ(DataProgress::data->level_total_done, 0);
+}
+
+}  // namespace
