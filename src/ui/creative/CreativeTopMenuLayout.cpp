@@ -30,7 +30,6 @@ void CreativeTopMenu::Build() {
     const std::vector<Caption> titles{"creative_background", "creative_camera", "creative_player", "creative_modes",
                                       "creative_tests"};
     tabs = panel.Tabs(titles, [this](int tab) { SelectSetup(tab); });
-    for (const auto& tab : tabs->tabs) Widget(tab->node()).As<Label>().style.size = Theme::smallestText;
     const auto addPage = [&](const char* name) { return Widget(*objects.emplace_back(panel.Column(16).Named(name))); };
 
     Widget background = addPage("Background");

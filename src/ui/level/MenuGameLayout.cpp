@@ -13,7 +13,8 @@ void MenuGame::Build() {
 
     Widget skills = hud.Row(14).Named("Skills").FitWidth().Top(206).Bind(objSkills);
     for (auto& item : skillItems) {
-        Widget disc = skills.Panel(Plate::pill, "Skill").Size(92);
-        item = disc.Add<MenuGameSkillItem>(disc.Icon({}, 70));
+        Widget disc = skills.Panel(Plate::chip, "Skill").Size(96);
+        disc.As<Panel>().takesTaps = false;
+        item = disc.Add<MenuGameSkillItem>(disc.Icon({}, 72));
     }
 }

@@ -25,7 +25,8 @@ void MenuPause::OnQuit() {
 }
 
 void MenuPause::Continue() {
-    Sound(SndInterface::click_close);
+    // The pause in input keeps this same tap from reaching the level as a throw.
+    Click(SndInterface::click_close);
     HideMenu();
 }
 

@@ -117,6 +117,7 @@ void MenuSecondChance::Revive(int& left, int& used, float share) {
     if (!isShow) return;
     --left;
     ++used;
+    PauseInput();  // Or the tap on the button would also throw the first new bomb.
     HideMenu();
     GameLogic::Instance->ReviveGame(share);
 }

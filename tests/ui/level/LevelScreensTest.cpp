@@ -45,7 +45,8 @@ TEST_F(LevelScreensTest, ASlotSelectsItsStackAndOnlyAShortTapInTheCornerPauses) 
     EXPECT_FALSE(MenuPause::Instance->IsShow());
     Pause();
     EXPECT_TRUE(MenuPause::Instance->IsShow());
-    EXPECT_EQ(BombManager::Instance->BombsNonUsedCount(), 16);
+    driver.Tap("MenuPause/Continue");
+    EXPECT_EQ(BombManager::Instance->BombsNonUsedCount(), 16) << "A tap on the interface threw a bomb";
 }
 
 TEST_F(LevelScreensTest, AVolumeChangedInThePauseOutlastsTheRun) {
@@ -89,7 +90,7 @@ TEST_F(LevelScreensTest, EachReviveWorksOnceAndThenTheLevelIsLost) {
     ads.videoWatched = true;
     driver.Tap("MenuSecondChance/Video");
     EXPECT_EQ(BombManager::Instance->BombsNonUsedCount(), 28);
-    driver.Step(2);
+    driver.Run(2);
     EXPECT_EQ(Time::timeScale(), 1);
 
     offer.ShowMenu();
