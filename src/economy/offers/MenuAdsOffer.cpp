@@ -12,6 +12,7 @@
 #include "gameplay/bombs/BombManager.h"
 #include "ui/home/MenuHelp.h"
 #include "ui/home/MenuHome.h"
+#include "ui/level/MenuGameBombs.h"
 
 void MenuAdsOffer::ShowMenu(bool no_skip) {
     // An open voluntary offer turns mandatory, or a level that ends beneath it would wait for ever.
@@ -43,8 +44,8 @@ void MenuAdsOffer::HideMenu() {
     MenuHome::Instance->RefreshUnlocks();
     MenuBannerClose::Instance->RefreshVisibility();
     BombManager::Instance->RefreshBarrels();
-    // TODO(#5): MenuGameBombs::Instance->SyncBombs();
-    // TODO(#5): MenuGameBombs::Instance->RefreshBombs();
+    MenuGameBombs::Instance->SyncBombs();
+    MenuGameBombs::Instance->RefreshBombs();
 }
 
 void MenuAdsOffer::SelectWatchAd() {
