@@ -10,6 +10,11 @@
 #include "economy/offers/MenuAdsOffer.h"
 #include "economy/shop/MenuShop.h"
 #include "economy/shop/ShopManager.h"
+#include "economy/artifacts/MenuArtifacts.h"
+#include "economy/artifacts/MenuArtifactsInfo.h"
+#include "economy/skins/SkinsManager.h"
+#include "economy/talents/MenuTalents.h"
+#include "economy/upgrades/MenuUpgrades.h"
 #include "economy/upgrades/UpgradesManager.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "economy/wallet/MenuCurrency.h"
@@ -169,6 +174,11 @@ void AddEconomyMenus(Node& root) {
     MenuScreen::Add<MenuAdsOffer>(root, "MenuAdsOffer");
     MenuScreen::Add<MenuBannerClose>(root, "MenuBannerClose");
     MenuScreen::Add<InterstitialBreak>(root, "InterstitialBreak");
+    MenuScreen::Add<MenuUpgrades>(root, "MenuUpgrades");
+    MenuScreen::Add<MenuTalents>(root, "MenuTalents");
+    MenuScreen::Add<MenuArtifacts>(root, "MenuArtifacts");
+    MenuScreen::Add<MenuArtifactsInfo>(root, "MenuArtifactsInfo");
+    MenuScreen::Add<SkinsManager>(root, "Skins");
 }
 
 void AddFeatureMenus(Node& root) {

@@ -4,6 +4,7 @@
 #include "framework/data/DataArtifacts.h"
 #include "framework/random/RandomManager.h"
 #include "ui/home/MenuNavigation.h"
+#include "economy/artifacts/MenuArtifacts.h"
 
 #include <span>
 
@@ -125,19 +126,19 @@ void ArtifactsManager::ArtifactEquipAction(ArtifactItem myInfo) {
         SetEquippedItem(equipped, -1, -1);
         if (std::exchange(waitingForSelection, false)) {
             ArtifactEquipAction(waitingArtifactItem);
-            // TODO(#7): MenuArtifacts::Instance->EquippedSelectionView(false);
+            MenuArtifacts::Instance->EquippedSelectionView(false);
             return;
         }
     } else if (const int vacant = FindSlot(&ArtifactItem::empty); vacant >= 0) {
         SetEquippedItem(vacant, myInfo.state, myInfo.id);
-        // TODO(#7): MenuArtifacts::Instance->PlayEquipParticle(vacant);
+        MenuArtifacts::Instance->PlayEquipParticle(vacant);
     } else if (!waitingForSelection) {
         waitingArtifactItem = myInfo;
         waitingForSelection = true;
-        // TODO(#7): MenuArtifacts::Instance->EquippedSelectionView(true);
+        MenuArtifacts::Instance->EquippedSelectionView(true);
         return;
     }
-    // TODO(#7): MenuArtifacts::Instance->RefreshArtifacts();
+    MenuArtifacts::Instance->RefreshArtifacts();
     MenuNavigation::Instance->RefreshNavigation();
     DataArtifacts::data->Save();
 }

@@ -9,6 +9,7 @@
 #include "gameplay/progress/BombUnlocks.h"
 #include "ui/home/MenuHelp.h"
 #include "ui/home/MenuNavigation.h"
+#include "economy/upgrades/MenuUpgrades.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void UpgradesManager::UpgradeBomb(BombType type) {
 }
 
 void UpgradesManager::FinishLvlUP() {
-    // TODO(#5): MenuUpgrades::Instance->RefreshMenu();
+    MenuUpgrades::Instance->RefreshMenu();
     if (int& tutorial = DataUser::data->unlockStatus[UnlockType::nav_upgrades]; tutorial == 1) {
         tutorial = 2;
         DataUser::data->Save();

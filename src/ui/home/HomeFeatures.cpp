@@ -23,9 +23,19 @@
 #include "framework/data/DataUser.h"
 #include "tournaments/MenuTournament.h"
 #include "tournaments/TournamentManager.h"
+#include "economy/artifacts/MenuArtifacts.h"
+#include "economy/talents/MenuTalents.h"
+#include "economy/upgrades/MenuUpgrades.h"
 
 int& HomeFeatures::Status(UnlockType type) {
     return DataUser::data->unlockStatus[type];
+}
+
+bool HomeFeatures::FinishHint(UnlockType type) {
+    if (Status(type) != hintPending) return false;
+    Status(type) = seen;
+    DataUser::data->Save();
+    return true;
 }
 
 bool HomeFeatures::IsOn(UnlockType type) {
@@ -60,13 +70,13 @@ bool HomeFeatures::IsReady(UnlockType type) {
     case UnlockType::tournaments: ready = TournamentManager::AnyRankRewardReady(); break;
     case UnlockType::nav_shop: ready = MenuShop::NeedToHighlight(); break;
     case UnlockType::nav_upgrades:
-        // TODO(#5): ready = MenuUpgrades::Instance->NeedToHighlight();
+        ready = MenuUpgrades::Instance->NeedToHighlight();
         break;
     case UnlockType::nav_talents:
-        // TODO(#7): ready = MenuTalents::Instance->CanUpgradeTalent();
+        ready = MenuTalents::Instance->CanUpgradeTalent();
         break;
     case UnlockType::nav_artifacts:
-        // TODO(#7): ready = MenuArtifacts::Instance->NeedToHighlight();
+        ready = MenuArtifacts::Instance->NeedToHighlight();
         break;
     case UnlockType::special_offers: break;
     }

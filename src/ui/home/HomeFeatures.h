@@ -11,6 +11,8 @@ namespace HomeFeatures {
 inline constexpr int locked = 0, hintPending = 1, seen = 2, byTester = 5;
 
 int& Status(UnlockType type);
+/// Moves it from `hintPending` to `seen`, and saves. False, with nothing done, at any other step.
+bool FinishHint(UnlockType type);
 /// False while the remote configuration has switched it off.
 bool IsOn(UnlockType type);
 /// Whether it has something for the player to claim or do, which lights its badge.

@@ -14,6 +14,9 @@
 #include "ui/home/MenuHomeProgress.h"
 #include "ui/home/NavigationTab.h"
 #include "ui/kit/Theme.h"
+#include "economy/artifacts/MenuArtifacts.h"
+#include "economy/talents/MenuTalents.h"
+#include "economy/upgrades/MenuUpgrades.h"
 
 #include <fmt/format.h>
 
@@ -42,13 +45,13 @@ void ShowScreen(MenuNavigation::Tab tab, NavAnimType type) {
     switch (tab) {
     case MenuNavigation::shop: MenuShop::Instance->ShowMenu(type); break;
     case MenuNavigation::upgrades:
-        // TODO(#5): MenuUpgrades::Instance->ShowMenu(type);
+        MenuUpgrades::Instance->ShowMenu(type);
         break;
     case MenuNavigation::talents:
-        // TODO(#7): MenuTalents::Instance->ShowMenu(type);
+        MenuTalents::Instance->ShowMenu(type);
         break;
     case MenuNavigation::artifacts:
-        // TODO(#7): MenuArtifacts::Instance->ShowMenu(type);
+        MenuArtifacts::Instance->ShowMenu(type);
         break;
     default: MenuHome::Instance->ShowMenu(type);
     }
@@ -129,13 +132,13 @@ void MenuNavigation::HideActiveMenu(NavAnimType type) {
     switch (activeMenuID) {
     case shop: MenuShop::Instance->HideMenu(type); break;
     case upgrades:
-        // TODO(#5): MenuUpgrades::Instance->HideMenu(type, false);
+        MenuUpgrades::Instance->HideMenu(type);
         break;
     case talents:
-        // TODO(#7): MenuTalents::Instance->HideMenu(type);
+        MenuTalents::Instance->HideMenu(type);
         break;
     case artifacts:
-        // TODO(#7): MenuArtifacts::Instance->HideMenu(type);
+        MenuArtifacts::Instance->HideMenu(type);
         break;
     default: MenuHome::Instance->HideMenu(type, true);
     }

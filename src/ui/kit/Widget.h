@@ -211,6 +211,8 @@ public:
     Widget Glow(float size, Color color = Theme::white) const;
     /// `UiParticles` that twinkle all over the parent.
     Widget Sparkles() const;
+    /// `UiParticles` that fly out from the middle, at each `Play` only.
+    Widget Burst() const;
     /// `UiParticles` that rain from the parent's top, starting with a burst.
     Widget Confetti() const;
     /// A ring that swells around the parent, to draw the eye.

@@ -192,6 +192,18 @@ Widget Widget::Sparkles() const {
     return sparkles;
 }
 
+Widget Widget::Burst() const {
+    Widget burst = Box("Burst").Size(60).Free();
+    const UiParticles::Settings settings{.colors{Theme::white, Theme::highlight},
+                                         .burst = 22,
+                                         .lifetime{0.4f, 0.8f},
+                                         .size{26, 56},
+                                         .speed{500, 1300},
+                                         .drag = 4};
+    burst.Add<UiParticles>(settings).playsOnShow = false;
+    return burst;
+}
+
 Widget Widget::Confetti() const {
     UiParticles::Settings settings{.look = UiParticles::Look::confetti,
                                    .colors{Theme::white},

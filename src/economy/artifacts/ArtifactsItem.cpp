@@ -1,0 +1,85 @@
+#include "economy/artifacts/ArtifactsItem.h"
+
+#include "economy/artifacts/ArtifactsManager.h"
+#include "economy/artifacts/MenuArtifactsInfo.h"
+#include "framework/data/DataArtifacts.h"
+#include "framework/utils/NumberFormat.h"
+#include "ui/kit/Kit.h"
+
+namespace {
+
+int OwnedCount(int state, int id) {
+    return DataArtifacts::data->artifacts_count[state][id];
+}
+
+}  // namespace
+
+ArtifactsItem& ArtifactsItem::Add(Widget parent, std::string name, float size) {
+    Widget cell = parent.Box(std::move(name)).Size(size);
+    auto& item = cell.Add<ArtifactsItem>();
+    item.button = cell.OnTap([&item] { item.SelectItem(); });
+
+    Widget vacant = cell.Panel(Plate::dark.Rounded(size * 0.18f), "Empty").Hidden().Bind(item.objEmpty);
+    vacant.Icon("artifact_empty", size * 0.6f).Tint(Theme::pale.WithAlpha(0.4f));
+
+    Widget card = cell.Card().Fill().Bind(item.img_card);
+    item.img_spec_icon = card.Icon("crown", size * 0.32f).Pin({0, 1}, {size * 0.1f, -size * 0.08f}).Turned(20);
+    item.text_new = card.Tag("inv_new", Role::confirm).Pin({0.5f, 1}, {0, -6}).Scaled(0.8f);
+    item.objBadge = card.Badge().Hidden();
+    return item;
+}
+
+void ArtifactsItem::PrepareItem(ArtifactItem forceItem) {
+    myInfo = forceItem;
+    orderID = myInfo.state * 100'000'000LL + OwnedCount(myInfo.state, myInfo.id) * 1000LL + myInfo.id * 100;
+    face().SetActive(true);
+    objEmpty->SetActive(false);
+    img_spec_icon->SetActive(myInfo.state == int(ArtifactState::legendary));
+    button->SetEnabled(!nonSelectable);
+    ShowStack();
+}
+
+void ArtifactsItem::PrepareItem(int state, int id) {
+    PrepareItem({state, id, OwnedCount(state, id)});
+}
+
+void ArtifactsItem::EmptyItem() {
+    face().SetActive(false);
+    objEmpty->SetActive(true);
+    button->SetEnabled(false);
+}
+
+void ArtifactsItem::RefreshItem() {
+    myInfo.count = OwnedCount(myInfo.state, myInfo.id);
+    ShowStack();
+    node().SetActive(myInfo.count > 0 && ArtifactsManager::IsArtifactEquipped(myInfo) < 0);
+}
+
+void ArtifactsItem::ShowStack() {
+    img_card->Show(ArtifactData::spr_icon(myInfo.id), Theme::Rarity(myInfo.state),
+                   NumberFormat::FormatValue(myInfo.count));
+    const int uniqID = ArtifactsManager::GetArtifactUniqID(myInfo);
+    text_new->SetActive(std::ranges::count(DataArtifacts::data->used_artifacts, uniqID) == 0);
+}
+
+void ArtifactsItem::ForceNonSelectable() {
+    nonSelectable = true;
+    button->SetEnabled(false);
+}
+
+void ArtifactsItem::MarkEquippable(bool value) {
+    objBadge->SetActive(value);
+}
+
+bool ArtifactsItem::IsActive() const {
+    return node().active();
+}
+
+Node& ArtifactsItem::face() const {
+    return img_card->node();
+}
+
+void ArtifactsItem::SelectItem() {
+    MenuScreen::Sound(SndInterface::click_select);
+    MenuArtifactsInfo::Instance->ShowMenu(myInfo, false);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "framework/data/ArtifactItem.h"
+
+class Button;
+class CardFace;
+class Widget;
+
+/// An artifact's card on the artifact screens. A tap opens its info popup.
+class ArtifactsItem : public Component {
+public:
+    static ArtifactsItem& Add(Widget parent, std::string name, float size);
+
+    /// Shows the stack with the count that it carries.
+    void PrepareItem(ArtifactItem forceItem);
+    /// Shows the player's own stack.
+    void PrepareItem(int state, int id);
+    /// Shows a vacant slot.
+    void EmptyItem();
+    /// For the inventory: follows the saves, and hides while the artifact is equipped or the player has none.
+    void RefreshItem();
+    void ForceNonSelectable();
+    void MarkEquippable(bool value);
+
+    /// Sorts by rarity, then by the count at the last `PrepareItem`, then by family.
+    int64_t OrderID() const { return orderID; }
+    bool IsActive() const;
+    /// All that is drawn; a list may switch it off without moving the card.
+    Node& face() const;
+
+private:
+    void SelectItem();
+    void ShowStack();
+
+    Ref<Button> button;
+    Ref<CardFace> img_card;
+    Ref<Node> img_spec_icon, text_new, objEmpty, objBadge;
+    ArtifactItem myInfo;
+    int64_t orderID = 0;
+    bool nonSelectable = false;
+};

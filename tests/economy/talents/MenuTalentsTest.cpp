@@ -1,0 +1,61 @@
+#include "economy/talents/MenuTalents.h"
+
+#include "economy/wallet/CurrencyManager.h"
+#include "framework/data/SaveComponents.h"
+#include "framework/utils/NumberCalculator.h"
+#include "playtest/Driver.h"
+#include "playtest/Unlocks.h"
+#include "ui/frame/MenuInfo.h"
+#include "ui/home/MenuHelp.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MenuTalentsTest : public testing::Test {
+protected:
+    static double Coins() { return CurrencyManager::Instance->GetCurrency(GameCurrencyType::coins); }
+
+    void Open(int talents, int level, double coins) {
+        DataUser::data->talents_upgrades = talents;
+        DataUser::data->user_level = level;
+        CurrencyManager::Instance->AddCurrency(GameCurrencyType::coins, coins - Coins(), false, false);
+        driver.Tap("MenuNavigation/Talents");
+        driver.Run(0.5f);
+    }
+
+    Driver driver{{.start = DriverOptions::Start::home, .prepare = Unlocks::All}};
+};
+
+TEST_F(MenuTalentsTest, TenTalentsToALevelAreBoughtAndSaved) {
+    Unlocks::Set(UnlockType::nav_talents, 1);
+    Open(0, 0, 1000);
+    EXPECT_TRUE(MenuHelp::Instance->HandTarget());
+    // Faster than the track can follow, and two more than the level admits.
+    for (int tap = 0; tap < 12; ++tap) driver.Tap("MenuTalents/Buy");
+    driver.Run(0.5f);
+    EXPECT_TRUE(driver.Shows("Level up first"));
+    EXPECT_TRUE(driver.Shows("Talent 11"));
+    EXPECT_FALSE(MenuTalents::Instance->CanUpgradeTalent());
+    EXPECT_FALSE(MenuHelp::Instance->IsActive());
+
+    driver.Restart(Driver::Exit::killed);
+    EXPECT_EQ(DataUser::data->talents_upgrades, 10);
+    EXPECT_EQ(Coins(), 1000 - 10 * NumberCalculator::GetTalentPrice(0));
+    EXPECT_EQ(DataUser::data->unlockStatus[UnlockType::nav_talents], 2);
+}
+
+TEST_F(MenuTalentsTest, FarUpTheTrackAShortfallTakesNothing) {
+    Open(5000, 500, NumberCalculator::GetTalentPrice(5000) + 1);
+    driver.Tap("MenuTalents/Buy");
+    driver.Run(0.5f);
+    EXPECT_FALSE(driver.Shows("Talent 5001"));
+    EXPECT_TRUE(driver.Shows("Talent 5002"));
+
+    driver.Tap("MenuTalents/Buy");
+    EXPECT_TRUE(MenuInfo::Instance->IsShow());
+    EXPECT_EQ(DataUser::data->talents_upgrades, 5001);
+    EXPECT_EQ(Coins(), 1);
+}
+
+}  // namespace
