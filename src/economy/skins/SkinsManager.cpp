@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "framework/data/LegacyMigration.h"
 #include "gameplay/level/GameData.h"
 #include "gameplay/view/CameraManager.h"
 #include "publisher/facade/OstrelGlimt.h"
@@ -41,6 +42,8 @@ void SkinsManager::UnlockSkin(int type, int id) {
 }
 
 void SkinsManager::ChooseSkin(int type, int id) {
+    // Its last step resets every choice, and would otherwise wait for the game's second launch.
+    Quillmere::DataSystem::MigrateLegacySave();
     GameData::data->cur_skin[type] = id;
     GameData::data->Save(false);
 }

@@ -13,8 +13,8 @@ class Widget;
 /// One kind of bomb on the upgrades screen: its level, its attack, and what the next level costs.
 class MenuUpgradesItem : public Component {
 public:
-    /// Builds one in the next cell of `grid`.
-    static MenuUpgradesItem& Add(Widget grid, BombType type);
+    /// Builds one at the end of `row`.
+    static MenuUpgradesItem& Add(Widget row, BombType type);
 
     void RefreshInfo();
     RectTransform& RectAction() const;
