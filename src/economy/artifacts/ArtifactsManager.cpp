@@ -1,10 +1,10 @@
 #include "economy/artifacts/ArtifactsManager.h"
 
+#include "economy/artifacts/MenuArtifacts.h"
 #include "features/tasks/TaskCenterManager.h"
 #include "framework/data/DataArtifacts.h"
 #include "framework/random/RandomManager.h"
 #include "ui/home/MenuNavigation.h"
-#include "economy/artifacts/MenuArtifacts.h"
 
 #include <span>
 

@@ -17,9 +17,9 @@ constexpr float equipHeight = 770, slotSize = 230, cellSize = 168;
 void MenuArtifacts::Build() {
     Widget page = MenuCanvas::Page(node(), MenuLayer::page, Backdrop::event);
     MenuCanvas::BackdropOf(page).As<Backdrop>().raysHeight = 0.78f;
-    BuildInventory(page.Panel(Plate::popup, "Inventory")
-                       .Fill({Theme::margin, Theme::topBarHeight + equipHeight + 46, Theme::margin,
-                              Theme::tabBarHeight + 44}));
+    BuildInventory(
+        page.Panel(Plate::popup, "Inventory")
+            .Fill({Theme::margin, Theme::topBarHeight + equipHeight + 46, Theme::margin, Theme::tabBarHeight + 44}));
 
     Widget veil = page.Box("Swap").Hidden().Bind(imgSelection);
     veil.Dim();

@@ -23,7 +23,8 @@ MaterialPtr SkinsManager::MaterialOf(int type, int id) {
 
 SkinsManager::Offer SkinsManager::OfferOf(int id) {
     using enum SkinUnlockType;
-    constexpr std::array<Offer, handSkinCount> offers{{{coins, 0}, {coins, 500}, {ads, 0}, {coins, 1500}, {coins, 3000}}};
+    constexpr std::array<Offer, handSkinCount> offers{
+        {{coins, 0}, {coins, 500}, {ads, 0}, {coins, 1500}, {coins, 3000}}};
     return offers.at(id);
 }
 

@@ -16,8 +16,11 @@ void DrawGlove(DrawList& list, Vector2 center, Color color) {
         Vector2 from, to;
         float width;
     };
-    constexpr Stroke fingers[] = {{{-18, 0}, {-28, 48}, 28}, {{4, 0}, {4, 58}, 28}, {{24, 0}, {36, 46}, 28},
-                                  {{-14, -26}, {-54, -2}, 28}, {{0, -12}, {6, -12}, 72}};
+    constexpr Stroke fingers[] = {{{-18, 0}, {-28, 48}, 28},
+                                  {{4, 0}, {4, 58}, 28},
+                                  {{24, 0}, {36, 46}, 28},
+                                  {{-14, -26}, {-54, -2}, 28},
+                                  {{0, -12}, {6, -12}, 72}};
     for (const auto& [from, to, width] : fingers) list.Line(center + from, center + to, width + 10, Theme::ink);
     for (const auto& [from, to, width] : fingers) list.Line(center + from, center + to, width - 2, color);
     list.Line(center + Vector2{-30, 36}, center + Vector2{-32, 47}, 6, Theme::glint);
@@ -55,8 +58,8 @@ void SkinsManager::Build() {
                 .Bottom(18);
         }
 
-        Widget list = shelf.GridList(fmt::format("Looks{}", type), {320, 310}, 3)
-                          .Fill({Theme::margin, 210, Theme::margin, 0});
+        Widget list =
+            shelf.GridList(fmt::format("Looks{}", type), {320, 310}, 3).Fill({Theme::margin, 210, Theme::margin, 0});
         for (int id = 0; id < LookCount(type); ++id) skinCase[type].push_back(SkinCase::Add(list.content(), type, id));
         if (type != hands) list.Hidden();
     }

@@ -16,7 +16,8 @@ void DrawLadder(DrawList& list, const Rect& area, float rungGap) {
     const Theme::Tones wood = Theme::TonesOf(Role::primary);
     const Outline ink{Theme::thinOutline, Theme::ink};
     for (float y = area.min.y; y < area.max.y; y += rungGap) {
-        list.Box({{area.min.x + 4, y - 15}, {area.max.x - 4, y + 15}}, {.fill = {wood.bottom, wood.lip}, .outline = ink});
+        list.Box({{area.min.x + 4, y - 15}, {area.max.x - 4, y + 15}},
+                 {.fill = {wood.bottom, wood.lip}, .outline = ink});
     }
     for (const float x : {area.min.x, area.max.x - beam}) {
         list.Box({{x, area.min.y}, {x + beam, area.max.y}}, {.fill = wood.bottom, .outline = ink});
@@ -39,7 +40,8 @@ void MenuTalents::Build() {
     page.Box("Scenery").Fill({0, 0, 0, floor - 296}).Box().FullWidth().Clipped().Add<Landscape>(370.0f);
     Widget view = page.Box("View").Fill({0, Theme::topBarHeight, 0, floor - 20}).Clipped();
     view.Rays(860, Theme::highlight).Pin(bottomMiddle, {0, firstRowRise + 20});
-    Widget track = view.Box("Rest").Size(Canvas::referenceSize.x, 1).Pin(bottomMiddle, {0, firstRowRise + 20}).Box("Track");
+    Widget track =
+        view.Box("Rest").Size(Canvas::referenceSize.x, 1).Pin(bottomMiddle, {0, firstRowRise + 20}).Box("Track");
     rectTrack = track;
     track.Draw([](DrawList& list, const Rect& r) { DrawLadder(list, r, moveOffset / 3); }, "Ladder")
         .Size(200, 13 * moveOffset)
@@ -69,8 +71,12 @@ void MenuTalents::Build() {
     Widget buy = desk.Button("Buy", Role::primary, {}, [this] { PurchaseTalent(); }).Size(800, Theme::mainButtonHeight);
     rectAction = buy.Top(194);
     textAction = buy.Text({}, Style::button).Fill({40, 8, 330, 24});
-    textPrice =
-        buy.Panel(Plate::pill).Size(280, 88).At(226, 6).Text({}, Style::plain.Sized(46)).Fill({14, 0}).Sprites({"coin"});
+    textPrice = buy.Panel(Plate::pill)
+                    .Size(280, 88)
+                    .At(226, 6)
+                    .Text({}, Style::plain.Sized(46))
+                    .Fill({14, 0})
+                    .Sprites({"coin"});
     imgBlock = buy.Panel(Plate::veil.Rounded(Theme::buttonRadius), "Locked");
     imgBlock->SetSiblingIndex(0);
     Widget(*imgBlock).Icon("lock", 104).Pin({0, 0.5f}, {-10, 4});

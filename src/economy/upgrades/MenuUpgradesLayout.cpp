@@ -17,7 +17,8 @@ constexpr Role stageRoles[] = {Role::info,  Role::primary, Role::danger, Role::c
 
 void MenuUpgrades::Build() {
     Widget page = MenuCanvas::Page(node(), MenuLayer::page);
-    Widget column = page.Box("Tiles").Fill({Theme::margin, Theme::topBarHeight + 8, Theme::margin, Theme::tabBarHeight + 40});
+    Widget column =
+        page.Box("Tiles").Fill({Theme::margin, Theme::topBarHeight + 8, Theme::margin, Theme::tabBarHeight + 40});
     column.AsColumn(18).Banner("upgrades_title").Icon("upgrade", 76).Right(64);
     using enum BombType;
     for (const auto& [left, right] : {std::pair{gen, black}, {ball, mul}, {rocket, barrel}}) {

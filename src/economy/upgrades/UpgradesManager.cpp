@@ -1,5 +1,6 @@
 #include "economy/upgrades/UpgradesManager.h"
 
+#include "economy/upgrades/MenuUpgrades.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "features/tasks/TaskCenterManager.h"
 #include "framework/data/SaveComponents.h"
@@ -9,7 +10,6 @@
 #include "gameplay/progress/BombUnlocks.h"
 #include "ui/home/MenuHelp.h"
 #include "ui/home/MenuNavigation.h"
-#include "economy/upgrades/MenuUpgrades.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include "ui/home/HomeFeatures.h"
 
+#include "economy/artifacts/MenuArtifacts.h"
 #include "economy/shop/MenuShop.h"
+#include "economy/talents/MenuTalents.h"
+#include "economy/upgrades/MenuUpgrades.h"
 #include "engine/core/Enum.h"
 #include "features/ad_rewards/AdsRewardsManager.h"
 #include "features/ad_rewards/MenuAdsRewards.h"
@@ -23,9 +26,6 @@
 #include "framework/data/DataUser.h"
 #include "tournaments/MenuTournament.h"
 #include "tournaments/TournamentManager.h"
-#include "economy/artifacts/MenuArtifacts.h"
-#include "economy/talents/MenuTalents.h"
-#include "economy/upgrades/MenuUpgrades.h"
 
 int& HomeFeatures::Status(UnlockType type) {
     return DataUser::data->unlockStatus[type];
@@ -69,15 +69,9 @@ bool HomeFeatures::IsReady(UnlockType type) {
         break;
     case UnlockType::tournaments: ready = TournamentManager::AnyRankRewardReady(); break;
     case UnlockType::nav_shop: ready = MenuShop::NeedToHighlight(); break;
-    case UnlockType::nav_upgrades:
-        ready = MenuUpgrades::Instance->NeedToHighlight();
-        break;
-    case UnlockType::nav_talents:
-        ready = MenuTalents::Instance->CanUpgradeTalent();
-        break;
-    case UnlockType::nav_artifacts:
-        ready = MenuArtifacts::Instance->NeedToHighlight();
-        break;
+    case UnlockType::nav_upgrades: ready = MenuUpgrades::Instance->NeedToHighlight(); break;
+    case UnlockType::nav_talents: ready = MenuTalents::Instance->CanUpgradeTalent(); break;
+    case UnlockType::nav_artifacts: ready = MenuArtifacts::Instance->NeedToHighlight(); break;
     case UnlockType::special_offers: break;
     }
     return ready;

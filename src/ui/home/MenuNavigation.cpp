@@ -1,7 +1,10 @@
 #include "ui/home/MenuNavigation.h"
 
 #include "economy/artifacts/ArtifactsManager.h"
+#include "economy/artifacts/MenuArtifacts.h"
 #include "economy/shop/MenuShop.h"
+#include "economy/talents/MenuTalents.h"
+#include "economy/upgrades/MenuUpgrades.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 #include "framework/analytics/AnalyticManager.h"
@@ -14,9 +17,6 @@
 #include "ui/home/MenuHomeProgress.h"
 #include "ui/home/NavigationTab.h"
 #include "ui/kit/Theme.h"
-#include "economy/artifacts/MenuArtifacts.h"
-#include "economy/talents/MenuTalents.h"
-#include "economy/upgrades/MenuUpgrades.h"
 
 #include <fmt/format.h>
 
@@ -44,15 +44,9 @@ bool IsUnlocked(int tab) {
 void ShowScreen(MenuNavigation::Tab tab, NavAnimType type) {
     switch (tab) {
     case MenuNavigation::shop: MenuShop::Instance->ShowMenu(type); break;
-    case MenuNavigation::upgrades:
-        MenuUpgrades::Instance->ShowMenu(type);
-        break;
-    case MenuNavigation::talents:
-        MenuTalents::Instance->ShowMenu(type);
-        break;
-    case MenuNavigation::artifacts:
-        MenuArtifacts::Instance->ShowMenu(type);
-        break;
+    case MenuNavigation::upgrades: MenuUpgrades::Instance->ShowMenu(type); break;
+    case MenuNavigation::talents: MenuTalents::Instance->ShowMenu(type); break;
+    case MenuNavigation::artifacts: MenuArtifacts::Instance->ShowMenu(type); break;
     default: MenuHome::Instance->ShowMenu(type);
     }
 }
@@ -131,15 +125,9 @@ void MenuNavigation::HideHelp() {
 void MenuNavigation::HideActiveMenu(NavAnimType type) {
     switch (activeMenuID) {
     case shop: MenuShop::Instance->HideMenu(type); break;
-    case upgrades:
-        MenuUpgrades::Instance->HideMenu(type);
-        break;
-    case talents:
-        MenuTalents::Instance->HideMenu(type);
-        break;
-    case artifacts:
-        MenuArtifacts::Instance->HideMenu(type);
-        break;
+    case upgrades: MenuUpgrades::Instance->HideMenu(type); break;
+    case talents: MenuTalents::Instance->HideMenu(type); break;
+    case artifacts: MenuArtifacts::Instance->HideMenu(type); break;
     default: MenuHome::Instance->HideMenu(type, true);
     }
 }
