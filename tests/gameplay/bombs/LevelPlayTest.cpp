@@ -29,12 +29,12 @@ TEST(LevelPlay, AFreshSaveGoesStraightIntoALevelThatTouchesCanWin) {
 
 TEST(LevelPlay, SkillWinsTheOtherMeadowLevels) {
     using enum BombType;
-    Driver driver;
     for (const LevelChoice& choice : {LevelChoice{0, 1, {{black, 20}}},
                                       {0, 2, {{ball, 15}}},
                                       {0, 3, {{rocket, 15}}},
                                       {0, 4, {{gen, 5}, {black, 5}, {ball, 10}}},
                                       {0, 5, {{mul, 15}}}}) {
+        Driver driver;  // A fresh save each time: a win is counted, and makes the next level harder.
         StartLevel(driver, choice);
         EXPECT_EQ(LevelBot(driver).PlayLevel().result, won) << "level " << choice.level;
     }
