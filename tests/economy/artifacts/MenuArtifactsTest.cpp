@@ -4,6 +4,8 @@
 #include "framework/data/SaveComponents.h"
 #include "playtest/Driver.h"
 #include "playtest/Unlocks.h"
+#include "ui/frame/MenuBuyPopup.h"
+#include "ui/frame/RewardBundle.h"
 #include "ui/home/MenuHelp.h"
 
 #include <gtest/gtest.h>
@@ -75,9 +77,9 @@ TEST_F(MenuArtifactsTest, AFullSetSwapsByATapOnTheSlotUnlessThePlayerLeaves) {
     EXPECT_EQ(ArtifactsManager::IsArtifactEquipped(3, 0), -1);
 }
 
-TEST_F(MenuArtifactsTest, AViewOnlyTells) {
-    MenuArtifactsInfo::Instance->ShowMenu({3, 5, 1}, true);
-    driver.Run(0.4f);
+TEST_F(MenuArtifactsTest, TheCardOfAPurchaseOnlyTells) {
+    MenuBuyPopup::Instance->ShowMenu(RewardBundle().Artifact({3, 5, 1}), "", {});
+    Tap("MenuBuyPopup/Item/Card");
     EXPECT_TRUE(driver.Shows("50%"));
     EXPECT_FALSE(driver.CanTap("MenuArtifactsInfo/Equip"));
 }
