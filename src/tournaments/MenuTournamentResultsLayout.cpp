@@ -3,7 +3,7 @@
 #include "ui/kit/Kit.h"
 
 void MenuTournamentResults::Build() {
-    Widget screen = MenuCanvas::Page(node(), MenuLayer::popup, Backdrop::celebration, MenuCanvas::Entrance::pop);
+    Widget screen = MenuCanvas::Page(node(), MenuLayer::popup, Backdrop::event, MenuCanvas::Entrance::pop);
     screen.Confetti();
     Widget column = screen.Column(30).Width(940).FitHeight().At(0, 20);
     textHeader = column.Ribbon({}, 760);

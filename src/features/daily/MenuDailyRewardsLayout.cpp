@@ -9,6 +9,7 @@ void MenuDailyRewards::Build() {
                                               .onClose = [this] { SelectClose(); },
                                               .width = 980,
                                               .layer = MenuLayer::feature});
+    popup.At(0, -80);
 
     Widget track = popup.Panel(Plate::well, "Chests").Height(250);
     Widget counter = track.Panel(Plate::Of(Role::info), "Days").Size(150, 150).Left(16);
@@ -24,7 +25,7 @@ void MenuDailyRewards::Build() {
         chest.text_lvl = bar.Text({}, Style::note).Width(110).Pin(point, {0, -44});
     }
 
-    Widget week = popup.Grid({276, 286}, 3);
+    Widget week = popup.Grid({276, 274}, 3);
     for (int day = 0; day < DailyRewardsManager::sunday; ++day) {
         Widget card = week.Panel(Plate::tile);
         reward_items[day].rewardTransform = card.Box("Reward").Size(168).Bottom(34);

@@ -16,7 +16,9 @@ Vector2 Heading(float degrees) {
 
 void DrawRim(DrawList& list, const Rect& area) {
     const float radius = area.size().x / 2;
-    Plate::Of(Role::primary).Rounded().Draw(list, area);
+    Plate gold = Plate::Of(Role::primary).Rounded();
+    gold.gloss = false;
+    gold.Draw(list, area);
     const bool blink = std::fmod(Time::unscaledTime(), 0.8) < 0.4;
     for (int bulb = 0; bulb < bulbs; ++bulb) {
         const Color color = (bulb % 2 == 0) == blink ? Theme::white : Theme::TonesOf(Role::danger).bottom;

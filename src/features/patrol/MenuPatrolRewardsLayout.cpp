@@ -14,7 +14,7 @@ void MenuPatrolRewards::Build() {
     text_reward_exp = rates.Panel(Plate::row).Height(96).Amount("xp", {}, Style::item).At(0, 4);
 
     Widget clock = popup.Box("Clock").Height(88);
-    clock.Bar(Role::primary, 60).Sides(50, 0).Bind(slider_patrol, text_patrol_time);
+    clock.Bar(Role::info, 60).Sides(50, 0).Bind(slider_patrol, text_patrol_time);
     clock.Icon("clock", 96).Left();
 
     Widget well = popup.Panel(Plate::well).Height(230);

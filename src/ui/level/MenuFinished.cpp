@@ -8,11 +8,13 @@
 #include "framework/analytics/AnalyticManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/data/DataManager.h"
-#include "framework/data/DataTournaments.h"
 #include "framework/data/DataUser.h"
 #include "framework/data/SessionData.h"
+#include "framework/data/UnlockType.h"
 #include "framework/events/EventsManager.h"
 #include "framework/time/TimeManager.h"
+#include "tournaments/LeagueClimb.h"
+#include "tournaments/TournamentManager.h"
 #include "ui/frame/CardsLogic.h"
 #include "ui/frame/UIManager.h"
 #include "ui/level/LevelOutcome.h"
@@ -45,8 +47,9 @@ void MenuFinished::OnCreated() {
 void MenuFinished::ShowMenu(bool win) {
     AnalyticManager::Instance->LevelFinished(win);
     isTimeSynced = TimeManager::Instance->IsTimeSyncedRaw();
-    // TODO(#9): TournamentManager: reset the league table, and note the score that the climb starts from. With
-    // tournaments unlocked activate `objLeague` here, so that nothing moves when the table appears in it.
+    league->Reset();
+    league->Prepare();
+    league->node().SetActive(DataUser::data->unlockStatus[UnlockType::tournaments] > 0);
     MenuPause::Instance->HideMenu();
     Open();
     ResetMenu();
@@ -69,6 +72,7 @@ void MenuFinished::ShowMenu(bool win) {
 void MenuFinished::HideMenu() {
     if (!Close()) return;
     showRewards = extraRewardWaiting = false;
+    league->SetEnabled(false);
     CardsLogic::RevertAllCards(*rewardTransform);
 }
 
@@ -81,10 +85,7 @@ void MenuFinished::ResetMenu() {
 }
 
 void MenuFinished::AddToScore(double experience) const {
-    if (!isTimeSynced) return;
-    DataTournaments& league = *DataTournaments::data;
-    league.score += int(experience);
-    league.exp_daily[TimeManager::Instance->CurrentDayOfWeekID()] += int(experience);
+    if (isTimeSynced) TournamentManager::AddScore(int(experience));
 }
 
 void MenuFinished::DealRewards() {
@@ -126,8 +127,8 @@ void MenuFinished::OnFrame() {
 }
 
 void MenuFinished::ShowOpponents() {
-    // TODO(#9): TournamentManager: with tournaments unlocked show the table and climb it, and only then go on.
-    ShowExtraReward();
+    if (!league->node().active()) return ShowExtraReward();
+    league->Climb(isTimeSynced, [this] { ShowExtraReward(); });
 }
 
 void MenuFinished::ShowExtraReward() {
@@ -152,7 +153,7 @@ void MenuFinished::ExtraReward() {
 
 void MenuFinished::ExtraRewardAdsResult(bool result) {
     if (!result || !isShow || std::exchange(extraRewardApplied, true)) return;
-    // TODO(#9): TournamentManager: the second climb starts from the score as it is here.
+    league->Prepare();
     butContinue->SetInteractable(false);
     butDouble->node().SetActive(false);
     objDoubled->SetActive(true);

@@ -3,6 +3,7 @@
 #include "ui/frame/MenuScreen.h"
 
 class CardItem;
+class LeagueClimb;
 
 /// Closes every level, won or lost. It grants and counts everything at once, and then presents it step by step: the
 /// cards, the league table, the offer to double, and Continue, which leads to `LevelEnd`.
@@ -40,7 +41,7 @@ private:
     Ref<Button> butContinue, butDouble;
     Ref<Label> textProgress, textInfo, textDouble;
     Ref<Node> rewardTransform, objRewards, objDoubled, objWin, objLoss, objConfetti;
-    Ref<Node> objLeague;  ///< The place of the league table; while it is inactive the rest closes up.
+    Ref<LeagueClimb> league;  ///< While it is inactive the rest closes up.
 
     std::vector<Ref<CardItem>> rewardCards;
     size_t curRewardID = 0;  ///< The card that is growing, while `showRewards`.

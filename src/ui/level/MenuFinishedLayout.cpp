@@ -1,6 +1,7 @@
 #include "ui/level/MenuFinished.h"
 
 #include "economy/ads/RVItemImage.h"
+#include "tournaments/LeagueClimb.h"
 #include "ui/kit/Kit.h"
 
 namespace {
@@ -36,7 +37,7 @@ void MenuFinished::Build() {
     Widget info = column.Box("Info").Size(panelWidth, 60);
     textInfo = info.Text("info_res0").Fill().Animated(Motion::pop);
 
-    objLeague = column.Box("League").Size(panelWidth, leagueHeight).Hidden();
+    league = LeagueClimb::Build(column.Box("League").Size(panelWidth, leagueHeight).Hidden());
 
     Widget buttons = column.Row().Width(panelWidth).Height(200);
     Widget twice =

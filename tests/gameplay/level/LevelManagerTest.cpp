@@ -1,0 +1,72 @@
+#include "gameplay/level/LevelManager.h"
+
+#include "engine/platform/Platform.h"
+#include "framework/data/SaveComponents.h"
+#include "framework/data/SessionData.h"
+#include "gameplay/destruction/ObjectBreak.h"
+#include "gameplay/flow/GameLogic.h"
+#include "gameplay/level/LevelInfo.h"
+#include "playtest/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Withhold(const char* path) {
+    Resources::Instance->Serve(path, [](const std::string&) { return nullptr; });
+}
+
+bool Ready() {
+    return LevelManager::Instance->LevelReady();
+}
+
+TEST(LevelManagerTest, MissingContentEndsTheGameWithOneError) {
+    for (const char* path : {"WorldData/world", "Levels/cntr00/lvl"}) {
+        Driver driver({.prepare = [&] { Withhold(path); }});
+        driver.Run(3);
+        EXPECT_TRUE(Platform::Instance->failed()) << path;
+        EXPECT_EQ(driver.log.errors().size(), 1u) << path;
+    }
+}
+
+TEST(LevelManagerTest, AMissingLevelFallsBackToTheFirstWhichMayBeEmpty) {
+    Driver driver({.prepare = [] {
+        DataProgress::data->lvls_done[0][0] = 1;
+        Withhold("Levels/cntr00/lvl1");
+        Resources::Instance->Serve("Levels/cntr00/lvl0", [](const std::string&) {
+            return std::make_shared<NodeTemplate>("Empty", [](Node& root) { root.Add<LevelInfo>(); });
+        });
+    }});
+    EXPECT_TRUE(driver.RunUntil(Ready, 3));
+    EXPECT_TRUE(driver.log.Has("LEVEL MESH IS EMPTY: Levels/cntr00/lvl1_mesh"));
+    EXPECT_EQ(DataProgress::data->lvl_id, 0);
+}
+
+TEST(LevelManagerTest, APreparationStartedOverGivesOneWholeLevelSizedToTheAttack) {
+    Driver driver({.start = DriverOptions::Start::home});
+    LevelManager& levels = *LevelManager::Instance;
+    levels.PrepareMainLevel();
+    ASSERT_TRUE(driver.RunUntil([&] { return levels.CurLvlInfo(); }));
+    const Ref<LevelInfo> abandoned = levels.CurLvlInfo();
+    levels.PrepareMainLevel();
+    driver.Step(5);
+    EXPECT_FALSE(abandoned || Ready());
+    ASSERT_TRUE(driver.RunUntil(Ready));
+
+    const LevelInfo& level = *levels.CurLvlInfo();
+    const double expected = 0.7 * level.break_win_adopt * level.health_adopt * DataGame::data->player_attack * 47.5;
+    EXPECT_NEAR(level.BuildingHealth(), expected, expected * 1e-6);
+}
+
+TEST(LevelManagerTest, QuittingAfterTheFinishingTapLeavesInputOn) {
+    Driver driver({.start = DriverOptions::Start::home});
+    driver.Tap("MenuHome/Begin");
+    GameLogic& logic = *GameLogic::Instance;
+    logic.ApplyDamage(SessionData::data->TotalHealth);
+    logic.FinishIt();
+    logic.GameEnded(false);
+    driver.Run(6);
+    EXPECT_NO_THROW(driver.Tap("MenuFinished/Continue"));
+}
+
+}  // namespace

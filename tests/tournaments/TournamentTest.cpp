@@ -1,0 +1,151 @@
+#include "tournaments/TournamentManager.h"
+
+#include "economy/wallet/CurrencyManager.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/Unicode.h"
+#include "framework/data/SaveComponents.h"
+#include "framework/random/RandomManager.h"
+#include "gameplay/flow/GameLogic.h"
+#include "playtest/Driver.h"
+#include "playtest/Unlocks.h"
+#include "tournaments/LeagueClimb.h"
+#include "tournaments/NicknameGenerator.h"
+#include "ui/level/MenuFinished.h"
+
+#include <gtest/gtest.h>
+
+using std::chrono::days;
+
+namespace {
+
+TEST(SeasonDatesTest, SeasonsStartOnTheNearestMondayAndWeeksCountFromJune) {
+    const SeasonDates calendar(2026);
+    const std::pair<DateTime, int> seasons[] = {{{2024, 6, 2, 23, 59, 59}, 0}, {{2024, 6, 3}, 1},  {{2024, 9, 1}, 1},
+                                                {{2026, 8, 31}, 10},           {{2027, 3, 1}, 11}, {{2027, 3, 2}, -1}};
+    for (const auto& [date, number] : seasons)
+        EXPECT_EQ(calendar.GetCurrentSeasonNumber(date), number) << date.ToString();
+    EXPECT_EQ(SeasonDates::GetCurrentWeek({2024, 6, 9, 23, 59}), 0);
+    EXPECT_EQ(SeasonDates::GetCurrentWeek({2025, 1, 1}), 30);
+    EXPECT_EQ(SeasonDates::GetCurrentWeek({2024, 6, 2}), -1);
+}
+
+/// It starts on Wednesday 12 May; the next season starts on Monday 31 May.
+struct TournamentTest : testing::Test {
+    static DataTournaments& saved() { return *DataTournaments::data; }
+    static double Gems() { return CurrencyManager::Instance->GetCurrency(GameCurrencyType::gems); }
+
+    void ComeBackAfter(days away, int score) {
+        saved().score = score;
+        saved().Save();
+        driver.Restart(Driver::Exit::quit, away);
+    }
+    int CloseResults() {
+        int popups = 0;
+        for (; driver.CanTap("MenuTournamentResults/Continue"); ++popups) {
+            driver.Tap("MenuTournamentResults/Continue");
+            driver.Run(0.5f);
+        }
+        return popups;
+    }
+
+    static constexpr int winning = 1'000'000;
+    Driver driver{{.start = DriverOptions::Start::home, .prepare = Unlocks::All}};
+};
+
+TEST_F(TournamentTest, EachHourIsSimulatedOnceWithItsDrawsInOrder) {
+    saved().rank = 1;
+    saved().days_synced.Fill(0);
+    saved().scores.Fill(0);
+    saved().sync_type.Fill(15);
+    saved().exp_daily[6] = 9000;
+    auto draw = [](auto min, auto max) { return RandomManager::GetRandom(RandomType::tournaments, min, max); };
+    RandomManager::InitRandom(RandomType::tournaments, 7);
+    draw(7, 10), draw(0, 100);
+    const float perHour = draw(500.0f, 9000.0f) / 24;
+    draw(0.0f, 1.0f);
+    const float expected = draw(1.0f, 3.0f) * perHour;
+
+    RandomManager::InitRandom(RandomType::tournaments, 7);
+    TournamentManager::SyncData({2027, 5, 10, 1, 59});
+    EXPECT_NEAR(saved().scores[0], expected, 1);
+    EXPECT_TRUE(saved().scores[49] > 0 && saved().scores[50] == 0);
+    TournamentManager::SyncData({2027, 5, 12, 14, 30});
+    const SavedArray<int> scores = saved().scores;
+    TournamentManager::SyncData({2027, 5, 12, 14, 59});
+    EXPECT_EQ(saved().scores, scores);
+    EXPECT_EQ(saved().days_synced, (SavedArray<int>{24, 24, 14, 0, 0, 0, 0}));
+}
+
+TEST_F(TournamentTest, PlacesMeanWhatTheirLeagueSays) {
+    const int cases[][4] = {{0, 2, 0, 2},  {0, 19, 1, 3}, {0, 49, 2, 4}, {0, 50, 2, 5}, {3, 14, 1, 3}, {3, 15, 2, 4},
+                            {3, 35, 3, 5}, {6, 0, 0, 0},  {6, 1, 2, 1},  {6, 3, 2, 4},  {7, 0, 2, 0},  {7, 35, 3, 5}};
+    for (const auto& [league, pos, zone, gift] : cases) {
+        saved().rank = league;
+        const TournamentRankInfo info = TournamentManager::GetRankInfo(pos);
+        EXPECT_EQ(std::pair(int(info.rank_state), info.gift_state), std::pair(zone, gift)) << league << ' ' << pos;
+    }
+}
+
+TEST_F(TournamentTest, WeeksPromoteAndPayOnceAndASeasonStartsAgain) {
+    const double gems = Gems();
+    ComeBackAfter(days(5), winning);
+    DataCurrency::data->Save();
+    driver.Restart();
+    EXPECT_EQ(CloseResults(), 1);
+    EXPECT_EQ(Gems(), gems + 500);
+    driver.Tap("MenuHome/tournaments");
+    driver.Tap("MenuTournamentRankRewards/Reward0");
+    driver.CloseRewards();
+    EXPECT_EQ(Gems(), gems + 1500);
+
+    ComeBackAfter(days(7), winning);
+    EXPECT_EQ(CloseResults(), 1);
+    EXPECT_EQ(saved().rank, 2);
+    ComeBackAfter(days(7), 0);
+    EXPECT_EQ(saved().rank, 1);
+    EXPECT_EQ(CloseResults(), 2);
+    EXPECT_EQ(saved().rank, 0);
+    EXPECT_EQ(saved().rank_rewards, (SavedArray<int>{2, 1, 0, 0, 0, 0, 0}));
+    ComeBackAfter(days(7), winning);
+    EXPECT_EQ(CloseResults(), 1);
+    EXPECT_EQ(saved().rank_rewards, (SavedArray<int>{1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(driver.CanTap("MenuHome/Begin") || driver.CanTap("MenuHome/tournaments"));
+}
+
+TEST_F(TournamentTest, MissedWeeksWaitForNetworkTimeAndThenCloseAtOnce) {
+    saved().rank = 4;
+    driver.SetNetworkTime(false);
+    ComeBackAfter(days(19), winning);
+    driver.Tap("MenuHome/tournaments");
+    driver.Run(0.5f);
+    EXPECT_TRUE(driver.Shows("Go online"));
+    EXPECT_EQ(saved().score, winning);
+
+    driver.SetNetworkTime(true);
+    driver.StayAway({});
+    driver.Run(0.5f);
+    EXPECT_EQ(std::tuple(saved().rank, saved().rank_saved, saved().position), std::tuple(3, 5, 0));
+    EXPECT_EQ(CloseResults(), 2);
+}
+
+TEST_F(TournamentTest, ThePlayerClimbsOnTheLevelEndScreen) {
+    for (int slot = 0; slot < DataTournaments::maxCount; ++slot) saved().scores[slot] = 10 * slot + 5;
+    driver.Tap("MenuHome/Begin");
+    GameLogic::Instance->GameEnded(true);
+    ASSERT_TRUE(driver.RunUntil([&] { return driver.CanTap("MenuFinished/Continue"); }));
+    ASSERT_GT(saved().score, 10);
+    EXPECT_EQ(MenuFinished::Instance->node().GetInChildren<LeagueClimb>()->playerPos(), 99 - (saved().score + 4) / 10);
+}
+
+TEST_F(TournamentTest, EveryNicknameHasItsGlyphsInBothCases) {
+    const NicknameGenerator& names = *NicknameGenerator::Instance;
+    EXPECT_EQ(std::pair(names.nameParts.size(), names.specialSymbols.size()), std::pair(size_t{2083}, size_t{46}));
+    std::string all;
+    for (const std::string& name : names.nameParts) all += Unicode::ToUpper(name) + Unicode::ToLower(name) + ' ';
+    TextLayout layout;
+    layout.Set(all, {.size = 20, .fit = TextFit::overflow}, Vector2{TextLayout::unbounded});
+    EXPECT_TRUE(layout.missingGlyphs().empty());
+    EXPECT_EQ(Unicode::ToLower(NicknameGenerator::RandomizeCase("Jürgen小龙")), "jürgen小龙");
+}
+
+}  // namespace
