@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/data/DataArtifacts.h"
+#include "ui/frame/CardItem.h"
 #include "ui/home/HomeFeatures.h"
 #include "ui/home/MenuHelp.h"
 
@@ -18,6 +19,16 @@ void MenuArtifactsInfo::ShowMenu(ArtifactItem forceArtifact, bool view_mode) {
     if (!Open()) return;
     myInfo = forceArtifact;
     PrepareItemInfo(view_mode);
+}
+
+void MenuArtifactsInfo::MarkJustView(Node& layout) {
+    for (CardItem* card : layout.GetAllInChildren<CardItem>()) {
+        if (card->reward().kind != Reward::Kind::artifact) continue;
+        card->OnTap([artifact = card->reward().artifact()] {
+            Sound(SndInterface::click_select);
+            Instance->ShowMenu(artifact, true);
+        });
+    }
 }
 
 void MenuArtifactsInfo::PrepareItemInfo(bool viewMode) {

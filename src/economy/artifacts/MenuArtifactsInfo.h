@@ -13,6 +13,8 @@ public:
     /// In `view_mode` it only tells. While a swap is pending it stays closed, and the artifact is the player's answer.
     void ShowMenu(ArtifactItem forceArtifact, bool view_mode);
     void HideMenu();
+    /// A tap on any artifact among the reward cards under `layout` opens the popup in view mode.
+    static void MarkJustView(Node& layout);
 
 private:
     static constexpr float popupHeight = 710, viewHeight = 540;

@@ -1,5 +1,6 @@
 #include "features/fortune/MenuFortuneWheel.h"
 
+#include "economy/artifacts/MenuArtifactsInfo.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
@@ -22,6 +23,7 @@ void MenuFortuneWheel::RefreshWheel() {
     for (int id = 0; id < sliceMaxCount; ++id) {
         MenuFortuneWheelSlice& slice = slices[id];
         FortuneManager::SliceRewards(id).Preview(*slice.rewardTransform);
+        if (id == 0) MenuArtifactsInfo::MarkJustView(*slice.rewardTransform);
         slice.taken = FortuneManager::GetSliceState(id);
         slice.imgMark->SetActive(slice.taken);
     }

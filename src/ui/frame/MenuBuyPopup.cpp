@@ -3,19 +3,12 @@
 #include "economy/artifacts/MenuArtifactsInfo.h"
 #include "economy/shop/MenuShop.h"
 #include "engine/ui/Label.h"
-#include "ui/frame/CardItem.h"
 #include "ui/frame/RewardBundle.h"
 
 void MenuBuyPopup::ShowMenu(const RewardBundle& item, const std::string& price, BuyCallBack callback) {
     if (!Open()) return;
     item.Preview(*rewardTransform);
-    for (CardItem* card : rewardTransform->GetAllInChildren<CardItem>()) {
-        if (card->reward().kind != Reward::Kind::artifact) continue;
-        card->OnTap([artifact = card->reward().artifact()] {
-            Sound(SndInterface::click_select);
-            MenuArtifactsInfo::Instance->ShowMenu(artifact, true);
-        });
-    }
+    MenuArtifactsInfo::MarkJustView(*rewardTransform);
     textAction->SetText(price);
     callBack = std::move(callback);
 }
