@@ -22,6 +22,13 @@
 #include "economy/wallet/MenuNoCurrency.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "features/special_offers/SpecialOffersManager.h"
+#include "features/special_offers/MenuSpecialOffers.h"
+#include "features/chain_offers/ChainOffersManager.h"
+#include "features/chain_offers/MenuChainOffers.h"
+#include "features/progress_rewards/MenuProgressRewards.h"
+#include "features/bonus_levels/BonusLevelsManager.h"
+#include "features/bonus_levels/MenuBonusLevels.h"
 #include "features/ad_rewards/AdsRewardsManager.h"
 #include "features/ad_rewards/MenuAdsRewards.h"
 #include "features/chests/ChestStageManager.h"
@@ -141,6 +148,9 @@ void AddFeatures(Node& root) {
     root.AddChild("ChestStageManager").Add<ChestStageManager>();
     root.AddChild("AdsRewardsManager").Add<AdsRewardsManager>();
     root.AddChild("PackRewardsManager").Add<PackRewardsManager>();
+    root.AddChild("SpecialOffersManager").Add<SpecialOffersManager>();
+    root.AddChild("ChainOffersManager").Add<ChainOffersManager>();
+    root.AddChild("BonusLevelsManager").Add<BonusLevelsManager>();
 }
 
 /// What every other screen stands on.
@@ -194,6 +204,10 @@ void AddFeatureMenus(Node& root) {
     MenuScreen::Add<MenuTaskCenter>(root, "MenuTaskCenter");
     MenuScreen::Add<MenuAdsRewards>(root, "MenuAdsRewards");
     MenuScreen::Add<MenuPackRewards>(root, "MenuPackRewards");
+    MenuScreen::Add<MenuSpecialOffers>(root, "MenuSpecialOffers");
+    MenuScreen::Add<MenuChainOffers>(root, "MenuChainOffers");
+    MenuScreen::Add<MenuProgressRewards>(root, "MenuProgressRewards");
+    MenuScreen::Add<MenuBonusLevels>(root, "MenuBonusLevels");
 }
 
 void AddHomeMenus(Node& root) {

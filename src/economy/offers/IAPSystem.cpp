@@ -14,6 +14,7 @@
 #include "gameplay/difficulty/DifficultyManager.h"
 #include "publisher/facade/OstrelGlimt.h"
 #include "ui/frame/MenuScreen.h"
+#include "features/special_offers/SpecialOffersManager.h"
 
 #include <fmt/format.h>
 
@@ -83,8 +84,8 @@ void IAPSystem::Grant(IAPTypes product) {
     } else if (const auto stagePack = IndexIn(product, stagepack1, stagepack3)) {
         ++DataShop::data->stage_packs_purchased[*stagePack];
         GrantPack(ShopManager::StagePackContents(*stagePack));
-    } else if ([[maybe_unused]] const auto offer = IndexIn(product, specialoffer0, specialoffer9)) {
-        // TODO(#8): SpecialOffersManager::Instance->ApplyOfferReward(*offer);
+    } else if (const auto offer = IndexIn(product, specialoffer0, specialoffer9)) {
+        SpecialOffersManager::Instance->ApplyOfferReward(*offer);
     } else if (const auto skipitPack = IndexIn(product, skipits0, skipits2)) {
         GrantPack(RewardBundle().Skipits(ShopManager::GetSkipits(*skipitPack)));
     } else if (product == noads || product == noads_vip) {

@@ -20,6 +20,7 @@
 #include "ui/home/MenuNavigation.h"
 #include "ui/kit/ProgressBar.h"
 #include "ui/settings/MenuSettings.h"
+#include "features/bonus_levels/MenuBonusLevels.h"
 
 namespace {
 
@@ -102,5 +103,5 @@ void MenuCurrency::HideAllPopups() {
     MenuAdsRewards::Instance->HideMenu();
     MenuSettings::Instance->HideMenu();
     MenuBuyPopup::Instance->HideMenu();
-    // TODO(#8): MenuBonusLevels::Instance->HideMenu(true);
+    MenuBonusLevels::Instance->HideMenu(true);
 }

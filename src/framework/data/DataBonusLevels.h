@@ -8,8 +8,7 @@ namespace Quillmere::DataSystem {
 class DataBonusLevels : public SaveComponent<DataBonusLevels> {
 public:
     static constexpr const char* _path = "dataBonusLevels.es3";
-    // TODO(#8): BonusLevelsManager: make this the length of `bonusData`.
-    static constexpr int bonusLevelCount = 32;
+    static constexpr int bonusLevelCount = 18;  ///< The entries of config/bonus_levels.json.
 
     int bonus_id_done = 0;  ///< The highest handed out in order so far.
     int bonus_id = 0;

@@ -26,6 +26,13 @@
 #include "framework/data/DataUser.h"
 #include "tournaments/MenuTournament.h"
 #include "tournaments/TournamentManager.h"
+#include "features/bonus_levels/BonusLevelsManager.h"
+#include "features/bonus_levels/MenuBonusLevels.h"
+#include "features/chain_offers/ChainOffersManager.h"
+#include "features/chain_offers/MenuChainOffers.h"
+#include "features/progress_rewards/MenuProgressRewards.h"
+#include "features/progress_rewards/ProgressRewardsManager.h"
+#include "features/special_offers/MenuSpecialOffers.h"
 
 int& HomeFeatures::Status(UnlockType type) {
     return DataUser::data->unlockStatus[type];
@@ -57,15 +64,15 @@ bool HomeFeatures::IsReady(UnlockType type) {
     case UnlockType::task_center: ready = TaskCenterManager::AnyTasksReady(); break;
     case UnlockType::pack_rewards: ready = PackRewardsManager::AnyPackReady(); break;
     case UnlockType::progress_rewards:
-        // TODO(#8): ready = ProgressRewardsManager::Instance->AnyItemReady();
+        ready = ProgressRewardsManager::AnyItemReady();
         break;
     case UnlockType::ads_rewards: ready = AdsRewardsManager::AnyAdsRewardReady(); break;
     case UnlockType::fortune_wheel: ready = FortuneManager::AnySpinReady(); break;
     case UnlockType::chain_offers:
-        // TODO(#8): ready = ChainOffersManager::Instance->AnyChainReady();
+        ready = ChainOffersManager::Instance->AnyChainReady();
         break;
     case UnlockType::bonus_levels:
-        // TODO(#8): ready = BonusLevelsManager::Instance->AnyBonusReady();
+        ready = BonusLevelsManager::Instance->AnyBonusReady();
         break;
     case UnlockType::tournaments: ready = TournamentManager::AnyRankRewardReady(); break;
     case UnlockType::nav_shop: ready = MenuShop::NeedToHighlight(); break;
@@ -85,18 +92,18 @@ void HomeFeatures::Open(UnlockType type) {
     case UnlockType::task_center: MenuTaskCenter::Instance->ShowMenu(); break;
     case UnlockType::pack_rewards: MenuPackRewards::Instance->ShowMenu(); break;
     case UnlockType::progress_rewards:
-        // TODO(#8): MenuProgressRewards::Instance->ShowMenu();
+        MenuProgressRewards::Instance->ShowMenu();
         break;
     case UnlockType::ads_rewards: MenuAdsRewards::Instance->ShowMenu(); break;
     case UnlockType::fortune_wheel: MenuFortune::Instance->ShowMenu(); break;
     case UnlockType::special_offers:
-        // TODO(#8): MenuSpecialOffers::Instance->ShowMenu(-1);
+        MenuSpecialOffers::Instance->ShowMenu(-1);
         break;
     case UnlockType::chain_offers:
-        // TODO(#8): MenuChainOffers::Instance->ShowMenu();
+        MenuChainOffers::Instance->ShowMenu();
         break;
     case UnlockType::bonus_levels:
-        // TODO(#8): MenuBonusLevels::Instance->ShowMenu();
+        MenuBonusLevels::Instance->ShowMenu();
         break;
     case UnlockType::tournaments: MenuTournament::Instance->ShowMenu(); break;
     default: break;

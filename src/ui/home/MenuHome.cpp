@@ -35,6 +35,7 @@
 #include "ui/home/MenuUnlock.h"
 #include "ui/kit/ProgressBar.h"
 #include "ui/level/MenuGameBombsItem.h"
+#include "features/special_offers/SpecialOffersManager.h"
 
 #include <fmt/format.h>
 
@@ -138,7 +139,7 @@ Color MenuHome::GetPowerColor() const {
 
 void MenuHome::RefreshOfferTimer() {
     float timerLeft = TimeManager::notRunning;
-    // TODO(#8): timerLeft = SpecialOffersManager::Instance->GetSmallestTimer();
+    timerLeft = SpecialOffersManager::Instance->GetSmallestTimer();
     timerRefresh = 0;
     activeTimer = timerLeft >= TimeManager::unsynced;
     objSpecialObjectTimer->SetActive(activeTimer);
@@ -209,10 +210,10 @@ bool MenuHome::ShowSpecialOffer() {
     if (status == HomeFeatures::hintPending) {
         status = HomeFeatures::seen;
         DataUser::data->Save();
-        // TODO(#8): SpecialOffersManager::Instance->ActivateBeginOffers();
+        SpecialOffersManager::Instance->ActivateBeginOffers();
     }
     bool opened = false;
-    // TODO(#8): opened = SpecialOffersManager::Instance->TryToShowNewOffer();
+    opened = SpecialOffersManager::Instance->TryToShowNewOffer();
     return opened;
 }
 

@@ -1,0 +1,39 @@
+#include "features/bonus_levels/MenuBonusLevels.h"
+
+#include "ui/frame/CountdownLabel.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/Landscape.h"
+
+void MenuBonusLevels::Build() {
+    Widget popup = MenuCanvas::Popup(
+        node(), {.title = "bonus_levels", .onClose = [this] { SelectClose(); }, .width = 980, .layer = MenuLayer::feature});
+
+    Widget scene = popup.Panel({.face = Theme::sky}, "Scene").Height(470).Clipped(Theme::rowRadius);
+    scene.Rays(900, Theme::white).At(0, 0);
+    scene.Box("Land").Add<Landscape>(110.0f);
+    imgWorld = scene.Icon("world0", 330).At(0, -10).Animated(Motion::breathe);
+    scene.Icon("bonus_bomb", 170).At(-290, 20).Turned(14).Animated(Motion::bob);
+    scene.Icon("explosion", 170).At(270, -70).Animated(Motion::pulse);
+    textWorld = scene.Text({}, Style::button).Sides(30).Bottom(8);
+    textTimer = scene.Timer().Top(14).As<Label>().node().Add<CountdownLabel>();
+    popup.Paragraph("bonus_levels_about", Style::note);
+
+    Widget play = popup.Box("Plays").Height(Theme::mainButtonHeight);
+    Widget counter = play.Panel(Plate::well).Size(370, Theme::mainButtonHeight).Left();
+    textAttempts = counter.Text({}, Style::body).Sides(14).Bottom(8);
+    for (size_t i = 0; i < plays.size(); ++i) {
+        plays[i] = counter.Icon("bonus_bomb", 92).At(104 * (float(i) - 1), 24).Add<CanvasGroup>();
+    }
+    objButPlay = play.Button("Play", Role::confirm, "bonus_levels_play", [this] { SelectPlay(); })
+                     .Size(480, Theme::mainButtonHeight).Right().WithIcon("play").Animated(Motion::breathe);
+    textNoMoreAttempts = play.Text("bonus_levels_no_attempts", Style::body).Size(480, Theme::mainButtonHeight).Right();
+
+    popup.Banner("bonus_levels_equip", Role::primary);
+    Widget offer = popup.Panel(Plate::Tinted(Theme::epic), "Equipment").Height(350);
+    offer.Box("Stage").Fill(Theme::outline).Clipped(Theme::tileRadius).Rays(620, Theme::white).At(-280, 0);
+    equipmentTransform = offer.Box("Card").Size(240).At(-280, 6).Animated(Motion::bob);
+    textEquipName = offer.Text({}, Style::button).Sides(320, 30).Top(20);
+    textEquipSkill = offer.Text({}, Style::body).Height(96).Sides(320, 30).Top(90);
+    offer.Button("Buy", Role::primary, {}, [this] { SelectGetBonusEquipment(); })
+        .Size(440, 120).Right(74).Bottom(34).Bind(butBuy, textBonusEquipPrice);
+}

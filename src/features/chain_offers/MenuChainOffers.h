@@ -1,0 +1,53 @@
+#pragma once
+
+#include "features/FeatureScreen.h"
+#include "features/chain_offers/ChainOfferType.h"
+
+class ChainOffer;
+class CountdownLabel;
+class ScrollSnap;
+class UiParticles;
+
+/// Both chains side by side, each as a window of tiles around its current offer.
+class MenuChainOffers : public FeatureScreen, public SingleInstance<MenuChainOffers> {
+public:
+    MenuChainOffers() : FeatureScreen(UnlockType::chain_offers) {}
+
+    void ShowMenu();
+    void HideMenu();
+    void RefreshMenu();
+    /// A tap on a tile.
+    void SelectOffer(int id, ChainOfferType type) const;
+    /// The chain's current offer is paid for: it wobbles, pays, and the row moves on.
+    void SelectOpen(ChainOfferType type);
+
+private:
+    static constexpr int chainOffersOffset = 5;  ///< The current offer's place in the window.
+    static constexpr float focusOffset = 560;    ///< From the top of a row to the middle of its current tile.
+
+    enum class Opening { none, wobble, popup, moveNext };
+
+    struct Chain {
+        std::array<Ref<ChainOffer>, 3 * chainOffersOffset> items;
+        Ref<ScrollSnap> snap;
+
+        ChainOffer& current() const { return *items[chainOffersOffset]; }
+    };
+
+    void Build() override;
+    void OnFrame() override;
+    /// Centres the window on the chain's counter.
+    void UpdateChainOffers(ChainOfferType type);
+    void ShowRewards();
+    void OnOpenSuccess();
+    void SelectBack();
+    Chain& ChainOf(ChainOfferType type) { return chains[size_t(type)]; }
+
+    std::array<Chain, 2> chains;
+    Ref<UiParticles> prtImage;
+    Ref<Node> objMaxCap;
+    Ref<CountdownLabel> textNextDay;
+    Opening opening = Opening::none;
+    ChainOfferType activeType = ChainOfferType::ad;
+    float timer = 0;
+};

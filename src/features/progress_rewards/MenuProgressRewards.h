@@ -1,0 +1,49 @@
+#pragma once
+
+#include "features/FeatureScreen.h"
+#include "features/progress_rewards/ProgressRewardsManager.h"
+
+class CanvasGroup;
+class PushButton;
+class ScrollSnap;
+class ScrollView;
+class ViewportOptimizer;
+class Widget;
+
+/// The reward track: a row for every fifth player level, with a card for each path.
+class MenuProgressRewards : public FeatureScreen, public SingleInstance<MenuProgressRewards> {
+public:
+    MenuProgressRewards() : FeatureScreen(UnlockType::progress_rewards) {}
+
+    void ShowMenu();
+    void HideMenu();
+    void RefreshMenu();
+
+private:
+    using Track = ProgressRewardsManager;
+
+    struct ProgressRewardItem {
+        Ref<PushButton> butAction;
+        Ref<CanvasGroup> face;
+        Ref<Node> imgMark, imgLocker, objReady;
+    };
+    struct Step {
+        Ref<RectTransform> row;
+        Ref<CanvasGroup> marker;
+        std::array<ProgressRewardItem, Track::pathCount> items;
+    };
+
+    void Build() override;
+    void BuildPath(Widget page, int path);
+    void BuildStep(Widget list, int id);
+    void RefreshStates();
+    void SelectItem(int path, int id);
+    void SelectClose();
+
+    std::array<Step, Track::rewardCount> steps;
+    std::array<Ref<PushButton>, Track::pathCount> butUnlocks;
+    std::array<Ref<Label>, Track::pathCount> textButUnlocks;
+    Ref<ScrollView> scroll;
+    Ref<ScrollSnap> snap;
+    Ref<ViewportOptimizer> viewportOptimizer;
+};

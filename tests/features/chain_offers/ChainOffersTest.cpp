@@ -1,0 +1,78 @@
+#include "features/chain_offers/ChainOffersManager.h"
+
+#include "framework/data/SaveComponents.h"
+#include "playtest/Driver.h"
+#include "playtest/Unlocks.h"
+#include "ui/frame/MenuRewards.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using enum ChainOfferType;
+
+namespace {
+
+struct ChainOffersTest : testing::Test {
+    static int Current(ChainOfferType type) { return ChainOffersManager::CurrentOffer(type); }
+    void Tap(const std::string& tile) {
+        driver.Tap("MenuChainOffers/" + tile + "/Body");
+        driver.Run(0.4f);
+    }
+    void Open(const std::string& tile) {
+        Tap(tile);
+        driver.CloseRewards();
+        driver.Run(1);
+    }
+
+    Driver driver{{.start = DriverOptions::Start::home, .prepare = Unlocks::All}};
+};
+
+TEST_F(ChainOffersTest, OffersOpenInOrderAndGiveWhatTheyShowed) {
+    for (int id = 0; id < 200; ++id) ASSERT_EQ(ChainOffersManager::ChainRewards(id / 2, ChainOfferType(id % 2)).lines.size(), 2u);
+    Unlocks::Set(UnlockType::chain_offers, 1);
+    driver.Tap("MenuHome/chain_offers");
+    Tap("Ad/Offer1");
+    EXPECT_EQ(Current(ad), 0);
+
+    const RewardBundle shown = ChainOffersManager::ChainRewards(0, ad).Drawn();
+    Tap("Ad/Offer0");
+    driver.StayAway(24h);
+    EXPECT_TRUE(std::ranges::equal(MenuRewards::Instance->ShownRewards(), shown.lines)) << "after a redraw";
+    EXPECT_EQ(DataUser::data->unlockStatus[UnlockType::chain_offers], 2);
+
+    // Leaving while the row moves on.
+    driver.CloseRewards();
+    driver.Tap("MenuChainOffers/Close");
+    driver.Tap("MenuHome/chain_offers");
+    Open("Ad/Offer1");
+    EXPECT_EQ(Current(ad), 2);
+}
+
+TEST_F(ChainOffersTest, AnOpeningTouchesOnlyItsOwnChainAndVideosAreCappedForTheDay) {
+    DataOffers::data->chain_offers_opened = {4, 4};
+    DataOffers::data->chain_ad_offers_opened = 1;
+    RewardBundle().Skipits(6).Grant();
+    driver.Tap("MenuHome/chain_offers");
+    Tap("Ad/Offer4");
+    driver.Restart(Driver::Exit::killed);
+    driver.Tap("MenuHome/chain_offers");
+    Open("Iap/Offer4");
+    EXPECT_EQ(DataUser::data->purchases_count[IAPTypes::chainoffer], 1);
+    EXPECT_FALSE(DataOffers::data->chain_offer_iap_unlocked);
+    EXPECT_TRUE(driver.Shows("1/3"));
+
+    DataOffers::data->chain_offer_iap_unlocked = true;
+    Tap("Ad/Offer4");
+    for (int id = 4; id < 9; ++id) Open("Ad/Offer" + std::to_string(id));
+    EXPECT_TRUE(DataOffers::data->chain_offer_iap_unlocked);
+    EXPECT_TRUE(driver.Shows("Locked"));
+    Tap("Ad/Offer9");
+    EXPECT_EQ(DataOffers::data->chain_ad_offers_watched, 0);
+
+    driver.StayAway(24h);
+    EXPECT_FALSE(driver.Shows("Locked"));
+    Tap("Ad/Offer9");
+    EXPECT_EQ(DataOffers::data->chain_ad_offers_watched, 1);
+}
+
+}  // namespace
