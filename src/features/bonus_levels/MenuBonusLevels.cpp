@@ -45,7 +45,7 @@ void MenuBonusLevels::RefreshMenu() {
     const DataBonusLevels& saved = *DataBonusLevels::data;
     const BonusData& today = BonusLevelsManager::Instance->Today();
     imgWorld->sprite = Sprite::Named(fmt::format("world{}", today.world));
-    textWorld->SetTerm(fmt::format("world_name{}", today.world));
+    textWorld->SetTerm(fmt::format("world{:02}", today.world));
     textTimer->Follow(TimerType::day_refresh, Tr("bonus_levels_next") + ": ");
 
     textAttempts->SetText(fmt::format("{}: <color=yellow>{}", Tr("patrol_remaining"), saved.bonus_left));

@@ -10,7 +10,7 @@ void MenuBonusLevels::Build() {
 
     Widget scene = popup.Panel({.face = Theme::sky}, "Scene").Height(470).Clipped(Theme::rowRadius);
     scene.Rays(900, Theme::white).At(0, 0);
-    scene.Box("Land").Add<Landscape>(110.0f);
+    scene.Box("Land").Size(2200, 1175).At(0, 0).Scaled(0.4f).Add<Landscape>(420.0f);
     imgWorld = scene.Icon("world0", 330).At(0, -10).Animated(Motion::breathe);
     scene.Icon("bonus_bomb", 170).At(-290, 20).Turned(14).Animated(Motion::bob);
     scene.Icon("explosion", 170).At(270, -70).Animated(Motion::pulse);

@@ -33,8 +33,9 @@ std::string Describe(int id, const Reward& content) {
 }  // namespace
 
 MenuSpecialOffersItem& MenuSpecialOffersItem::Add(Widget list, int id) {
-    constexpr std::array grounds{Role::info, Role::danger, Role::confirm};
-    const Role ground = grounds[id % grounds.size()];
+    // A legendary artifact's card is red, and needs another ground.
+    const bool isArtifact = SpecialOffersManager::MainReward(id).lines.front().kind == Reward::Kind::artifact;
+    const Role ground = !isArtifact ? Role::danger : id % 2 == 1 ? Role::info : Role::confirm;
     Plate plate = Plate::Of(ground, height).Rounded(Theme::popupRadius);
     plate.gloss = false;
 
