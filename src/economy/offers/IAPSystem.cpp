@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Json.h"
 #include "engine/locale/Localization.h"
+#include "features/special_offers/SpecialOffersManager.h"
 #include "features/tasks/TaskCenterManager.h"
 #include "framework/analytics/AnalyticManager.h"
 #include "framework/data/DataManager.h"
@@ -14,7 +15,6 @@
 #include "gameplay/difficulty/DifficultyManager.h"
 #include "publisher/facade/OstrelGlimt.h"
 #include "ui/frame/MenuScreen.h"
-#include "features/special_offers/SpecialOffersManager.h"
 
 #include <fmt/format.h>
 

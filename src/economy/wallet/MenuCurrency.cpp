@@ -5,6 +5,7 @@
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/ui/Label.h"
 #include "features/ad_rewards/MenuAdsRewards.h"
+#include "features/bonus_levels/MenuBonusLevels.h"
 #include "features/daily/MenuDailyRewards.h"
 #include "features/packs/MenuPackRewards.h"
 #include "features/patrol/MenuPatrolQuickEarnings.h"
@@ -20,7 +21,6 @@
 #include "ui/home/MenuNavigation.h"
 #include "ui/kit/ProgressBar.h"
 #include "ui/settings/MenuSettings.h"
-#include "features/bonus_levels/MenuBonusLevels.h"
 
 namespace {
 

@@ -23,9 +23,10 @@ int Named(const Json& name) {
 }
 
 BonusData ReadBonus(const Json& entry) {
-    const BonusData bonus{entry.at("world"),
-                          entry.at("level"),
-                          {Named<ArtifactState>(entry.at("rarity")), Named<ArtifactFamily>(entry.at("artifact")), entry.at("count")}};
+    const BonusData bonus{
+        entry.at("world"),
+        entry.at("level"),
+        {Named<ArtifactState>(entry.at("rarity")), Named<ArtifactFamily>(entry.at("artifact")), entry.at("count")}};
     if (bonus.world < 0 || bonus.world >= DataProgress::worldCount) {
         throw std::runtime_error("Unknown world in the bonus levels: " + entry.dump());
     }

@@ -60,8 +60,9 @@ void MenuBonusLevels::RefreshMenu() {
                                        Tr(fmt::format("artifacts_state{}", item.state))));
     textEquipSkill->SetText(Replaced(Tr(fmt::format("artifacts_skill{}", item.id)), "%", Highlighted(value)));
     butBuy->SetInteractable(!saved.bonus_equip_received);
-    textBonusEquipPrice->SetText(saved.bonus_equip_received ? Tr("bonus_levels_equip_received")
-                                                            : fmt::format("<sprite=0>x{}", BonusLevelsManager::BonusEquipPrice));
+    textBonusEquipPrice->SetText(saved.bonus_equip_received
+                                     ? Tr("bonus_levels_equip_received")
+                                     : fmt::format("<sprite=0>x{}", BonusLevelsManager::BonusEquipPrice));
 
     MenuHelp::Instance->HideHelp();
     FinishTutorialStep(1);

@@ -6,7 +6,8 @@
 
 void MenuBonusLevels::Build() {
     Widget popup = MenuCanvas::Popup(
-        node(), {.title = "bonus_levels", .onClose = [this] { SelectClose(); }, .width = 980, .layer = MenuLayer::feature});
+        node(),
+        {.title = "bonus_levels", .onClose = [this] { SelectClose(); }, .width = 980, .layer = MenuLayer::feature});
 
     Widget scene = popup.Panel({.face = Theme::sky}, "Scene").Height(470).Clipped(Theme::rowRadius);
     scene.Rays(900, Theme::white).At(0, 0);
@@ -25,7 +26,10 @@ void MenuBonusLevels::Build() {
         plays[i] = counter.Icon("bonus_bomb", 92).At(104 * (float(i) - 1), 24).Add<CanvasGroup>();
     }
     objButPlay = play.Button("Play", Role::confirm, "bonus_levels_play", [this] { SelectPlay(); })
-                     .Size(480, Theme::mainButtonHeight).Right().WithIcon("play").Animated(Motion::breathe);
+                     .Size(480, Theme::mainButtonHeight)
+                     .Right()
+                     .WithIcon("play")
+                     .Animated(Motion::breathe);
     textNoMoreAttempts = play.Text("bonus_levels_no_attempts", Style::body).Size(480, Theme::mainButtonHeight).Right();
 
     popup.Banner("bonus_levels_equip", Role::primary);
@@ -35,5 +39,8 @@ void MenuBonusLevels::Build() {
     textEquipName = offer.Text({}, Style::button).Sides(320, 30).Top(20);
     textEquipSkill = offer.Text({}, Style::body).Height(96).Sides(320, 30).Top(90);
     offer.Button("Buy", Role::primary, {}, [this] { SelectGetBonusEquipment(); })
-        .Size(440, 120).Right(74).Bottom(34).Bind(butBuy, textBonusEquipPrice);
+        .Size(440, 120)
+        .Right(74)
+        .Bottom(34)
+        .Bind(butBuy, textBonusEquipPrice);
 }

@@ -36,7 +36,8 @@ ChainOffer& ChainOffer::Add(Widget list, ChainOfferType type) {
     face.OnTap([&tile] { MenuChainOffers::Instance->SelectOffer(tile.offerID, tile.myType); });
     tile.objReady = face.FocusRing(Theme::tileRadius);
     tile.imgBack = face.Panel(Plate::tile).Size(width, height).At(0, 0);
-    Widget rewards = face.Box("Rewards").Height(160).Sides(30).Top(26).AsGrid(Vector2{160}, 2).Bind(tile.rewardTransform);
+    Widget rewards =
+        face.Box("Rewards").Height(160).Sides(30).Top(26).AsGrid(Vector2{160}, 2).Bind(tile.rewardTransform);
     tile.cards = rewards.Add<CanvasGroup>();
     Widget price = face.Panel(Plate::tile, "Price").Size(344, priceHeight).Bottom(30).Bind(tile.imgPrice);
     tile.textPrice = RVItemText::On(price.Text({}, Style::label).Fill({16, 0, 16, Theme::lip}));
@@ -48,7 +49,9 @@ void ChainOffer::Dress() const {
     const bool forVideos = myType == ChainOfferType::ad, isFree = ChainOffersManager::IsOfferForFree(offerID);
     const bool isOpened = myState == ChainOfferState::opened, isReady = myState == ChainOfferState::ready;
     const Role price = isFree ? Role::confirm : forVideos ? Role::video : Role::primary;
-    imgBack->plate = Plate::Tinted(isOpened ? Theme::common : forVideos ? Theme::rare : Theme::TonesOf(Role::primary).bottom);
+    imgBack->plate = Plate::Tinted(isOpened    ? Theme::common
+                                   : forVideos ? Theme::rare
+                                               : Theme::TonesOf(Role::primary).bottom);
     imgPrice->plate = Plate::Of(isReady || (!isFree && !isOpened) ? price : Role::disabled, priceHeight);
     cards->grey = isOpened ? 0.8f : 0;
     objReady->SetActive(isReady);

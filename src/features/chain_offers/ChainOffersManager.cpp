@@ -43,7 +43,8 @@ constexpr Category categories[] = {
       {50, 60, 70, 80, 65, 50, 55, 65, 55, 70, 65, 50, 80, 60, 70}}},
     {50,
      [](RewardBundle& to, double points, int seed) { to.RandomDesigns(points, seed); },
-     {{3, 5, 7, 10, 12, 7, 5, 10, 15, 7, 3, 5, 10, 5, 12}, {15, 17, 20, 15, 25, 20, 15, 17, 20, 25, 15, 20, 25, 15, 17}}},
+     {{3, 5, 7, 10, 12, 7, 5, 10, 15, 7, 3, 5, 10, 5, 12},
+      {15, 17, 20, 15, 25, 20, 15, 17, 20, 25, 15, 20, 25, 15, 17}}},
     {30,
      AddKeys<KeyType::simple>,
      {{1, 2, 2, 1, 2, 1, 1, 2, 1, 1, 2, 3, 1, 2, 1}, {3, 2, 3, 1, 3, 2, 2, 3, 2, 1, 2, 3, 2, 2, 3}}},
@@ -114,10 +115,13 @@ RewardBundle ChainOffersManager::ChainRewards(int id, ChainOfferType type) {
     RandomManager::InitRandom(RandomType::chain_offers, seed);
 
     RewardBundle rewards;
-    if (const auto& [chance, state, count] = equipment[chain]; RandomManager::GetChanceSpecific(chance, id % chanceSlots)) {
+    if (const auto& [chance, state, count] = equipment[chain];
+        RandomManager::GetChanceSpecific(chance, id % chanceSlots)) {
         rewards.Artifact(ArtifactsManager::GetRandomArtifact(int(state), count, seed));
     }
-    const auto add = [&](const Category& category) { category.add(rewards, category.amounts[chain][DrawBelow(entries)], seed); };
+    const auto add = [&](const Category& category) {
+        category.add(rewards, category.amounts[chain][DrawBelow(entries)], seed);
+    };
     for (const Category& category : categories) {
         if (rewards.lines.size() < rewardsPerOffer && DrawBelow(100) < category.percent) add(category);
     }
@@ -130,11 +134,13 @@ void ChainOffersManager::TrySelectOffer(int id, ChainOfferType type) {
     const DataOffers& saved = *DataOffers::data;
     const bool forVideos = type == ChainOfferType::ad;
     if (forVideos && IsAdChainCapped()) return;
-    const bool paid = forVideos ? saved.chain_ad_offers_watched >= std::max(MaxAdsToUnlock(), 1) : saved.chain_offer_iap_unlocked;
+    const bool paid =
+        forVideos ? saved.chain_ad_offers_watched >= std::max(MaxAdsToUnlock(), 1) : saved.chain_offer_iap_unlocked;
     if (IsOfferForFree(id) || paid) {
         MenuChainOffers::Instance->SelectOpen(type);
     } else if (forVideos) {
-        AdsSystem::Instance->ShowRewardAd(Guard([this](bool watched) { TrySelectOfferAdsSuccess(watched); }), AdsRvTypes::chain_offer);
+        AdsSystem::Instance->ShowRewardAd(Guard([this](bool watched) { TrySelectOfferAdsSuccess(watched); }),
+                                          AdsRvTypes::chain_offer);
     } else {
         IAPSystem::Instance->TryPurchaseItem(IAPTypes::chainoffer, [](bool bought) {
             if (bought) MenuChainOffers::Instance->SelectOpen(ChainOfferType::iap);

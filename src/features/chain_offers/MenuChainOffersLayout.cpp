@@ -16,7 +16,8 @@ struct Lane {
     float x;
 };
 
-constexpr Lane lanes[] = {{"Ad", "chain_ad", "gift1", Role::info, -258}, {"Iap", "chain_iap", "crown", Role::primary, 258}};
+constexpr Lane lanes[] = {{"Ad", "chain_ad", "gift1", Role::info, -258},
+                          {"Iap", "chain_iap", "crown", Role::primary, 258}};
 
 }  // namespace
 
@@ -28,7 +29,8 @@ void MenuChainOffers::Build() {
 
     for (ChainOfferType type : enumValues<ChainOfferType>) {
         const Lane& look = lanes[int(type)];
-        Widget lane = page.Panel(Plate::dark, look.name).Fill({0, laneTop, 0, Theme::margin}).Width(laneWidth).X(look.x);
+        Widget lane =
+            page.Panel(Plate::dark, look.name).Fill({0, laneTop, 0, Theme::margin}).Width(laneWidth).X(look.x);
         Widget list = lane.List("List", ChainOffer::spacing, {0, 70}).Fill({Theme::gap, 30, Theme::gap, 8});
         Chain& chain = ChainOf(type);
         chain.snap = list.Add<ScrollSnap>();
@@ -39,12 +41,18 @@ void MenuChainOffers::Build() {
         head.Text(look.title, Style::label.Sized(44)).Fill({136, 0, 20, Theme::lip});
         if (type != ChainOfferType::ad) continue;
 
-        Widget notice = lane.Panel(Plate::tile, "MaxCap").Width(laneWidth - Theme::gap).Bottom(16).AsColumn(14, {24, 28, 24, 36});
+        Widget notice =
+            lane.Panel(Plate::tile, "MaxCap").Width(laneWidth - Theme::gap).Bottom(16).AsColumn(14, {24, 28, 24, 36});
         notice.FitHeight().Bind(objMaxCap).Paragraph("chain_max_cap");
         textNextDay = notice.Timer().As<Label>().node().Add<CountdownLabel>();
     }
 
-    prtImage = page.Box("Burst").Size(200).At(0, 0).Add<UiParticles>(UiParticles::Settings{
-        .colors{Theme::white, Theme::highlight}, .burst = 36, .lifetime{0.5f, 1}, .size{30, 70}, .speed{400, 1100}, .drag = 3});
+    prtImage = page.Box("Burst").Size(200).At(0, 0).Add<UiParticles>(
+        UiParticles::Settings{.colors{Theme::white, Theme::highlight},
+                              .burst = 36,
+                              .lifetime{0.5f, 1},
+                              .size{30, 70},
+                              .speed{400, 1100},
+                              .drag = 3});
     prtImage->playsOnShow = false;
 }

@@ -18,7 +18,8 @@ struct Lane {
     const char* icon;
 };
 
-constexpr Lane lanes[Track::pathCount] = {{-204, Theme::rare, "chest"}, {84, Theme::epic, "chest2"}, {372, Theme::legendary, "chest3"}};
+constexpr Lane lanes[Track::pathCount] = {
+    {-204, Theme::rare, "chest"}, {84, Theme::epic, "chest2"}, {372, Theme::legendary, "chest3"}};
 
 /// The heap grows with the amount.
 std::string GemsIcon(int gems) {
@@ -74,19 +75,26 @@ void MenuProgressRewards::BuildPath(Widget page, int path) {
     int total = 0;
     for (int id = 0; id < Track::rewardCount; ++id) total += Track::GetGemsValue(path, id);
 
-    Widget head = page.Panel(Plate::Tinted(lane.tone), fmt::format("Path{}", path)).Size(laneWidth, headHeight).Top(headTop).X(lane.x);
+    Widget head = page.Panel(Plate::Tinted(lane.tone), fmt::format("Path{}", path))
+                      .Size(laneWidth, headHeight)
+                      .Top(headTop)
+                      .X(lane.x);
     head.Glow(240).Top(-96);
     head.Icon(lane.icon, 150).Top(-56).Animated(Motion::bob, 0.3f * float(path));
     head.Amount("gem", Raw(std::to_string(total)), Style::item).Top(90).X(0);
     head.Button("Unlock", Role::primary, {}, [path] { Track::PurchaseUnlockProgressPath(path); })
-        .Size(laneWidth - 28, 116).Bottom(24).Styled(Style::label.Sized(34)).Bind(butUnlocks[path], textButUnlocks[path]);
+        .Size(laneWidth - 28, 116)
+        .Bottom(24)
+        .Styled(Style::label.Sized(34))
+        .Bind(butUnlocks[path], textButUnlocks[path]);
 }
 
 void MenuProgressRewards::BuildStep(Widget list, int id) {
     Step& step = steps[id];
     Widget row = list.Box(fmt::format("Step{}", id)).Height(rowHeight).Bind(step.row);
     row.Add<ViewportVis>();
-    step.marker = row.LevelStar(140).At(markerX, 0).Says(Raw(std::to_string(Track::GetUnlockLvl(id)))).Add<CanvasGroup>();
+    step.marker =
+        row.LevelStar(140).At(markerX, 0).Says(Raw(std::to_string(Track::GetUnlockLvl(id)))).Add<CanvasGroup>();
     for (int path = 0; path < Track::pathCount; ++path) {
         ProgressRewardItem& item = step.items[path];
         const int gems = Track::GetGemsValue(path, id);

@@ -34,19 +34,25 @@ std::string Describe(int id, const Reward& content) {
 
 MenuSpecialOffersItem& MenuSpecialOffersItem::Add(Widget list, int id) {
     // A legendary artifact's card is red, and needs another ground.
-    const bool isArtifact = SpecialOffersManager::MainReward(id).lines.front().kind == Reward::Kind::artifact;
-    const Role ground = !isArtifact ? Role::danger : id % 2 == 1 ? Role::info : Role::confirm;
+    const Role ground = !SpecialOffersManager::HasArtifact(id) ? Role::danger
+                        : id % 2 == 1                          ? Role::info
+                                                               : Role::confirm;
     Plate plate = Plate::Of(ground, height).Rounded(Theme::popupRadius);
     plate.gloss = false;
 
     Widget card = list.Panel(plate, fmt::format("Offer{}", id)).Size(width, height).Hidden();
     auto& item = card.Add<MenuSpecialOffersItem>(id);
-    Widget stage = card.Box("Stage").Fill({Theme::outline, Theme::outline, Theme::outline, Theme::deepLip + Theme::outline});
+    Widget stage =
+        card.Box("Stage").Fill({Theme::outline, Theme::outline, Theme::outline, Theme::deepLip + Theme::outline});
     stage.Clipped(Theme::popupRadius - Theme::outline).Rays(1000, Theme::white).At(-270, 80);
     stage.Sparkles();
     card.Banner(fmt::format("offers_header{}", id), Role::primary).Width(640).Left(24).Top(-34);
-    card.Tag(Raw(fmt::format("-{}%", 100 * (valueFactor - 1) / valueFactor)), ground == Role::danger ? Role::info : Role::danger)
-        .Pin({1, 1}, {-130, -14}).Scaled(1.7f).Turned(-7).Animated(Motion::pulse);
+    card.Tag(Raw(fmt::format("-{}%", 100 * (valueFactor - 1) / valueFactor)),
+             ground == Role::danger ? Role::info : Role::danger)
+        .Pin({1, 1}, {-130, -14})
+        .Scaled(1.7f)
+        .Turned(-7)
+        .Animated(Motion::pulse);
 
     item.rewardTransforms[0] = card.Box("Main").Size(270).Left(76).Top(92).Animated(Motion::bob);
     card.Icon("plus", 80).Left(392).Top(190);
@@ -54,7 +60,8 @@ MenuSpecialOffersItem& MenuSpecialOffersItem::Add(Widget list, int id) {
     item.textInfo = card.Panel(Plate::dark, "Info").Height(128).Sides(36).Top(384).Text({}, Style::label).Fill({20, 6});
 
     item.textTimer = card.Timer().Left(36).Bottom(66).As<Label>().node().Add<CountdownLabel>();
-    item.textPrice = card.Button("Buy", Role::primary, {}, [&item] { item.SelectItem(); }).Size(420, 118).Right(36).Bottom(36);
+    item.textPrice =
+        card.Button("Buy", Role::primary, {}, [&item] { item.SelectItem(); }).Size(420, 118).Right(36).Bottom(36);
     return item;
 }
 

@@ -6,7 +6,8 @@ class CountdownLabel;
 class Label;
 class Widget;
 
-/// One offer's card. Once prepared it watches the offer's countdown, also while the screen is hidden, and ends the offer.
+/// One offer's card. Once prepared it watches the offer's countdown, also while the screen is hidden, and ends the
+/// offer.
 class MenuSpecialOffersItem : public Component {
 public:
     static constexpr float width = 980, height = 680;

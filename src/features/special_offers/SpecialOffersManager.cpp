@@ -168,6 +168,10 @@ void SpecialOffersManager::SetNewOfferTimer(TimerType type, float time) {
     TimeManager::Instance->SetTimer(type, time);
 }
 
+bool SpecialOffersManager::HasArtifact(int id) {
+    return offers.at(id).artifact.has_value();
+}
+
 RewardBundle SpecialOffersManager::MainReward(int id) {
     if (const auto family = offers.at(id).artifact) {
         return RewardBundle().Artifact({int(ArtifactState::legendary), int(*family), artifactCount});

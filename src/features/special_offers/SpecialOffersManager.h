@@ -31,6 +31,7 @@ public:
     static void SetNewOfferTimer(TimerType type, float time);
     float NewSpecialOfferDelay() const { return config.newSpecialOfferDelay; }
 
+    static bool HasArtifact(int id);
     /// The one line that gives the offer its name.
     static RewardBundle MainReward(int id);
     static RewardBundle CurrencyRewards(int id);

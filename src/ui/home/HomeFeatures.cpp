@@ -7,6 +7,10 @@
 #include "engine/core/Enum.h"
 #include "features/ad_rewards/AdsRewardsManager.h"
 #include "features/ad_rewards/MenuAdsRewards.h"
+#include "features/bonus_levels/BonusLevelsManager.h"
+#include "features/bonus_levels/MenuBonusLevels.h"
+#include "features/chain_offers/ChainOffersManager.h"
+#include "features/chain_offers/MenuChainOffers.h"
 #include "features/chests/ChestStageManager.h"
 #include "features/chests/MenuChestsStage.h"
 #include "features/daily/DailyRewardsManager.h"
@@ -17,6 +21,9 @@
 #include "features/packs/PackRewardsManager.h"
 #include "features/patrol/MenuPatrolRewards.h"
 #include "features/patrol/PatrolRewardsManager.h"
+#include "features/progress_rewards/MenuProgressRewards.h"
+#include "features/progress_rewards/ProgressRewardsManager.h"
+#include "features/special_offers/MenuSpecialOffers.h"
 #include "features/tasks/MenuTaskCenter.h"
 #include "features/tasks/TaskCenterManager.h"
 #include "framework/config/BonusLevelsConfig.h"
@@ -26,13 +33,6 @@
 #include "framework/data/DataUser.h"
 #include "tournaments/MenuTournament.h"
 #include "tournaments/TournamentManager.h"
-#include "features/bonus_levels/BonusLevelsManager.h"
-#include "features/bonus_levels/MenuBonusLevels.h"
-#include "features/chain_offers/ChainOffersManager.h"
-#include "features/chain_offers/MenuChainOffers.h"
-#include "features/progress_rewards/MenuProgressRewards.h"
-#include "features/progress_rewards/ProgressRewardsManager.h"
-#include "features/special_offers/MenuSpecialOffers.h"
 
 int& HomeFeatures::Status(UnlockType type) {
     return DataUser::data->unlockStatus[type];
@@ -63,17 +63,11 @@ bool HomeFeatures::IsReady(UnlockType type) {
     case UnlockType::patrol_rewards: ready = PatrolRewardsManager::AnyPatrolRewardReady(); break;
     case UnlockType::task_center: ready = TaskCenterManager::AnyTasksReady(); break;
     case UnlockType::pack_rewards: ready = PackRewardsManager::AnyPackReady(); break;
-    case UnlockType::progress_rewards:
-        ready = ProgressRewardsManager::AnyItemReady();
-        break;
+    case UnlockType::progress_rewards: ready = ProgressRewardsManager::AnyItemReady(); break;
     case UnlockType::ads_rewards: ready = AdsRewardsManager::AnyAdsRewardReady(); break;
     case UnlockType::fortune_wheel: ready = FortuneManager::AnySpinReady(); break;
-    case UnlockType::chain_offers:
-        ready = ChainOffersManager::Instance->AnyChainReady();
-        break;
-    case UnlockType::bonus_levels:
-        ready = BonusLevelsManager::Instance->AnyBonusReady();
-        break;
+    case UnlockType::chain_offers: ready = ChainOffersManager::Instance->AnyChainReady(); break;
+    case UnlockType::bonus_levels: ready = BonusLevelsManager::Instance->AnyBonusReady(); break;
     case UnlockType::tournaments: ready = TournamentManager::AnyRankRewardReady(); break;
     case UnlockType::nav_shop: ready = MenuShop::NeedToHighlight(); break;
     case UnlockType::nav_upgrades: ready = MenuUpgrades::Instance->NeedToHighlight(); break;
@@ -91,20 +85,12 @@ void HomeFeatures::Open(UnlockType type) {
     case UnlockType::patrol_rewards: MenuPatrolRewards::Instance->ShowMenu(); break;
     case UnlockType::task_center: MenuTaskCenter::Instance->ShowMenu(); break;
     case UnlockType::pack_rewards: MenuPackRewards::Instance->ShowMenu(); break;
-    case UnlockType::progress_rewards:
-        MenuProgressRewards::Instance->ShowMenu();
-        break;
+    case UnlockType::progress_rewards: MenuProgressRewards::Instance->ShowMenu(); break;
     case UnlockType::ads_rewards: MenuAdsRewards::Instance->ShowMenu(); break;
     case UnlockType::fortune_wheel: MenuFortune::Instance->ShowMenu(); break;
-    case UnlockType::special_offers:
-        MenuSpecialOffers::Instance->ShowMenu(-1);
-        break;
-    case UnlockType::chain_offers:
-        MenuChainOffers::Instance->ShowMenu();
-        break;
-    case UnlockType::bonus_levels:
-        MenuBonusLevels::Instance->ShowMenu();
-        break;
+    case UnlockType::special_offers: MenuSpecialOffers::Instance->ShowMenu(-1); break;
+    case UnlockType::chain_offers: MenuChainOffers::Instance->ShowMenu(); break;
+    case UnlockType::bonus_levels: MenuBonusLevels::Instance->ShowMenu(); break;
     case UnlockType::tournaments: MenuTournament::Instance->ShowMenu(); break;
     default: break;
     }

@@ -5,6 +5,7 @@
 #include "economy/wallet/MenuCurrency.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/Label.h"
+#include "features/special_offers/SpecialOffersManager.h"
 #include "framework/audio/AmbientManager.h"
 #include "framework/data/DataAds.h"
 #include "framework/data/DataGame.h"
@@ -35,7 +36,6 @@
 #include "ui/home/MenuUnlock.h"
 #include "ui/kit/ProgressBar.h"
 #include "ui/level/MenuGameBombsItem.h"
-#include "features/special_offers/SpecialOffersManager.h"
 
 #include <fmt/format.h>
 

@@ -10,6 +10,7 @@
 #include "playtest/LevelBot.h"
 #include "playtest/Unlocks.h"
 #include "ui/frame/MenuRewards.h"
+#include "ui/frame/RewardBundle.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,9 @@ using namespace std::chrono_literals;
 namespace {
 
 struct BonusLevelsTest : testing::Test {
-    Driver driver{{.start = DriverOptions::Start::home, .prepare = Unlocks::All, .remoteConfig = Engine::AssetPath("config/example.json")}};
+    Driver driver{{.start = DriverOptions::Start::home,
+                   .prepare = Unlocks::All,
+                   .remoteConfig = Engine::AssetPath("config/example.json")}};
 };
 
 TEST_F(BonusLevelsTest, ItIsWonWithTheBonusBombAndEndsAtHomeBeforeTheSameMainLevel) {
@@ -63,7 +66,8 @@ TEST_F(BonusLevelsTest, TheEquipmentIsSoldOnceADayAndEachDayHasAnotherLevel) {
     for (int day = 1; day < DataBonusLevels::bonusLevelCount + 5; ++day) {
         const int yesterday = saved.bonus_id;
         driver.StayAway(24h);
-        EXPECT_TRUE(day < DataBonusLevels::bonusLevelCount ? saved.bonus_id == day : saved.bonus_id != yesterday) << day;
+        EXPECT_TRUE(day < DataBonusLevels::bonusLevelCount ? saved.bonus_id == day : saved.bonus_id != yesterday)
+            << day;
     }
     EXPECT_FALSE(saved.bonus_equip_received);
 }

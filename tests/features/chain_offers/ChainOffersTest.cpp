@@ -28,7 +28,8 @@ struct ChainOffersTest : testing::Test {
 };
 
 TEST_F(ChainOffersTest, OffersOpenInOrderAndGiveWhatTheyShowed) {
-    for (int id = 0; id < 200; ++id) ASSERT_EQ(ChainOffersManager::ChainRewards(id / 2, ChainOfferType(id % 2)).lines.size(), 2u);
+    for (int id = 0; id < 200; ++id)
+        ASSERT_EQ(ChainOffersManager::ChainRewards(id / 2, ChainOfferType(id % 2)).lines.size(), 2u);
     Unlocks::Set(UnlockType::chain_offers, 1);
     driver.Tap("MenuHome/chain_offers");
     Tap("Ad/Offer1");

@@ -20,7 +20,8 @@ struct SpecialOffersTest : testing::Test {
     void ShowBeginOffers() {
         Unlocks::Set(UnlockType::special_offers, 1);
         for (int id = 0; id < 3; ++id) {
-            ASSERT_TRUE(driver.RunUntil([&] { return driver.CanTap("MenuSpecialOffers/Offer" + std::to_string(id) + "/Buy"); }, 2));
+            ASSERT_TRUE(driver.RunUntil(
+                [&] { return driver.CanTap("MenuSpecialOffers/Offer" + std::to_string(id) + "/Buy"); }, 2));
             driver.Tap("MenuSpecialOffers/Close");
         }
     }
@@ -35,7 +36,8 @@ TEST_F(SpecialOffersTest, ThreeAreOnSaleAtMostAndThePopupShowsTheSharesThatWereG
     EXPECT_EQ(Status(5), none);
     EXPECT_FALSE(MenuSpecialOffers::Instance->IsShow());
 
-    const RewardBundle expected = SpecialOffersManager::MainReward(0).Add(SpecialOffersManager::CurrencyRewards(0)).Drawn();
+    const RewardBundle expected =
+        SpecialOffersManager::MainReward(0).Add(SpecialOffersManager::CurrencyRewards(0)).Drawn();
     const double gems = CurrencyManager::Instance->GetCurrency(GameCurrencyType::gems);
     driver.Tap("MenuHome/special_offers");
     driver.Tap("MenuSpecialOffers/Offer0/Buy");
