@@ -1,8 +1,12 @@
+#include "engine/core/Enum.h"
 #include "engine/core/Json.h"
 #include "engine/locale/Localization.h"
+#include "playtest/Campaign.h"
 #include "playtest/Gallery.h"
+#include "playtest/Monkey.h"
 
 #include <CLI/CLI.hpp>
+#include <sys/resource.h>
 
 namespace {
 
@@ -26,6 +30,48 @@ int RunGallery(const DriverOptions& options, const std::filesystem::path& folder
                                         {"overflows", list("Overflow", found.overflows)},
                                         {"errors", list("Error", found.errors)}};
     return Report(result, found.pictures > 0 && faults == 0);
+}
+
+/// Lists what went wrong in a long run, and counts it in `result`.
+int ReportPlay(nlohmann::ordered_json result, const Player::Notes& notes, const std::vector<std::string>& logged) {
+    std::set<std::string> errors = notes.faults;
+    errors.insert(logged.begin(), logged.end());
+    for (const std::string& line : notes.stuck) fmt::print("Stuck: {}\n", line);
+    for (const std::string& line : errors) fmt::print("Error: {}\n", line);
+    result["stuck"] = notes.stuck.size();
+    result["errors"] = errors.size();
+    return Report(result, notes.stuck.empty() && errors.empty());
+}
+
+int RunCampaign(const DriverOptions& options, const Campaign::Plan& plan) {
+    const Campaign::Result run = Campaign(options, plan).Run();
+    auto claimed = nlohmann::ordered_json::object();
+    for (const auto& [feature, times] : run.notes.claimed) claimed[std::string(EnumName(feature))] = times;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return ReportPlay({{"played", run.played},
+                       {"won", run.won},
+                       {"worlds", run.worlds.size()},
+                       {"unlocked", run.unlocked.size()},
+                       {"claimed", claimed},
+                       {"resets", {{"day", run.resets.days}, {"week", run.resets.weeks}, {"month", run.resets.months}}},
+                       {"peak_rss_mb", usage.ru_maxrss / 1024}},
+                      run.notes, run.errors);
+}
+
+int RunMonkey(const DriverOptions& options, Monkey::Save save, int64_t frames) {
+    const Monkey::Result run = Monkey(options, save).Run(frames);
+    fmt::print("Screens: {}\n", Json(run.screens).dump());
+    return ReportPlay({{"frames", run.frames}, {"screens", run.screens.size()}}, run.notes, run.errors);
+}
+
+/// An option that takes the name of one of an enumeration's values.
+template <class E>
+void AddChoice(CLI::App& command, const std::string& name, E& value, const std::string& help) {
+    std::map<std::string, E> choices;
+    for (E each : enumValues<E>) choices.emplace(EnumName(each), each);
+    const auto choose = [&value, choices](const std::string& choice) { value = choices.at(choice); };
+    command.add_option_function<std::string>(name, choose, help)->check(CLI::IsMember(choices));
 }
 
 }  // namespace
@@ -56,6 +102,20 @@ int main(int argc, char** argv) try {
     for (const Language& language : Localization::languages) codes.emplace_back(language.code);
     gallery->add_option("--lang", options.language, "The language of the texts")->check(CLI::IsMember(codes));
     gallery->callback([&] { status = RunGallery(options, folder, filter); });
+
+    Campaign::Plan plan;
+    CLI::App* campaign = app.add_subcommand("campaign", "Plays as a player would, who takes all that is free");
+    campaign->add_option("--levels", plan.levels, "Attempts in all")->required()->check(CLI::Range(1, 100'000));
+    campaign->add_option("--days", plan.days, "To spread them over")->check(CLI::Range(1, 10'000));
+    AddChoice(*campaign, "--aim", plan.aim, "Where the bombs go");
+    campaign->callback([&] { status = RunCampaign(options, plan); });
+
+    int64_t frames = 0;
+    Monkey::Save save = Monkey::Save::fresh;
+    CLI::App* monkey = app.add_subcommand("monkey", "Acts at random, then finds the way home and starts a level");
+    monkey->add_option("--frames", frames, "At least so many")->required()->check(CLI::PositiveNumber);
+    AddChoice(*monkey, "--start", save, "The save to start from");
+    monkey->callback([&] { status = RunMonkey(options, save, frames); });
 
     try {
         app.parse(argc, argv);
