@@ -21,6 +21,7 @@ out vec4 shadowPlace;  // w: how much a shadow shows here.
 out vec4 places;  // In the pattern and in the decal.
 #endif
 #ifdef PATTERNED
+uniform int shownPatterns[17];  // One for each `Pattern`.
 flat out vec2 layers;
 out vec4 rims;  // Distance from the left, bottom, right and top, in rim widths.
 #endif
@@ -66,8 +67,8 @@ void main() {
     shadowPlace = vec4((toShadow * vec4(lifted, 1.0)).xyz * 0.5 + 0.5, unlit ? 0.0 : smoothstep(0.0, 0.35, sun));
 #endif
 #ifdef PATTERNED
-    layers = style.xy;
-    places = vec4(patternPlace(int(style.x)), decalPlace(int(style.y)));
+    layers = vec2(shownPatterns[int(style.x)], style.y);
+    places = vec4(patternPlace(int(layers.x)), decalPlace(int(style.y)));
     float rimWidth = min(0.06 * min(face.z, face.w), 0.9);
     rims = (flags & 1) != 0 ? vec4(face.xy, 1.0 - face.xy) * face.zwzw / rimWidth : vec4(9.0);
 #endif

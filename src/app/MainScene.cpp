@@ -2,6 +2,7 @@
 
 #include "app/GameOptions.h"
 #include "content/bombs/BombRig.h"
+#include "content/scenery/Holidays.h"
 #include "economy/ads/AdsSystem.h"
 #include "economy/ads/InterstitialBreak.h"
 #include "economy/ads/MenuBannerClose.h"
@@ -61,6 +62,10 @@
 #include "gameplay/flow/CoreModule.h"
 #include "gameplay/flow/GameLogic.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/ShaderManager.h"
+#include "gameplay/level/TexturesManager.h"
+#include "gameplay/level/VehicleManager.h"
+#include "gameplay/level/WeatherManager.h"
 #include "gameplay/progress/ProgressManager.h"
 #include "gameplay/view/CameraManager.h"
 #include "gameplay/view/HandsLogic.h"
@@ -125,8 +130,16 @@ void AddView(Node& root) {
     root.AddChild("ControlManagerGame").Add<ControlManagerGame>(*cameras[CameraManager::worldCamera]);
 }
 
+void AddEnvironment(Node& root) {
+    root.AddChild("WeatherManager").Add<WeatherManager>();
+    root.AddChild("ShaderManager").Add<ShaderManager>();
+    root.AddChild("TexturesManager").Add<TexturesManager>();
+    root.AddChild("VehicleManager").Add<VehicleManager>();
+}
+
 void AddGameplay(Node& root) {
     AddView(root);
+    AddEnvironment(root);
     root.AddChild("ProgressManager").Add<ProgressManager>();
     root.AddChild("DifficultyManager").Add<DifficultyManager>();
     root.AddChild("ParticleManager").Add<ParticleManager>();
@@ -189,6 +202,7 @@ void AddEconomyMenus(Node& root) {
     MenuScreen::Add<MenuArtifacts>(root, "MenuArtifacts");
     MenuScreen::Add<MenuArtifactsInfo>(root, "MenuArtifactsInfo");
     MenuScreen::Add<SkinsManager>(root, "Skins");
+    StockHolidayDecorations(*SkinsManager::Instance);
 }
 
 void AddFeatureMenus(Node& root) {

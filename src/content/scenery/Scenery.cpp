@@ -4,15 +4,25 @@
 #include "content/scenery/ClearView.h"
 #include "content/scenery/World.h"
 #include "content/solids/Solids.h"
+#include "engine/camera/SplineFollower.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "gameplay/level/Layers.h"
+#include "gameplay/level/SeasonPrepare.h"
+#include "gameplay/level/VehicleManager.h"
+#include "gameplay/level/VehicleObject.h"
+#include "gameplay/level/WaterSplash.h"
+#include "gameplay/level/WeatherManager.h"
 
 namespace {
 
 constexpr float tileSize = 110;  ///< Details within one square of this size are drawn as one mesh.
+constexpr int carCount = 4;
+constexpr float carScale = 0.72f;  ///< Two pass each other on the narrowest road.
+constexpr float lane = 6.4f;       ///< From the middle of the road to the middle of a car.
+constexpr float waterDepth = 40;   ///< More than anything falls in one step.
 
 SkySettings ReadSky(const Spec& spec) {
     SkySettings sky;
@@ -44,6 +54,12 @@ Scenery::Scenery(const World& world, const Kit& kit) {
     }
     markers = std::move(assembly.markers);
     routes = std::move(assembly.routes);
+    ReadMaterials(spec);
+    spec.ForEach("cars", [&](const Spec& part) {
+        Assembly car;
+        Site{kit, car, random}.Build(part);
+        AddCar(car);
+    });
 
     for (const char* recordKey : {"WorldID", "levels"}) spec.Has(recordKey);
     spec.RejectUnread();
@@ -65,8 +81,60 @@ void Scenery::Collect(std::span<const Assembly::Block> blocks, Layer layer) {
     }
 }
 
+void Scenery::ReadMaterials(const Spec& spec) {
+    for (MaterialBuild build : enumValues<MaterialBuild>) materials.push_back({build, MaterialType::original});
+    if (!spec.Has("custom_materials")) return;
+    for (const Json& name : spec.List("custom_materials")) {
+        materials[int(spec.ToEnum<MaterialBuild>(name))].mat = MaterialType::custom;
+    }
+}
+
+void Scenery::AddCar(const Assembly& parts) {
+    // The kit's vehicles point along x.
+    MeshPtr mesh = parts.Merged().Transform({}, AngleAxis(-90, Axis::up), carScale).ToMesh(Shape::Faces::open);
+    cars.push_back(std::make_shared<NodeTemplate>("Car", [mesh](Node& car) { car.Add<MeshRenderer>(mesh); }));
+}
+
+void Scenery::BuildTraffic(Node& root) const {
+    const auto road = routes.find("cars");
+    if (cars.empty() || road == routes.end() || road->second.size() < 3) return;
+    VehicleManager::Instance->objCars = cars;
+
+    // Every other car goes the other way. Those of one lane have one speed, so they never meet.
+    const std::vector<Vector3>& points = road->second;
+    const std::shared_ptr<const Spline> lanes[] = {
+        std::make_shared<Spline>(points), std::make_shared<Spline>(std::vector(points.rbegin(), points.rend()))};
+    for (int index = 0; index < carCount; ++index) {
+        Node& vehicle = root.AddChild("Vehicle");
+        vehicle.Add<SplineFollower>(lanes[index % 2]).SetOffset({lane - VehicleObject::carOffset, 0});
+        vehicle.Add<VehicleObject>();
+    }
+}
+
+void Scenery::BuildMarked(Node& root) const {
+    Node& holiday = root.AddChild("Holiday");
+    holiday.Add<SeasonPrepare>();
+    for (const auto& [name, frame] : markers) {
+        if (name == "holiday") {
+            Node& spot = holiday.AddChild("Spot");
+            spot.SetPose(frame.origin, frame.rotation);
+            spot.Add<SeasonObject>();
+        } else if (name == "water") {
+            Node& water = root.AddChild("Water");
+            water.SetLayer(Layers::water);
+            water.SetPose(frame.origin, frame.rotation);
+            water.Add<BoxCollider>(Bounds{{-frame.scale, -waterDepth, -frame.scale}, {frame.scale, 0, frame.scale}})
+                .SetTrigger(true);
+            water.Add<WaterSplash>();
+        }
+    }
+}
+
 void Scenery::Build(Node& root) const {
-    RenderSettings::Instance->sky = sky;
+    WeatherManager::Instance->SetWorldSky(sky);
+    root.Add<WorldInfo>(materials);
+    BuildTraffic(root);
+    BuildMarked(root);
 
     Solids::AddGround(root, floor);
 

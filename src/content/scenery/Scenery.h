@@ -2,9 +2,12 @@
 
 #include "content/kit/Assembly.h"
 #include "engine/render/RenderSettings.h"
+#include "gameplay/level/WorldInfo.h"
 
 class Kit;
 class Node;
+class Spec;
+struct NodeTemplate;
 struct World;
 
 /// Everything around a level that cannot be broken, worked out from its world's file.
@@ -15,7 +18,7 @@ public:
     /// Throws `std::runtime_error` with the file and the reason when the description is malformed.
     Scenery(const World& world, const Kit& kit);
 
-    /// Adds its nodes under `root`, and puts up its sky.
+    /// Adds its nodes under `root`, and puts up its sky and its building materials.
     void Build(Node& root) const;
 
     SkySettings sky;
@@ -40,6 +43,12 @@ private:
     };
 
     void Collect(std::span<const Assembly::Block> blocks, Layer layer);
+    void ReadMaterials(const Spec& spec);
+    void AddCar(const Assembly& parts);
+    void BuildTraffic(Node& root) const;
+    void BuildMarked(Node& root) const;
 
     std::vector<Item> items;
+    std::vector<WorldMaterials> materials;  ///< Every building set, so that the last world's swaps are undone.
+    std::vector<std::shared_ptr<const NodeTemplate>> cars;
 };

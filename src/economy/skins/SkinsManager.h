@@ -5,6 +5,7 @@
 
 class SkinCase;
 class SkinPreview;
+struct NodeTemplate;
 
 /// The looks of the five main bombs and of the gloves, and the screen on which they are unlocked and chosen.
 /// A `type` is a `BombType`, or `hands`. The screen leaves the 3D preview uncovered: close the other menus first.
@@ -39,6 +40,9 @@ public:
     void SetupActiveCase(SkinCase& card);
     void ResetActiveCase() { active_case = nullptr; }
     bool IsVideoReady() const;
+
+    /// The decorations of the autumn and the winter holidays.
+    std::vector<std::shared_ptr<const NodeTemplate>> obj_hall, obj_chris;
 
 private:
     void Build() override;

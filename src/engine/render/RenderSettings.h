@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 #include "engine/core/Service.h"
+#include "engine/render/Surface.h"
 
 enum class RenderQuality {
     low,   ///< Coarse shadows, no anti-aliasing.
@@ -26,6 +28,8 @@ struct RenderSettings : Service<RenderSettings> {
 
     RenderQuality quality = RenderQuality::high;
     SkySettings sky;
+    /// What is drawn in place of each pattern, on every face that has it.
+    std::array<Pattern, enumCount<Pattern>> shownPatterns = enumValues<Pattern>;
 
     /// Fog and shadows are measured from here.
     Vector3 center;

@@ -17,6 +17,7 @@
 #include "gameplay/bombs/BombManager.h"
 #include "gameplay/level/GameData.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/WeatherManager.h"
 #include "gameplay/view/CameraFollow.h"
 #include "gameplay/view/CameraManager.h"
 #include "gameplay/view/HandsLogic.h"
@@ -49,7 +50,7 @@ void ResetLevelMachinery() {
     ControlManager::Instance->StopInput();
     CameraFollow::Instance->ResetCamera();
     HandsLogic::Instance->HideHands(true);
-    // TODO(#10): WeatherManager::Instance->RandomWeather();
+    WeatherManager::Instance->RandomWeather();
     BombManager::Instance->ResetBombs();
     ArtifactsManager::RefreshAllSkills();
     CheckHolidays();
@@ -83,6 +84,7 @@ void CoreModule::OnFrame() {
 }
 
 void CoreModule::OnGameLoaded() {
+    CheckHolidays();  // The first world is decorated before the first hand-over.
     gamePrepared = false;
     LevelManager::Instance->PrepareMainLevel();
 }

@@ -16,6 +16,7 @@ void Layers::ApplyCollisionMatrix() {
         {heavy, standing | LayerMask::Of({moving, smallCell, bomb, heavy, dummy, ragdoll})},
         {dummy, standing | LayerMask::Of({moving, smallCell, bomb, heavy, dummy})},
         {ragdoll, standing | LayerMask::Of({moving, heavy, ragdoll})},
+        {water, LayerMask::Of({bomb, moving, smallCell, heavy, dummy, ragdoll})},
     };
     Physics& physics = *Physics::Instance;
     for (int layer = 0; layer < LayerMask::layerCount; ++layer) physics.SetLayerCollisions(layer, {});

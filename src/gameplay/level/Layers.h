@@ -6,6 +6,7 @@
 namespace Layers {
 
 inline constexpr int noCollision = 0;  ///< Every node's default, and a heavy body's pieces. Only blasts find it.
+inline constexpr int water = 4;        ///< The trigger of a body of water.
 inline constexpr int terrain = 8;      ///< The ground, solid scenery and kill zones.
 inline constexpr int bomb = 9;
 inline constexpr int object = 10;  ///< Standing breakable objects.

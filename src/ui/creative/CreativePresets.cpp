@@ -2,6 +2,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "gameplay/level/GameData.h"
+#include "gameplay/level/WeatherManager.h"
 #include "gameplay/view/CameraManager.h"
 #include "ui/creative/CreativeTopMenu.h"
 #include "ui/kit/Kit.h"
@@ -14,7 +15,7 @@ using Value = CreativePresets::Value;
 
 void ApplyLight(float power) {
     CreativeTopMenu::LightPower = power;
-    // TODO(#10): WeatherManager::Instance->CreativeAppUpdateLightPower();
+    WeatherManager::Instance->CreativeAppUpdateLightPower();
 }
 
 void ApplyFOV(float degrees) {

@@ -8,6 +8,7 @@
 #include "gameplay/level/ABTestLogic.h"
 #include "gameplay/level/GameData.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/WeatherManager.h"
 #include "gameplay/view/CameraFollow.h"
 #include "gameplay/view/HandsLogic.h"
 #include "ui/creative/CreativePresets.h"
@@ -83,11 +84,11 @@ void CreativeTopMenu::SelectSetup(int tab) {
 }
 
 void CreativeTopMenu::RandomBackground() {
-    // TODO(#10): WeatherManager::Instance->RandomWeather();
+    WeatherManager::Instance->RandomWeather();
 }
 
 void CreativeTopMenu::ForceGreenBackground() {
-    // TODO(#10): WeatherManager::Instance->CreativeAppSetGreenBackground();
+    WeatherManager::Instance->CreativeAppSetGreenBackground();
 }
 
 void CreativeTopMenu::ForceMode(int mode) {

@@ -1,8 +1,8 @@
 #include "content/scenery/World.h"
-#include "gameplay/level/LevelManager.h"
+#include "framework/data/DataProgress.h"
 #include "gameplay/view/CameraFollow.h"
 #include "playtest/Gallery.h"
-#include "ui/level/MenuHelpIngame.h"
+#include "playtest/gallery/LevelView.h"
 
 #include <fmt/format.h>
 
@@ -10,20 +10,10 @@ namespace {
 
 /// Each level of a world before its first throw, and the last one from the other sides as well.
 void TakeWorld(Gallery& gallery, int index) {
-    Driver& driver = gallery.Launch();
-    driver.Run(12);  // Past the loading screen, which starts the first level by itself.
-
-    DataProgress::data->level_total_done = 1;  // No more hints.
-    MenuHelpIngame::Instance->HideHelp();
-
-    LevelManager& levels = *LevelManager::Instance;
+    Driver& driver = LaunchForLevels(gallery);
     const int count = int(World{index}.levels.size());
     for (int number = 0; number < count; ++number) {
-        levels.PrepareBonusLevel(index, number);
-        driver.RunUntil([&] { return levels.LevelReady(); });
-        CameraFollow::Instance->ResetCamera();
-        CameraFollow::Instance->BeginCamera();
-        driver.Run(4);
+        ShowLevel(driver, index, number);
         gallery.Save(fmt::format("world{}-level{}", index, number));
     }
     for (int quarter = 1; quarter < 4; ++quarter) {

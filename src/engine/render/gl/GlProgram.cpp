@@ -57,6 +57,10 @@ void GlProgram::Set(const char* uniform, int value) const {
     glUniform1i(Location(uniform), value);
 }
 
+void GlProgram::Set(const char* uniform, std::span<const int> values) const {
+    glUniform1iv(Location(uniform), GLsizei(values.size()), values.data());
+}
+
 void GlProgram::Set(const char* uniform, float value) const {
     glUniform1f(Location(uniform), value);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/gl/GlObject.h"
 
+#include <span>
 #include <string_view>
 
 /// A linked pair of shaders from assets/shaders. The files leave out the version and precision lines.
@@ -15,6 +16,7 @@ public:
     void Use() const;
     /// These set a uniform of the program in use. One that the shaders lack is ignored.
     void Set(const char* uniform, int value) const;
+    void Set(const char* uniform, std::span<const int> values) const;
     void Set(const char* uniform, float value) const;
     void Set(const char* uniform, Vector2 value) const;
     void Set(const char* uniform, Vector3 value) const;

@@ -60,6 +60,9 @@ void SetLight(const GlProgram& program, const SceneView& view, const RenderSetti
     program.Set("fogColor", world.sky.horizon);
     program.Set("shadowColor", world.shadowColor);
     program.Set("toShadow", world.sunProjection());
+    std::array<int, enumCount<Pattern>> shown;
+    std::ranges::transform(world.shownPatterns, shown.begin(), [](Pattern pattern) { return int(pattern); });
+    program.Set("shownPatterns", std::span<const int>{shown});
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+/// On a trigger that fills a body of water: whatever falls in splashes.
+class WaterSplash : public Component {
+private:
+    void OnTrigger(Collider& other) override;
+
+    Vector3 splash_pos;
+};
