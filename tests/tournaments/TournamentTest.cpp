@@ -45,6 +45,8 @@ struct TournamentTest : testing::Test {
             driver.Tap("MenuTournamentResults/Continue");
             driver.Run(0.5f);
         }
+        // A timed offer may have come up in the meantime.
+        if (driver.CanTap("MenuSpecialOffers/Close")) driver.Tap("MenuSpecialOffers/Close");
         return popups;
     }
 
@@ -109,7 +111,7 @@ TEST_F(TournamentTest, WeeksPromoteAndPayOnceAndASeasonStartsAgain) {
     ComeBackAfter(days(7), winning);
     EXPECT_EQ(CloseResults(), 1);
     EXPECT_EQ(saved().rank_rewards, (SavedArray<int>{1, 0, 0, 0, 0, 0, 0}));
-    EXPECT_TRUE(driver.CanTap("MenuHome/Begin") || driver.CanTap("MenuHome/tournaments"));
+    EXPECT_NO_THROW(driver.Tap("MenuHome/Begin"));
 }
 
 TEST_F(TournamentTest, MissedWeeksWaitForNetworkTimeAndThenCloseAtOnce) {
