@@ -1,6 +1,7 @@
 #include "content/dummies/Dummy.h"
 #include "content/solids/Solids.h"
 #include "economy/wallet/CurrencyManager.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshBuilder.h"
@@ -57,6 +58,7 @@ struct DestructionTest : testing::Test {
         for (IResetable* part : site.GetAllInChildren<IResetable>()) part->Reset();
         for (IObject* object : objects) object->ActivateObject();
         driver.Run(0.2f);
+        Random::global() = Random{1};  // Blocks tumble the same way, however many draws the boot has taken.
     }
 
     static bool Cracked(const ObjectBreak& block) { return !block.cells()[0]->IsReset(); }
