@@ -83,7 +83,8 @@ bool Player::FollowBadges() {
         const Sight::Seen* entrance = sight.Find(path);
         if (!entrance) continue;
         const bool lit = Sight::HasBadge(*entrance->button);
-        if (lit != HomeFeatures::IsReady(type)) {
+        // The patrol's time runs on between two redraws.
+        if (lit != HomeFeatures::IsReady(type) && type != UnlockType::patrol_rewards) {
             noted.faults.insert(fmt::format("the badge of {} is {}", path, lit ? "lit for nothing" : "not lit"));
         }
         if (lit && Tap(*entrance) && !GoHome()) return false;
@@ -137,7 +138,10 @@ bool Player::Act(const Sight& sight) {
         blindHints = 0;
     }
     if (const Habit* habit = Habit::Of(sight.front())) return FollowHabit(sight, *habit);
-    return LevelRuns(sight) && PlayLevel();
+    if (LevelRuns(sight)) return PlayLevel();
+    // A tab's screen may have no button of its own.
+    const Sight::Seen* home = sight.front().empty() ? sight.Find("MenuNavigation/Home") : nullptr;
+    return home && Tap(*home);
 }
 
 bool Player::FollowHint(const Sight& sight, RectTransform& target) {
@@ -145,12 +149,16 @@ bool Player::FollowHint(const Sight& sight, RectTransform& target) {
         const Node& button = seen.button->node();
         if (!seen.tapPoint || !(button.IsUnder(target.node()) || target.node().IsUnder(button))) continue;
         blindHints = 0;
-        return Tap(seen);
+        if (Tap(seen)) return true;
+        noted.faults.insert(fmt::format("a hand stays on {}", seen.path));
+        return false;
     }
-    // What it points at may still be sliding in.
-    constexpr int looksToArrive = 6;
+    // What it points at may still be sliding in, or be covered or scrolled away for now.
+    constexpr int looksToArrive = 4;
     if (++blindHints < looksToArrive) return true;
-    noted.faults.insert(fmt::format("a hand points at {} while {} is in front", target.node().path(), sight.front()));
+    if (!target.node().activeInScene() || !target.node().GetInParent<MenuScreen>()->IsShow()) {
+        noted.faults.insert(fmt::format("a hand points at the hidden {} from {}", target.node().path(), sight.front()));
+    }
     return false;
 }
 
@@ -171,6 +179,11 @@ bool Player::FollowHabit(const Sight& sight, const Habit& habit) {
 bool Player::PlayLevel() {
     const GameLogic& logic = *GameLogic::Instance;
     if (logic.IsNoBombs() && !logic.IsFinishIt()) return false;
+    const BombManager& bombs = *BombManager::Instance;
+    for (int id = 0; id < std::ssize(bombs.GameBombs()) && bombs.SelectedStack().bombType == BombType::barrel; ++id) {
+        const std::string slot = fmt::format("MenuGameBombs/Bomb{}", id);
+        if (driver.CanTap(slot)) driver.Tap(slot);
+    }
     // A bonus level's bombs never run out, so throwing them away would not end it.
     const bool bonus = SessionData::data->ActiveGameMode != GameMode::Gen;
     const LevelBot::Outcome outcome = LevelBot(driver, bonus ? LevelBot::Aim::skilled : style.aim).PlayLevel();

@@ -63,6 +63,8 @@ void MenuArtifactsInfo::Equip() {
 
 void MenuArtifactsInfo::HideMenu() {
     if (!Close()) return;
+    // A card that was only looked at lay over some other screen, whose bar and hint must stay as they are.
+    if (!MenuArtifacts::Instance->IsShow()) return;
     MenuCurrency::Instance->ShowMenu(CurrencyShowType::menu);
     const int tutorial = HomeFeatures::Status(UnlockType::nav_artifacts);
     const bool inTutorial = tutorial > HomeFeatures::locked && tutorial < HomeFeatures::byTester;

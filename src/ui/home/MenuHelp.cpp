@@ -1,8 +1,21 @@
 #include "ui/home/MenuHelp.h"
 
+#include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/frame/HighlightItem.h"
+
+namespace {
+
+/// Hints lie above every popup, so they must give way when one covers what they point at.
+bool IsInSight(RectTransform& target) {
+    if (!target.node().activeInScene()) return false;
+    const auto* screen = target.node().GetInParent<UIAnimation>();
+    const Element* hit = Interface::Instance->Raycast(target.worldRect().center());
+    return !screen || !hit || hit->node().IsUnder(screen->node());
+}
+
+}  // namespace
 
 void MenuHelp::ShowHelp(HelpType type, RectTransform& rectPos, Vector3 offset, std::string_view tip) {
     Open();
@@ -38,7 +51,7 @@ RectTransform* MenuHelp::HandTarget() const {
 void MenuHelp::OnLateFrame() {
     if (!isShow) return;
     for (const Marker& marker : markers) {
-        if (marker.follow && marker.follow->node().activeInScene()) {
+        if (marker.follow && IsInSight(*marker.follow)) {
             marker.highlight->ShowHighlight(marker.follow->node().position() + marker.offset * uiAnim->GetScale());
         } else {
             marker.highlight->HideHighlight();

@@ -61,6 +61,7 @@ bool ShowTournamentResults() {
 
 void MenuHome::OnEnabled() {
     Listen(this, EventName::NewDay, &MenuHome::RefreshMenu);
+    Listen(this, EventName::DateRefresh, &MenuHome::RefreshHighlights);
     Listen(this, EventName::SettingsNewLanguage, &MenuHome::RefreshMenu);
     Listen(this, EventName::RefreshUnlocks, &MenuHome::RefreshUnlocks);
 }
@@ -168,7 +169,7 @@ void MenuHome::RefreshUnlocks() {
 
     if (!ShowNextHint()) {
         MenuNavigation::Instance->RefreshHelps();
-        OstrelGlimt::TryToShowAppRater();
+        if (!MenuHelp::Instance->IsActive()) OstrelGlimt::TryToShowAppRater();
     }
     RefreshHighlights();
 }

@@ -1,4 +1,5 @@
 #include "ui/home/MenuNavigation.h"
+#include "framework/events/EventsManager.h"
 
 #include "economy/artifacts/ArtifactsManager.h"
 #include "economy/artifacts/MenuArtifacts.h"
@@ -58,13 +59,20 @@ std::optional<MenuNavigation::Tab> MenuNavigation::TabOf(UnlockType type) {
     return found == std::end(tabFeatures) ? std::nullopt : std::optional(found->tab);
 }
 
+void MenuNavigation::OnEnabled() {
+    Listen(this, EventName::DateRefresh, &MenuNavigation::RefreshHighlights);
+}
+
 void MenuNavigation::OnFrame() {
     if (tabsMoving) ArrangeTabs(Time::unscaledDeltaTime());
 }
 
 void MenuNavigation::ShowMenu(int forceNavID) {
     Open();
-    activeMenuID = forceNavID < 0 ? home : forceNavID;
+    const Tab tab = forceNavID < 0 ? home : Tab(forceNavID);
+    // Another tab's screen may have come up beneath the popup that now closes, and would have no way out.
+    if (tab != activeMenuID) Select(tab);
+    activeMenuID = tab;
     RefreshMenu();
 }
 

@@ -16,7 +16,7 @@ public:
     /// Empty for a feature whose button is on the hub.
     static std::optional<Tab> TabOf(UnlockType type);
 
-    /// Shows the bar with that tab active, or home for a negative one. It leaves the screens alone.
+    /// Shows the bar with that tab active, or home for a negative one.
     void ShowMenu(int forceNavID);
     void HideMenu();
     void RefreshMenu();
@@ -40,6 +40,7 @@ private:
     void Build() override;
     /// Shares the bar out among the tabs, after that many seconds of their movement.
     void ArrangeTabs(float seconds);
+    void OnEnabled() override;
     void OnFrame() override;
     void Select(Tab tab);
     void RefreshArtifactsLabel();

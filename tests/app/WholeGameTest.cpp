@@ -1,0 +1,48 @@
+#include "engine/core/Enum.h"
+#include "playtest/Campaign.h"
+#include "playtest/Monkey.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+DriverOptions WithEverythingOn(uint64_t seed) {
+    return {.seed = seed, .remoteConfig = Engine::AssetPath("config/example.json")};
+}
+
+void ExpectNothingAmiss(const auto& run) {
+    EXPECT_EQ(run.notes.stuck, std::vector<std::string>{});
+    EXPECT_EQ(run.notes.faults, std::set<std::string>{});
+    EXPECT_EQ(run.errors, std::vector<std::string>{});
+}
+
+TEST(WholeGame, NineDaysOfPlayUnlockAndPayAndResetOnTime) {
+    Campaign::Result run = Campaign(WithEverythingOn(1), {.levels = 9, .days = 9}).Run();
+    ExpectNothingAmiss(run);
+    EXPECT_EQ(run.played, 9);
+    EXPECT_EQ(run.resets, (Campaign::Resets{.days = 8, .weeks = 1, .months = 1}));
+    using enum UnlockType;
+    for (UnlockType type : {nav_talents, level_chests, nav_upgrades, fortune_wheel, bonus_levels, nav_artifacts}) {
+        EXPECT_GT(run.notes.claimed[type], 0) << EnumName(type);
+    }
+}
+
+TEST(WholeGame, APlayerWhoNeverHitsCanAlwaysTryAgain) {
+    const Campaign::Result run = Campaign({}, {.levels = 3, .aim = LevelBot::Aim::sky}).Run();
+    ExpectNothingAmiss(run);
+    EXPECT_EQ(run.played, 3);
+    EXPECT_EQ(run.won, 0);
+}
+
+class WholeGameMonkey : public testing::TestWithParam<Monkey::Save> {};
+
+TEST_P(WholeGameMonkey, LeavesAGameThatCanBePlayedOn) {
+    const Monkey::Result run = Monkey(WithEverythingOn(2), GetParam()).Run(24'000);
+    ExpectNothingAmiss(run);
+    EXPECT_GT(run.screens.size(), 10u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WholeGameMonkey, testing::ValuesIn(enumValues<Monkey::Save>),
+                         [](const auto& test) { return std::string(EnumName(test.param)); });
+
+}  // namespace
