@@ -23,7 +23,7 @@ void MenuTournament::Build() {
     objOffline = season.Text("tournaments_connection", Style::label.Sized(34)).Height(96).WithIcon("offline");
 
     Widget table = page.Panel(Plate::popup, "Table").Fill({Theme::margin, 610, Theme::margin, Theme::margin});
-    Widget list = table.List("List", 12, {0, 24}).Fill({48, 25, 48, 43}).Bind(scrollRect);
+    Widget list = table.List("List", 12, {0, 24}).Fill({48, 42, 48, 43}).Bind(scrollRect);
     auto separator = [&](int zone, const char* icon, Color color) {
         Widget heading = list.content().Text(fmt::format("tournaments_rank_change{}", zone), Style::item.In(color));
         objRankChange[zone] = heading.Height(76).WithIcon(icon);

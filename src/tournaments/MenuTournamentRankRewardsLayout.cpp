@@ -17,8 +17,8 @@ void MenuTournamentRankRewards::Build() {
         item.textInfo = row.Text({}, Style::body).Height(70).Sides(224, 40).Top(8).AlignLeft();
         item.rewardTransform =
             row.Box("Cards").Height(144).Sides(224, 20).Bottom(24).AsGrid(Vector2{144}, 4, 14).AlignLeft();
-        Widget done = row.Panel(Plate::veil.Rounded(Theme::rowRadius), "Done").Bind(item.imgMark);
-        done.Icon("tick", 150);
+        Widget done = row.Panel({Theme::cream.WithAlpha(0.5f)}, "Done").Bind(item.imgMark);
+        done.Icon("tick", 110).Left(104).Bottom(26);
         item.objReady = row.Badge();
     }
     textTimer = popup.Timer().As<Label>().node().Add<CountdownLabel>();

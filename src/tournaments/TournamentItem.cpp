@@ -33,7 +33,7 @@ void TournamentItem::Show(int pos) {
     const TournamentPlayer& player = TournamentManager::Instance->Players().at(pos);
     textPos->SetText(std::to_string(pos + 1));
     textName->SetText(player.name);
-    textExp->SetText(player.score == 0 ? "0" : NumberFormat::FormatValue(player.score));
+    textExp->SetText(NumberFormat::FormatValue(player.score));
     imgPos->sprite = pos < cupCount ? Sprite::Named(fmt::format("cup{}", pos)) : Sprite{};
     textPos->SetEnabled(pos >= cupCount);
     imgFace->sprite = Sprite::Named(fmt::format("avatar{}", player.id % faceCount));

@@ -41,7 +41,7 @@ double& Amount(GameCurrencyType type) {
     return DataCurrency::data->currencies[type];
 }
 
-void SayNotEnough([[maybe_unused]] std::string_view what) {
+void SayNotEnough(std::string_view what) {
     MenuInfo::Instance->ShowMenu(Tr("not_enough_" + std::string(what)));
 }
 

@@ -25,17 +25,20 @@
 namespace {
 
 struct Mode {
-    bool exp, coins, gems, skipits;
-    bool inLevel;  ///< At the right, over the bare scene.
-    bool tappable, addButtons;
+    bool exp = false, coins = false, gems = false, skipits = false;
+    bool inLevel = false;  ///< At the right, over the bare scene.
+    bool tappable = true, addButtons = false;
 };
 
-/// By `CurrencyShowType`.
-constexpr Mode modes[] = {
-    {true, true, true, true, false, true, true},     {true, true, true, true, false, true, true},
-    {false, true, false, false, true, false, false}, {false, true, true, false, true, true, false},
-    {false, false, true, true, true, true, false},   {true, true, true, true, false, true, false},
-};
+constexpr Mode ModeOf(CurrencyShowType type) {
+    using enum CurrencyShowType;
+    switch (type) {
+    case game: return {.coins = true, .inLevel = true, .tappable = false};
+    case game_loots: return {.coins = true, .gems = true, .inLevel = true};
+    case game_revive: return {.gems = true, .skipits = true, .inLevel = true};
+    default: return {.exp = true, .coins = true, .gems = true, .skipits = true, .addButtons = type != menu_popup};
+    }
+}
 
 }  // namespace
 
@@ -52,7 +55,7 @@ void MenuCurrency::ShowMenu(CurrencyShowType showType) {
 
 void MenuCurrency::RefreshCurrencyTypeVisibility(CurrencyShowType showType) {
     using enum GameCurrencyType;
-    const Mode& mode = modes[int(showType)];
+    const Mode mode = ModeOf(showType);
     uiAnim->ForceInteractable(mode.tappable);
     img_back_menu->SetActive(!mode.inLevel);
     objSpacer->SetActive(mode.inLevel);
@@ -72,8 +75,7 @@ void MenuCurrency::UpdateCurrency(GameCurrencyType type) {
     Label* label = counters.at(int(type)).text;
     if (!label) return;
     const double amount = CurrencyManager::Instance->GetCurrency(type);
-    // Whole numbers throughout: an empty wallet reads 0, not 0.00.
-    std::string text = amount < 1 ? "0" : NumberFormat::FormatValue(amount);
+    std::string text = NumberFormat::FormatValue(amount < 1 ? 0 : amount);  // Never a fraction.
     if (type == GameCurrencyType::exp) {
         const double needed = NumberCalculator::GetUpgradeExp();
         text_user_lvl->SetText(std::to_string(DataUser::data->user_level + 1));
@@ -87,7 +89,7 @@ void MenuCurrency::RefreshVisibility() {
     if (CreativeTopMenu::IsCreativeActive) uiAnim->SetAlpha(CreativeTopMenu::RemoveHUD ? 0 : 1);
 }
 
-void MenuCurrency::SelectAdd([[maybe_unused]] ShopFocusType section) {
+void MenuCurrency::SelectAdd(ShopFocusType section) {
     Sound(SndInterface::click_select);
     HideAllPopups();
     MenuNavigation::Instance->SelectShop();

@@ -71,7 +71,7 @@ void BonusLevelsManager::BeginBonusLevel() const {
     DataProgress::data->bonus_lvl_id = -1;
     MenuBonusLevels::Instance->HideMenu(false);
     EventsManager::Instance->TriggerEvent(EventName::ProcessingStart, true);
-    MenuHome::Instance->HideMenu(NavAnimType::gen, false);
+    MenuHome::Instance->HideMenu(NavAnimType::gen);
     LevelManager::Instance->PrepareBonusLevel(Today().world, Today().level);
 }
 

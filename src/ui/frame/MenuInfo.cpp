@@ -2,9 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
-#include "framework/config/TalentsConfig.h"
-#include "framework/data/DataUser.h"
-#include "framework/data/UnlockType.h"
+#include "ui/home/HomeFeatures.h"
 #include "ui/home/MenuNavigation.h"
 
 void MenuInfo::ShowMenu(const std::string& message) {
@@ -18,10 +16,9 @@ void MenuInfo::ShowMenu(InfoType type) {
     autoHide = type == InfoType::generic_text;
     hideTimer = 0;
     for (size_t i = 0; i < objInfos.size(); ++i) objInfos[i]->SetActive(InfoType(i) == type);
-    auto unlocked = [](UnlockType feature) { return DataUser::data->unlockStatus[feature] > 0; };
-    objPowerInfos[0]->SetActive(unlocked(UnlockType::nav_upgrades));
-    objPowerInfos[1]->SetActive(unlocked(UnlockType::nav_talents) && TalentsConfig::GetConfig().activeTalents);
-    objPowerInfos[2]->SetActive(unlocked(UnlockType::nav_artifacts));
+    objPowerInfos[0]->SetActive(HomeFeatures::IsAvailable(UnlockType::nav_upgrades));
+    objPowerInfos[1]->SetActive(HomeFeatures::IsAvailable(UnlockType::nav_talents));
+    objPowerInfos[2]->SetActive(HomeFeatures::IsAvailable(UnlockType::nav_artifacts));
 }
 
 void MenuInfo::OnFrame() {

@@ -7,7 +7,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "framework/audio/AudioManager.h"
 #include "ui/frame/CardsLogic.h"
 #include "ui/frame/ScrollSnap.h"
 
@@ -15,7 +14,6 @@
 
 namespace {
 
-constexpr float unseen = 0.001f;  ///< The scale of a card that waits for its turn.
 constexpr float snapFromTop = 330;
 
 }  // namespace
@@ -23,7 +21,7 @@ constexpr float snapFromTop = 330;
 void MenuRewards::ResetRewards(RewardStyle style) {
     while (isShow || isActiveTooltip) HideMenu();
     CardsLogic::RevertAllCards(node());
-    cards.clear();
+    reveal.Clear();
     activeStyle = style;
     const bool window = style == RewardStyle::reward_window;
     objWindow->SetActive(window);
@@ -34,7 +32,7 @@ void MenuRewards::ResetRewards(RewardStyle style) {
 
 void MenuRewards::PrepareReward(const Reward& line) {
     Node& layout = activeStyle == RewardStyle::reward_window ? *rewardListTransform : *tooltipGrid;
-    cards.push_back(CardsLogic::Instance->ShowCard(layout, line));
+    reveal.Add(CardsLogic::Instance->ShowCard(layout, line));
 }
 
 void MenuRewards::SetRewardIcon(Sprite spr) {
@@ -46,20 +44,18 @@ void MenuRewards::ShowMenu(RewardInfo rInfo, RewardCallBack callBack) {
     rewardCallBack = std::move(callBack);
     Open();
     FitToCards();
-    for (CardItem* card : cards) card->node().SetLocalScale(unseen);
     text_reward_info->SetTerm(fmt::format("reward_{}", EnumName(rInfo)));
     textAction->SetActive(false);
     butContinue->SetInteractable(false);
     scrollRect->SetVerticalPosition(1);
     scrollRect->SetEnabled(false);
-    curRewardID = 0;
-    rewardAnimationTimer = 0;
     isRewardAnimation = true;
 }
 
 void MenuRewards::ShowMenu(Vector3 pos, Vector3 offset) {
     isActiveTooltip = true;
     uiAnim->ShowUI(true);
+    for (CardItem* card : reveal.cards()) card->node().SetLocalScale(1);
     FitToCards();
     toolTip->SetPosition(pos + offset * uiAnim->GetScale());
 }
@@ -67,14 +63,14 @@ void MenuRewards::ShowMenu(Vector3 pos, Vector3 offset) {
 void MenuRewards::HideMenu() {
     isShow = isActiveTooltip = isRewardAnimation = false;
     CardsLogic::RevertAllCards(node());
-    cards.clear();
+    reveal.Clear();
     uiAnim->HideUI(true);
     if (const RewardCallBack callBack = std::exchange(rewardCallBack, nullptr)) callBack();
 }
 
 std::vector<Reward> MenuRewards::ShownRewards() const {
     std::vector<Reward> shown;
-    for (const CardItem* card : cards) shown.push_back(card->reward());
+    for (const CardItem* card : reveal.cards()) shown.push_back(card->reward());
     return shown;
 }
 
@@ -86,16 +82,11 @@ void MenuRewards::OnFrame() {
 }
 
 void MenuRewards::RevealCards() {
-    if (curRewardID >= cards.size()) return ReadyToContinue();
-    rewardAnimationTimer += Time::unscaledDeltaTime();
-    Node& card = cards[curRewardID]->node();
-    card.SetLocalScale(Lerp(card.localScale().x, 1.0f, rewardAnimationTimer / showItemDelay));
-    if (rewardAnimationTimer <= showItemDelay) return;
-
-    AudioManager::Instance->Play(SndInterface::reward_show, 1 + pitchChange * float(curRewardID));
-    rewardAnimationTimer = 0;
-    if (++curRewardID == cards.size()) return ReadyToContinue();
-    snap->SnapTo(cards[curRewardID]->GetTransform(), snapFromTop);
+    if (reveal.Advance(Time::unscaledDeltaTime())) {
+        reveal.Chime();
+        if (reveal.growing()) snap->SnapTo(reveal.growing()->GetTransform(), snapFromTop);
+    }
+    if (!reveal.growing()) ReadyToContinue();
 }
 
 void MenuRewards::ReadyToContinue() {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/frame/CardReveal.h"
 #include "ui/frame/MenuScreen.h"
 #include "ui/frame/Reward.h"
 #include "ui/frame/RewardInfo.h"
 
-class CardItem;
 class ScrollSnap;
 class ScrollView;
 
@@ -28,9 +28,6 @@ public:
     std::vector<Reward> ShownRewards() const;
 
 private:
-    static constexpr float showItemDelay = 0.15f;  ///< Seconds for each card.
-    static constexpr float pitchChange = 0.1f;     ///< From one card's chime to the next.
-
     void Build() override;
     /// Sizes the list and the bubble to their cards.
     void FitToCards();
@@ -49,8 +46,6 @@ private:
 
     RewardStyle activeStyle = RewardStyle::reward_window;
     RewardCallBack rewardCallBack;
-    std::vector<Ref<CardItem>> cards;
+    CardReveal reveal;
     bool isActiveTooltip = false, isRewardAnimation = false;
-    size_t curRewardID = 0;
-    float rewardAnimationTimer = 0;
 };

@@ -37,7 +37,7 @@ void MenuRewards::Build() {
 }
 
 void MenuRewards::FitToCards() {
-    const int count = std::max(1, int(cards.size()));
+    const int count = std::max(1, int(reveal.cards().size()));
     tooltipGrid->Get<GridLayout>()->columns = count;
     Widget(*toolTip).Width(
         std::min(widestTooltip, float(count) * (tooltipCard + tooltipGap) - tooltipGap + tooltipSides));

@@ -8,6 +8,8 @@ public:
     /// `pointAt` is where along the bubble the point stands when there is room.
     explicit TooltipItem(float pointAt = 0.5f) : pointAt(pointAt) {}
 
+    /// Turns the bubble to hang below its point, or to stand above it.
+    void SetPointsUp(bool up);
     void Arrange() override;
 
 private:

@@ -7,12 +7,6 @@ void ViewportVis::SetRect(RectTransform& viewport) {
     RectTransform::Of(node()).keepsPlace = true;
 }
 
-void ViewportVis::ResetVis() {
-    viewportRect = nullptr;
-    prevState = true;
-    node().SetActive(true);
-}
-
 void ViewportVis::UpdateVis(bool force) {
     if (!viewportRect) return;
     // Overlap rather than corners, or an item taller than a low window would vanish while it fills the view.

@@ -8,8 +8,6 @@ class RectTransform;
 class ViewportVis : public Component {
 public:
     void SetRect(RectTransform& viewport);
-    /// Shows the item, and leaves it alone until it is given a viewport again.
-    void ResetVis();
     /// Switches the item only when its visibility has changed, unless `force`d.
     void UpdateVis(bool force = false);
 

@@ -34,6 +34,44 @@
 #include "tournaments/MenuTournament.h"
 #include "tournaments/TournamentManager.h"
 
+namespace {
+
+struct Feature {
+    UnlockType type;
+    std::string_view icon;
+    bool (*isReady)();         ///< Null without a badge.
+    void (*open)() = nullptr;  ///< Null for a tab, which the tab bar opens.
+};
+
+template <class Menu>
+void Show() {
+    Menu::Instance->ShowMenu();
+}
+
+using enum UnlockType;
+
+constexpr Feature features[] = {
+    {level_chests, "chest", [] { return ChestStageManager::ChestAvailableToOpen(); }, Show<MenuChestsStage>},
+    {daily_rewards, "calendar", [] { return DailyRewardsManager::AnyDailyRewardReady(); }, Show<MenuDailyRewards>},
+    {patrol_rewards, "patrol", [] { return PatrolRewardsManager::AnyPatrolRewardReady(); }, Show<MenuPatrolRewards>},
+    {nav_shop, "shop", [] { return MenuShop::NeedToHighlight(); }},
+    {nav_upgrades, "upgrade", [] { return MenuUpgrades::Instance->NeedToHighlight(); }},
+    {task_center, "tasks", [] { return TaskCenterManager::AnyTasksReady(); }, Show<MenuTaskCenter>},
+    {pack_rewards, "gift", [] { return PackRewardsManager::AnyPackReady(); }, Show<MenuPackRewards>},
+    {progress_rewards, "flag", [] { return ProgressRewardsManager::AnyItemReady(); }, Show<MenuProgressRewards>},
+    {nav_talents, "bolt", [] { return MenuTalents::Instance->CanUpgradeTalent(); }},
+    {ads_rewards, "video", [] { return AdsRewardsManager::AnyAdsRewardReady(); }, Show<MenuAdsRewards>},
+    {fortune_wheel, "wheel", [] { return FortuneManager::AnySpinReady(); }, Show<MenuFortune>},
+    {special_offers, "offer", nullptr, [] { MenuSpecialOffers::Instance->ShowMenu(-1); }},
+    {chain_offers, "chain", [] { return ChainOffersManager::Instance->AnyChainReady(); }, Show<MenuChainOffers>},
+    {bonus_levels, "bonus", [] { return BonusLevelsManager::Instance->AnyBonusReady(); }, Show<MenuBonusLevels>},
+    {nav_artifacts, "vase", [] { return MenuArtifacts::Instance->NeedToHighlight(); }},
+    {tournaments, "trophy", [] { return TournamentManager::AnyRankRewardReady(); }, Show<MenuTournament>},
+};
+static_assert(std::ranges::equal(features, enumValues<UnlockType>, {}, &Feature::type));
+
+}  // namespace
+
 int& HomeFeatures::Status(UnlockType type) {
     return DataUser::data->unlockStatus[type];
 }
@@ -47,58 +85,27 @@ bool HomeFeatures::FinishHint(UnlockType type) {
 
 bool HomeFeatures::IsOn(UnlockType type) {
     switch (type) {
-    case UnlockType::nav_talents: return TalentsConfig::GetConfig().activeTalents;
-    case UnlockType::chain_offers: return ChainOffersConfig::GetConfig().chainOffersActive;
-    case UnlockType::bonus_levels: return BonusLevelsConfig::GetConfig().bonusLevelsActive;
-    case UnlockType::tournaments: return TournamentConfig::GetConfig().tournamentsActive;
+    case nav_talents: return TalentsConfig::GetConfig().activeTalents;
+    case chain_offers: return ChainOffersConfig::GetConfig().chainOffersActive;
+    case bonus_levels: return BonusLevelsConfig::GetConfig().bonusLevelsActive;
+    case tournaments: return TournamentConfig::GetConfig().tournamentsActive;
     default: return true;
     }
 }
 
+bool HomeFeatures::IsAvailable(UnlockType type) {
+    return Status(type) > locked && IsOn(type);
+}
+
 bool HomeFeatures::IsReady(UnlockType type) {
-    bool ready = false;
-    switch (type) {
-    case UnlockType::level_chests: ready = ChestStageManager::ChestAvailableToOpen(); break;
-    case UnlockType::daily_rewards: ready = DailyRewardsManager::AnyDailyRewardReady(); break;
-    case UnlockType::patrol_rewards: ready = PatrolRewardsManager::AnyPatrolRewardReady(); break;
-    case UnlockType::task_center: ready = TaskCenterManager::AnyTasksReady(); break;
-    case UnlockType::pack_rewards: ready = PackRewardsManager::AnyPackReady(); break;
-    case UnlockType::progress_rewards: ready = ProgressRewardsManager::AnyItemReady(); break;
-    case UnlockType::ads_rewards: ready = AdsRewardsManager::AnyAdsRewardReady(); break;
-    case UnlockType::fortune_wheel: ready = FortuneManager::AnySpinReady(); break;
-    case UnlockType::chain_offers: ready = ChainOffersManager::Instance->AnyChainReady(); break;
-    case UnlockType::bonus_levels: ready = BonusLevelsManager::Instance->AnyBonusReady(); break;
-    case UnlockType::tournaments: ready = TournamentManager::AnyRankRewardReady(); break;
-    case UnlockType::nav_shop: ready = MenuShop::NeedToHighlight(); break;
-    case UnlockType::nav_upgrades: ready = MenuUpgrades::Instance->NeedToHighlight(); break;
-    case UnlockType::nav_talents: ready = MenuTalents::Instance->CanUpgradeTalent(); break;
-    case UnlockType::nav_artifacts: ready = MenuArtifacts::Instance->NeedToHighlight(); break;
-    case UnlockType::special_offers: break;
-    }
-    return ready;
+    const auto isReady = features[int(type)].isReady;
+    return isReady && isReady();
 }
 
 void HomeFeatures::Open(UnlockType type) {
-    switch (type) {
-    case UnlockType::level_chests: MenuChestsStage::Instance->ShowMenu(); break;
-    case UnlockType::daily_rewards: MenuDailyRewards::Instance->ShowMenu(); break;
-    case UnlockType::patrol_rewards: MenuPatrolRewards::Instance->ShowMenu(); break;
-    case UnlockType::task_center: MenuTaskCenter::Instance->ShowMenu(); break;
-    case UnlockType::pack_rewards: MenuPackRewards::Instance->ShowMenu(); break;
-    case UnlockType::progress_rewards: MenuProgressRewards::Instance->ShowMenu(); break;
-    case UnlockType::ads_rewards: MenuAdsRewards::Instance->ShowMenu(); break;
-    case UnlockType::fortune_wheel: MenuFortune::Instance->ShowMenu(); break;
-    case UnlockType::special_offers: MenuSpecialOffers::Instance->ShowMenu(-1); break;
-    case UnlockType::chain_offers: MenuChainOffers::Instance->ShowMenu(); break;
-    case UnlockType::bonus_levels: MenuBonusLevels::Instance->ShowMenu(); break;
-    case UnlockType::tournaments: MenuTournament::Instance->ShowMenu(); break;
-    default: break;
-    }
+    if (const auto open = features[int(type)].open) open();
 }
 
 std::string_view HomeFeatures::IconOf(UnlockType type) {
-    constexpr std::array<std::string_view, enumCount<UnlockType>> icons{
-        "chest", "calendar", "patrol", "shop",  "upgrade", "tasks", "gift", "flag",
-        "bolt",  "video",    "wheel",  "offer", "chain",   "bonus", "vase", "trophy"};
-    return icons[int(type)];
+    return features[int(type)].icon;
 }

@@ -15,6 +15,8 @@ int& Status(UnlockType type);
 bool FinishHint(UnlockType type);
 /// False while the remote configuration has switched it off.
 bool IsOn(UnlockType type);
+/// Unlocked, and switched on.
+bool IsAvailable(UnlockType type);
 /// Whether it has something for the player to claim or do, which lights its badge.
 bool IsReady(UnlockType type);
 /// Opens the screen behind one of the hub's buttons.

@@ -52,7 +52,7 @@ void MenuHelp::OnLateFrame() {
     if (!isShow) return;
     for (const Marker& marker : markers) {
         if (marker.follow && IsInSight(*marker.follow)) {
-            marker.highlight->ShowHighlight(marker.follow->node().position() + marker.offset * uiAnim->GetScale());
+            marker.highlight->ShowHighlight(PlaceOf(marker));
         } else {
             marker.highlight->HideHighlight();
         }

@@ -11,7 +11,6 @@
 #include "framework/data/DataGame.h"
 #include "framework/data/DataProgress.h"
 #include "framework/data/DataTime.h"
-#include "framework/data/DataUser.h"
 #include "framework/events/EventsManager.h"
 #include "framework/time/TimeManager.h"
 #include "framework/utils/NumberCalculator.h"
@@ -21,41 +20,23 @@
 #include "gameplay/level/LevelInfo.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/view/CameraManager.h"
-#include "publisher/facade/OstrelGlimt.h"
-#include "tournaments/MenuTournament.h"
 #include "tournaments/MenuTournamentResults.h"
 #include "tournaments/TournamentManager.h"
-#include "ui/frame/HighlightItem.h"
 #include "ui/frame/LocConstants.h"
 #include "ui/frame/MenuInfo.h"
-#include "ui/frame/MenuNewUserLvl.h"
 #include "ui/home/HomeFeatures.h"
-#include "ui/home/MenuHelp.h"
 #include "ui/home/MenuHomeProgress.h"
-#include "ui/home/MenuNavigation.h"
-#include "ui/home/MenuUnlock.h"
 #include "ui/kit/ProgressBar.h"
 #include "ui/level/MenuGameBombsItem.h"
 
 #include <fmt/format.h>
 
-using HomeFeatures::Status;
+using HomeFeatures::IsAvailable;
 
 namespace {
 
 /// The power bar runs between these shares of the power that the level was made for.
 constexpr double weakPower = 0.8, strongPower = 1.35;
-
-bool IsAvailable(UnlockType type) {
-    return Status(type) > HomeFeatures::locked && HomeFeatures::IsOn(type);
-}
-
-/// True if last week's results were due, and are now on show.
-bool ShowTournamentResults() {
-    bool opened = false;
-    opened = MenuTournamentResults::Instance->ShowMenu();
-    return opened;
-}
 
 }  // namespace
 
@@ -75,7 +56,7 @@ void MenuHome::OnFrame() {
 void MenuHome::ShowMenu(NavAnimType aimType) {
     if (isShow) {
         MenuHomeProgress::Instance->RefreshProgressRewards();
-        if (!ShowTournamentResults()) RefreshUnlocks();
+        if (!MenuTournamentResults::Instance->ShowMenu()) RefreshUnlocks();
         return;
     }
     AmbientManager::Instance->LowPass(false);
@@ -84,14 +65,14 @@ void MenuHome::ShowMenu(NavAnimType aimType) {
     AdsSystem::Instance->HideBanner();
     TimeManager::Instance->VerifyTimeSync();
     MenuHomeProgress::Instance->ShowMenu(aimType);
-    if (DataProgress::data->progress_new || ShowTournamentResults()) return;
+    if (DataProgress::data->progress_new || MenuTournamentResults::Instance->ShowMenu()) return;
     Open(aimType);
     RefreshMenu();
     RefreshUnlocks();
 }
 
-void MenuHome::HideMenu(NavAnimType aimType, bool) {
-    if (obj_help_layer->active()) HideHint();
+void MenuHome::HideMenu(NavAnimType aimType) {
+    HideHint();
     Close(aimType);
     MenuHomeProgress::Instance->HideMenu(aimType);
 }
@@ -116,7 +97,7 @@ void MenuHome::RefreshMenu() {
 
     RefreshPower();
     RefreshTournament();
-    ShowTournamentResults();
+    MenuTournamentResults::Instance->ShowMenu();
 }
 
 void MenuHome::RefreshPower() {
@@ -139,8 +120,7 @@ Color MenuHome::GetPowerColor() const {
 }
 
 void MenuHome::RefreshOfferTimer() {
-    float timerLeft = TimeManager::notRunning;
-    timerLeft = SpecialOffersManager::Instance->GetSmallestTimer();
+    const float timerLeft = SpecialOffersManager::Instance->GetSmallestTimer();
     timerRefresh = 0;
     activeTimer = timerLeft >= TimeManager::unsynced;
     objSpecialObjectTimer->SetActive(activeTimer);
@@ -149,84 +129,12 @@ void MenuHome::RefreshOfferTimer() {
 }
 
 void MenuHome::RefreshTournament() {
-    int place = 0;
-    if (TimeManager::Instance->IsTimeSyncedRaw()) {
-        TournamentManager::SyncData(TimeManager::Instance->CurDate());
-        TournamentManager::Instance->SyncPlayers(-1);
-        place = TournamentManager::Instance->PlayerPos() + 1;
-    }
-    objTournamentsPos->SetActive(place > 0);
-    text_tournaments_pos->SetText(place > 0 ? std::to_string(place) : "");
-}
-
-void MenuHome::RefreshUnlocks() {
-    if (!isShow) return;
-    for (const Feature& feature : features) feature.button->node().SetActive(IsAvailable(feature.type));
-    const bool popupOpened = MenuNewUserLvl::Instance->VerifyNewUserLvl() || MenuUnlock::Instance->VerifyUnlock();
-    ArrangeButtons();
-    if (obj_help_layer->active()) HideHint();
-    if (popupOpened) return MenuNavigation::Instance->HideHelp();
-
-    if (!ShowNextHint()) {
-        MenuNavigation::Instance->RefreshHelps();
-        if (!MenuHelp::Instance->IsActive()) OstrelGlimt::TryToShowAppRater();
-    }
-    RefreshHighlights();
-}
-
-bool MenuHome::ShowNextHint() {
-    using enum UnlockType;
-    const auto first = [this](UnlockType type, std::string_view tip) {
-        return ShowHint(type, tip, HomeFeatures::hintPending);
-    };
-    if (first(level_chests, "help_level_chests0") || first(daily_rewards, "help_daily_rewards0") ||
-        first(patrol_rewards, "help_patrol_rewards0") || first(task_center, "help_task_center0") ||
-        first(progress_rewards, "help_progress_rewards0") || first(ads_rewards, "help_ads_rewards0") ||
-        first(fortune_wheel, "help_fortune0") || first(chain_offers, "help_chain_offers0") || ShowSpecialOffer() ||
-        first(bonus_levels, "help_bonus_levels0") || first(tournaments, "help_tournaments0")) {
-        return true;
-    }
-    bool leagueOpen = false;
-    leagueOpen = MenuTournament::Instance->IsShow();
-    return !leagueOpen && Status(tournaments) == HomeFeatures::seen && HomeFeatures::IsReady(tournaments) &&
-           ShowHint(tournaments, "help_tournaments1", HomeFeatures::seen);
-}
-
-bool MenuHome::ShowHint(UnlockType type, std::string_view tip, int atStatus) {
-    if (Status(type) != atStatus || !HomeFeatures::IsOn(type)) return false;
-    const Feature& feature = FeatureOf(type);
-    MenuNavigation::Instance->HideHelp();
-    MenuHelp::Instance->Spotlight(*feature.button, *obj_help_layer, feature.onLeft, 80, tip);
-    return true;
-}
-
-void MenuHome::HideHint() {
-    obj_help_layer->SetActive(false);
-    MenuHelp::Instance->HideHelp();
-}
-
-bool MenuHome::ShowSpecialOffer() {
-    int& status = Status(UnlockType::special_offers);
-    if (status <= HomeFeatures::locked) return false;
-    if (status == HomeFeatures::hintPending) {
-        status = HomeFeatures::seen;
-        DataUser::data->Save();
-        SpecialOffersManager::Instance->ActivateBeginOffers();
-    }
-    bool opened = false;
-    opened = SpecialOffersManager::Instance->TryToShowNewOffer();
-    return opened;
-}
-
-void MenuHome::RefreshHighlights() {
-    for (const Feature& feature : features) {
-        feature.badge->SetHighlight(feature.button->node().active() && HomeFeatures::IsReady(feature.type) &&
-                                    Status(feature.type) > HomeFeatures::locked);
-    }
-}
-
-void MenuHome::RefreshHorizontalLayout() {
-    horLayout->LayOut();
+    const bool online = TimeManager::Instance->IsTimeSyncedRaw();
+    objTournamentsPos->SetActive(online);
+    if (!online) return;
+    TournamentManager::SyncData(TimeManager::Instance->CurDate());
+    TournamentManager::Instance->SyncPlayers(-1);
+    text_tournaments_pos->SetText(std::to_string(TournamentManager::Instance->PlayerPos() + 1));
 }
 
 const MenuHome::Feature& MenuHome::FeatureOf(UnlockType type) const {

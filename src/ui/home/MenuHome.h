@@ -5,7 +5,6 @@
 
 class HighlightItem;
 class MenuGameBombsItem;
-enum class HelpType;
 struct Color;
 
 /// The screen between levels: Begin, the player's power and the buttons of the features. A screen that changes what
@@ -14,14 +13,14 @@ class MenuHome : public MenuScreen, public SingleInstance<MenuHome> {
 public:
     /// It stays hidden while the path has a walk to show or the league has results; they show it when they are done.
     void ShowMenu(NavAnimType aimType);
-    void HideMenu(NavAnimType aimType, bool stopCamera = false);
+    void HideMenu(NavAnimType aimType);
 
     /// Labels, bars and the small buttons. Nothing while hidden.
     void RefreshMenu();
     /// Shows the unlocked buttons, and then a level-up, an unlock or a hint, whichever is due. Nothing while hidden.
     void RefreshUnlocks();
     void RefreshHighlights();
-    void RefreshHorizontalLayout();
+
     Color GetPowerColor() const;
 
     /// Where on the screen that feature's button is, or is about to be.
@@ -50,8 +49,8 @@ private:
     void RefreshTournament();
     /// False when the hub has nothing of its own to point at or to offer.
     bool ShowNextHint();
-    bool ShowHint(UnlockType type, std::string_view tip, int atStatus);
-    bool ShowSpecialOffer();
+    void ShowHint(UnlockType type, std::string_view tip);
+    /// Only the hub's own; another screen's stays.
     void HideHint();
 
     void SelectSettings();
@@ -63,7 +62,6 @@ private:
     std::vector<Feature> features;  ///< Each column from the top down.
     std::vector<Ref<MenuGameBombsItem>> bombItems;
     Ref<Node> obj_help_layer, objNoAdsButton, objPowerInfo, objSpecialObjectTimer, objTournamentsPos;
-    Ref<RectTransform> horLayout;
     Ref<ProgressBar> sliderPower;
     Ref<Label> text_world, text_stage, text_days, text_start, text_tournaments_pos, textPower, textSpecialOfferTimer;
     float timerRefresh = 0;

@@ -1,6 +1,7 @@
 #include "engine/core/Enum.h"
 #include "ui/frame/HighlightItem.h"
 #include "ui/home/HomeFeatures.h"
+#include "ui/home/MenuHelp.h"
 #include "ui/home/MenuHome.h"
 #include "ui/home/MenuUnlock.h"
 #include "ui/kit/Kit.h"
@@ -61,7 +62,6 @@ void MenuHome::Build() {
     begin.Size(beginSize.x, beginSize.y).Pin({0.5f, 0}, {0, beginY}).Animated(Motion::breathe);
     text_start = begin["Text"].Styled(Style::hero.In(Theme::white).Sized(88)).Height(116).Top(6);
     Widget bombs = begin.Row(22).Named("Bombs").Height(120).FitWidth().Pin({0.5f, 0}, {0, 78}).Scaled(0.8f);
-    horLayout = bombs;
     for (int stack = 0; stack < MenuGameBombs::bombsMax; ++stack) {
         bombItems.emplace_back(MenuGameBombsItem::Add(bombs, stack, MenuGameBombsItem::Type::homeIcon));
     }
@@ -73,8 +73,7 @@ void MenuHome::Build() {
         .Pin({1, 0}, {-columnX, beginY});
     objNoAdsButton = screen.FeatureButton("NoAds", "no_ads", "home_no_ads", [this] { SelectNoAds(); }).Hidden();
 
-    obj_help_layer = screen.Dim().Named("HelpLayer").OnTap([this] { HideHint(); }).Hidden();
-    ArrangeButtons();
+    obj_help_layer = MenuHelp::AddDimming(screen, [this] { HideHint(); });
 }
 
 void MenuHome::ArrangeButtons() {
@@ -83,7 +82,7 @@ void MenuHome::ArrangeButtons() {
         Node& button = feature.button->node();
         int& row = rows[feature.onLeft];
         PlaceInColumn(button, feature.onLeft, row);
-        if (button.active() || (MenuUnlock::Instance && MenuUnlock::Instance->IsUnlocking(feature.type))) ++row;
+        if (button.active() || MenuUnlock::Instance->IsUnlocking(feature.type)) ++row;
     }
     PlaceInColumn(*objNoAdsButton, false, rows[false]);
 }

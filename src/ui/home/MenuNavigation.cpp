@@ -136,7 +136,7 @@ void MenuNavigation::HideActiveMenu(NavAnimType type) {
     case upgrades: MenuUpgrades::Instance->HideMenu(type); break;
     case talents: MenuTalents::Instance->HideMenu(type); break;
     case artifacts: MenuArtifacts::Instance->HideMenu(type); break;
-    default: MenuHome::Instance->HideMenu(type, true);
+    default: MenuHome::Instance->HideMenu(type);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "ui/home/MenuHelp.h"
 #include "ui/home/MenuNavigation.h"
 #include "ui/home/NavigationTab.h"
 #include "ui/kit/Kit.h"
@@ -22,7 +23,7 @@ void MenuNavigation::Build() {
             NavigationTab::Build(screen, looks[i].name, looks[i].icon, looks[i].term, [this, i] { Select(Tab(i)); });
     }
     textArtifactsEquipped = Widget(tabs[artifacts]->node()).Text({}, Style::small).Width(70).Pin({0, 1}, {44, -36});
-    obj_help_layer = screen.Dim().Named("HelpLayer").OnTap([this] { HideHelp(); }).Hidden();
+    obj_help_layer = MenuHelp::AddDimming(screen, [this] { HideHelp(); });
     ArrangeTabs(0);
 }
 

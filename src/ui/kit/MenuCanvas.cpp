@@ -4,6 +4,7 @@
 #include "engine/anim/Easing.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "ui/kit/Veil.h"
 
 namespace MenuCanvas {
 namespace {
@@ -82,8 +83,10 @@ void AddClips(Node& node, const Stage& stage) {
 Widget Page(Node& node, MenuLayer layer, Backdrop::Look backdrop, Entrance entrance) {
     Canvas::AddTo(node, int(layer));
     node.Add<CanvasGroup>();
+    node.Add<Veil>();
     Widget back = Widget(node).Box("Backdrop"), front = Widget(node).Box("Front");
-    back.Add<Backdrop>(backdrop);
+    Veil::AddBackdrop(back.Add<Backdrop>(backdrop));
+    Veil::AddContent(front.node());
     if (backdrop == Backdrop::event || backdrop == Backdrop::celebration) back.Sparkles();
     AddClips(node, {back.Add<CanvasGroup>(), front.Add<CanvasGroup>(), entrance});
 

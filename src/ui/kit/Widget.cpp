@@ -2,6 +2,7 @@
 
 #include "engine/platform/Platform.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Veil.h"
 
 #include <fmt/format.h>
 
@@ -118,7 +119,7 @@ Widget Widget::FullWidth() const {
 Widget Widget::Dim() const {
     Widget dim = Box("Dim").Size(0).Free();
     dim.Add<WindowFit>(true);
-    dim.Add<Backdrop>(Backdrop::dim);
+    Veil::AddBackdrop(dim.Add<Backdrop>(Backdrop::dim));
     return dim;
 }
 

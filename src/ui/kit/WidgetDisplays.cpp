@@ -150,7 +150,9 @@ Widget Widget::LevelStar(float size) const {
 
 Widget Widget::Tooltip(const Caption& caption, float pointAt, bool pointsUp) const {
     constexpr float side = 32, point = Ornaments::bubblePoint;
-    Widget bubble = Draw([=](DrawList& list, const Rect& r) { Ornaments::Bubble(list, r, 0, pointsUp); }, "Tooltip");
+    // The pivot, where the point is, may move later.
+    const auto paint = [](DrawList& list, const Rect& r) { Ornaments::Bubble(list, r, 0, r.center().y < 0); };
+    Widget bubble = Draw(paint, "Tooltip");
     bubble.rect().SetPivot({pointAt, pointsUp ? 1 : 0});
     bubble.Width(620).AsColumn(8, {side, side + (pointsUp ? point : 0), side, side + (pointsUp ? 0 : point)});
     if (!caption.text.empty() || !caption.isTerm) bubble.Paragraph(caption);

@@ -62,9 +62,9 @@ std::string ProgressLabel() {
     const GameMode mode = SessionData::data->ActiveGameMode;
     if (mode == GameMode::Bonus) return Tr("bonus_level");
     if (mode != GameMode::Gen) return fmt::format("{}: {}", Tr("trials_trial"), progress.trial_active_id + 1);
-    const std::string level = progress.world_lvls_done > 0 ? fmt::format(".{}", progress.world_lvls_done) : "";
+    const std::string level = progress.world_lvls_done > 0 ? std::to_string(progress.world_lvls_done) : "";
     const std::string world = fmt::format("world{:02}", LevelManager::Instance->DataWorld().WorldID);
-    return fmt::format("{}{} {}", progress.stage_total_done + 1, level, Tr(world));
+    return fmt::format("{}.{} {}", progress.stage_total_done + 1, level, Tr(world));
 }
 
 // Every amount is rounded half to even.

@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/analytics/AnalyticManager.h"
-#include "framework/audio/AudioManager.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/DataUser.h"
 #include "framework/data/SessionData.h"
@@ -23,8 +22,6 @@
 #include <fmt/format.h>
 
 namespace {
-
-constexpr float unseenScale = 0.001f;
 
 /// Calls `use(currency, amount)` for each reward that the level gave.
 void ForEachReward(const auto& use) {
@@ -71,13 +68,14 @@ void MenuFinished::ShowMenu(bool win) {
 
 void MenuFinished::HideMenu() {
     if (!Close()) return;
-    showRewards = extraRewardWaiting = false;
+    extraRewardWaiting = false;
+    reveal.Clear();
     league->SetEnabled(false);
     CardsLogic::RevertAllCards(*rewardTransform);
 }
 
 void MenuFinished::ResetMenu() {
-    showRewards = showExtraReward = extraRewardApplied = extraRewardWaiting = false;
+    showExtraReward = extraRewardApplied = extraRewardWaiting = false;
     butContinue->SetInteractable(false);
     butDouble->node().SetActive(false);
     textInfo->node().SetActive(false);
@@ -90,36 +88,21 @@ void MenuFinished::AddToScore(double experience) const {
 
 void MenuFinished::DealRewards() {
     CardsLogic::RevertAllCards(*rewardTransform);
-    rewardCards.clear();
-    curRewardID = 0;
+    reveal.Clear();
     ForEachReward([this](GameCurrencyType type, double amount) {
         if (type == GameCurrencyType::exp) AddToScore(amount);
-        CardItem& card = CardsLogic::Instance->ShowCard(*rewardTransform, {.id = int(type), .amount = amount});
-        card.node().SetLocalScale(unseenScale);
-        rewardCards.emplace_back(card);
+        reveal.Add(CardsLogic::Instance->ShowCard(*rewardTransform, {.id = int(type), .amount = amount}));
         CurrencyManager::Instance->AddCurrency(type, amount, false, true);
     });
-    objRewards->SetActive(!rewardCards.empty());
+    objRewards->SetActive(!reveal.cards().empty());
 }
 
 void MenuFinished::RevealNextCard() {
-    showRewards = curRewardID < rewardCards.size();
-    if (!showRewards) return ShowOpponents();
-    AudioManager::Instance->Play(SndInterface::reward_show, 1 + pitchChange * float(curRewardID));
-    lerpTime = 0;
-    rewardScale = unseenScale;
+    reveal.growing() ? reveal.Chime() : ShowOpponents();
 }
 
 void MenuFinished::OnFrame() {
-    if (showRewards) {
-        lerpTime += Time::deltaTime();
-        rewardScale = Lerp(rewardScale, 1.0f, Clamp01(lerpTime / showItemDelay));
-        rewardCards[curRewardID]->node().SetLocalScale(rewardScale);
-        if (lerpTime > showItemDelay) {
-            ++curRewardID;
-            RevealNextCard();
-        }
-    }
+    if (reveal.Advance(Time::deltaTime())) RevealNextCard();
     if (extraRewardWaiting && (extraRewardTimer += Time::deltaTime()) > extraRewardDelay) {
         extraRewardWaiting = false;
         ShowButton();

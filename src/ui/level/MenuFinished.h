@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ui/frame/CardReveal.h"
 #include "ui/frame/MenuScreen.h"
 
-class CardItem;
 class LeagueClimb;
 
 /// Closes every level, won or lost. It grants and counts everything at once, and then presents it step by step: the
@@ -13,9 +13,7 @@ public:
     void HideMenu();
 
 private:
-    static constexpr float showItemDelay = 0.15f;  ///< Seconds that one card takes to grow.
-    static constexpr float pitchChange = 0.1f;     ///< From one card's sound to the next.
-    static constexpr float extraRewardDelay = 1;   ///< Seconds that the offer to double holds Continue back.
+    static constexpr float extraRewardDelay = 1;  ///< Seconds that the offer to double holds Continue back.
 
     void Build() override;
     /// The heading, the picture and the backdrop.
@@ -26,7 +24,7 @@ private:
     void ResetMenu();
     /// Grants the level's rewards, and lays out their cards, too small to see.
     void DealRewards();
-    /// Starts the next card growing, or goes on to the league table.
+    /// Announces the next card, or goes on to the league table.
     void RevealNextCard();
     void ShowOpponents();
     void ShowExtraReward();
@@ -43,11 +41,7 @@ private:
     Ref<Node> rewardTransform, objRewards, objDoubled, objWin, objLoss, objConfetti;
     Ref<LeagueClimb> league;  ///< While it is inactive the rest closes up.
 
-    std::vector<Ref<CardItem>> rewardCards;
-    size_t curRewardID = 0;  ///< The card that is growing, while `showRewards`.
-    bool showRewards = false;
-    float rewardScale = 0, lerpTime = 0;
-
+    CardReveal reveal;
     bool isTimeSynced = false;  ///< When the screen opened. Without it the league is left alone.
     bool infoShow = false;
     bool showExtraReward = false, extraRewardApplied = false, extraRewardWaiting = false;

@@ -22,13 +22,17 @@
 
 #include <fmt/format.h>
 
-std::vector<Language> MenuSettings::Languages() {
+std::vector<Language> MenuSettings::Languages(bool china) {
     const auto& all = Localization::languages;
-    if (!OstrelGlimt::IsChinaApp()) return {all.begin(), all.end()};
+    if (!china) return {all.begin(), all.end()};
     std::vector<Language> offered;
     for (std::string_view code : {"zh-CN", "zh-TW", "en"})
         offered.push_back(*std::ranges::find(all, code, &Language::code));
     return offered;
+}
+
+Dropdown& MenuSettings::LanguageList() const {
+    return OstrelGlimt::IsChinaApp() ? *dropdown_language_ch : *dropdown_language;
 }
 
 void MenuSettings::OnCreated() {
@@ -41,9 +45,9 @@ void MenuSettings::OnCreated() {
         Preferences::Instance->SetInt("quality", 0);
         DataSettings::data->quality = 0;
     }
-    const std::vector<Language> languages = Languages();
+    const std::vector<Language> languages = Languages(OstrelGlimt::IsChinaApp());
     const auto current = std::ranges::find(languages, Localization::Instance->currentLanguage(), &Language::code);
-    dropdown_language->SetValue(current == languages.end() ? 0 : int(current - languages.begin()));
+    LanguageList().SetValue(current == languages.end() ? 0 : int(current - languages.begin()));
     UpdateLanguage();
 }
 
@@ -85,7 +89,8 @@ void MenuSettings::SelectClose() {
 }
 
 void MenuSettings::UpdateLanguage() {
-    Localization::Instance->SetLanguage(Languages().at(size_t(dropdown_language->value())).code);
+    const Language chosen = Languages(OstrelGlimt::IsChinaApp()).at(size_t(LanguageList().value()));
+    Localization::Instance->SetLanguage(chosen.code);
     EventsManager::Instance->TriggerEvent(EventName::SettingsNewLanguage);
     UpdateSettings();
 }

@@ -28,8 +28,9 @@ private:
     static constexpr int unlockTaps = 10;
     static constexpr float unlockCloseDelay = 0.5f;  ///< An eleventh tap must not close the field again.
 
-    /// Those of this edition, in the order of the list. The first is the fallback.
-    static std::vector<Language> Languages();
+    /// Those of an edition, in the order of the list. The first is the fallback.
+    static std::vector<Language> Languages(bool china);
+    Dropdown& LanguageList() const;
 
     void Build() override;
     void OnCreated() override;
@@ -54,7 +55,7 @@ private:
     Ref<VolumeSliders> volumes;
     Ref<Node> img_haptic_off, objQualityInfo, objUnlockInput;
     Ref<TextField> inputPlayerName, inputField;
-    Ref<Dropdown> dropdown_language;
+    Ref<Dropdown> dropdown_language, dropdown_language_ch;
 
     FrameRateCheck frameRate;
     SettingsConfig config;

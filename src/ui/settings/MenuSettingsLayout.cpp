@@ -1,5 +1,6 @@
 #include "engine/locale/Localization.h"
 #include "framework/data/DataSettings.h"
+#include "ui/frame/ChineseVisibility.h"
 #include "ui/kit/Kit.h"
 #include "ui/settings/MenuSettings.h"
 #include "ui/settings/SettingRow.h"
@@ -13,12 +14,16 @@ void MenuSettings::Build() {
     inputPlayerName = name.Literal();
     inputPlayerName->onEndEdit = [this](const std::string&) { OnPlayerNameEditEnded(); };
 
-    std::vector<std::string> languages;
-    for (const Language& language : Languages()) languages.emplace_back(language.nativeName);
-    dropdown_language =
-        AddSettingRow(popup, "language", "settings_language").Dropdown("Language", std::move(languages), [this](int) {
-            UpdateLanguage();
-        });
+    Widget language = AddSettingRow(popup, "language", "settings_language");
+    const auto addLanguages = [&](const char* listName, bool china) {
+        std::vector<std::string> names;
+        for (const Language& each : Languages(china)) names.emplace_back(each.nativeName);
+        Widget list = language.Dropdown(listName, std::move(names), [this](int) { UpdateLanguage(); });
+        list.Add<ChineseVisibility>(china);
+        return list;
+    };
+    dropdown_language = addLanguages("Language", false);
+    dropdown_language_ch = addLanguages("LanguageChina", true);
 
     volumes = VolumeSliders::Add(popup);
 

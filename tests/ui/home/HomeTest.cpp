@@ -121,6 +121,16 @@ TEST(HomeHub, HintsComeOneAtATimeAndNeverTrapThePlayer) {
     EXPECT_FALSE(MenuNavigation::Instance->IsShow() || MenuHomeProgress::Instance->IsShow());
 }
 
+TEST(HomeHub, AHintWaitsForTheLevelUpPopupHoweverOftenTheHubRefreshes) {
+    Driver driver(AtHome());
+    Status(level_chests) = HomeFeatures::hintPending;
+    CurrencyManager::Instance->AddCurrency(GameCurrencyType::exp, DataRewards::data->expNewUserLvl, false, false);
+    for (int refresh = 0; refresh < 2; ++refresh) MenuHome::Instance->RefreshUnlocks();
+    EXPECT_EQ(HandTarget(), "");
+    driver.Tap("MenuNewUserLvl/Continue");
+    EXPECT_EQ(HandTarget(), "level_chests");
+}
+
 TEST(HomeHub, TabsSwapTheScreensAndCountOnlyArtifactsInStock) {
     Driver driver(AtHome(Unlocks::All));
     DataArtifacts& artifacts = *DataArtifacts::data;

@@ -34,6 +34,18 @@ TEST_F(KitMenus, ThePopupShownLastIsOnTop) {
     EXPECT_FALSE(driver.CanTap("Second/Close"));
 }
 
+TEST_F(KitMenus, NothingOfAMenuShowsThroughAPopupUntilItCloses) {
+    Node& popup = Node::Create("Popup");
+    MenuCanvas::Popup(popup, {});
+    bool drawn = false;
+    MenuCanvas::Page(Node::Create("Page"), MenuLayer::page).Draw([&](DrawList&, const Rect&) { drawn = true; });
+    driver.Step();
+    EXPECT_FALSE(drawn);
+    popup.Get<Animator>()->Play("hide", 1);
+    driver.Step();
+    EXPECT_TRUE(drawn);
+}
+
 TEST_F(KitMenus, TheWholeColumnIsInSightInAnyWindow) {
     Widget full = MenuCanvas::Page(Node::Create("Page"), MenuLayer::page).Box().Size(1080, 1920);
     for (const Vector2Int& window : {Vector2Int{432, 960}, {660, 960}, {768, 1024}, {1280, 720}}) {

@@ -98,6 +98,18 @@ TEST_F(LevelScreensTest, EachReviveWorksOnceAndThenTheLevelIsLost) {
     EXPECT_EQ(DataProgress::data->game_failed, 1);
 }
 
+TEST_F(LevelScreensTest, TheCountdownWaitsWhileAPlayerShortOfGemsLooksAtThePacks) {
+    Wallet(gems) = 100;
+    MenuSecondChance::Instance->ShowMenu();
+    driver.Tap("MenuSecondChance/Gems");
+    driver.Run(12);
+    EXPECT_TRUE(MenuSecondChance::Instance->IsShow() && driver.Shows("150"));
+    driver.Tap("MenuGemsAdd/Close");
+    driver.Run(10);
+    EXPECT_TRUE(MenuFinished::Instance->IsShow());
+    EXPECT_EQ(Wallet(gems), 100);
+}
+
 TEST_F(LevelScreensTest, TheOfferReplacesThePausePopupAndRunsOutAfterTenSeconds) {
     Pause();
     GameLogic::Instance->SetNoBobms();

@@ -41,6 +41,16 @@ TEST(Settings, ChangesSurviveAClosedPopupAndAQuit) {
     EXPECT_EQ(RenderSettings::Instance->quality, RenderQuality::high);
 }
 
+TEST(Settings, TheChinaEditionHasItsOwnLanguageList) {
+    Driver driver({.start = DriverOptions::Start::home, .scene = {.chinaEdition = true}, .language = "de"});
+    EXPECT_EQ(Localization::Instance->currentLanguage(), "zh-CN");
+    driver.Tap("MenuHome/Settings");
+    driver.Tap("MenuSettings/LanguageChina");
+    driver.Tap("Option2");
+    EXPECT_EQ(Localization::Instance->currentLanguage(), "en");
+    EXPECT_FALSE(driver.CanTap("MenuSettings/Language"));
+}
+
 TEST(Settings, TheNameIsKeptAtOnceAndNeverReadAsMarkup) {
     Driver driver({.start = DriverOptions::Start::home, .prepare = [] { DataUser::data->username = "A"; }});
     driver.Tap("MenuHome/Settings");
