@@ -26,7 +26,7 @@ void CreativeTopMenu::Build() {
     Widget panel = MenuCanvas::Overlay(*obj_menu_hud, MenuLayer::creative)
                        .Dialog(
                            "creative_title", [this] { ShowMenu(); }, 1010);
-    panel.Top(100);
+    panel.Top(Theme::topBarHeight + 80);
     const std::vector<Caption> titles{"creative_background", "creative_camera", "creative_player", "creative_modes",
                                       "creative_tests"};
     tabs = panel.Tabs(titles, [this](int tab) { SelectSetup(tab); });

@@ -21,5 +21,5 @@ void MenuProcessing::Build() {
 
     Widget tip = curtain.Panel(Plate::tile).Width(900).AsColumn(0, {48, 56, 48, 56}).FitHeight().At(0, -520);
     textTips = tip.Paragraph({}, Style::item);
-    tip.Tag("processing_tip", Role::primary).Pin({0.5f, 1});
+    tip.Tag("processing_tip", Role::primary).Pin({0.5f, 1}).Scaled(1.4f);
 }

@@ -44,7 +44,7 @@ void MenuHome::Build() {
     addColumn(leftColumn, true);
     addColumn(rightColumn, false);
 
-    Widget timer = Widget(FeatureOf(special_offers).button->node()).Timer().Height(44).Pin({1, 0.5f}, {-8, 0});
+    Widget timer = Widget(FeatureOf(special_offers).button->node()).Timer().Height(44).Pin({1, 0.5f}, {-22, 0});
     timer.rect().SetPivot({0, 0.5f});
     timer.Styled(Style::plain.Sized(Theme::smallestText)).WithIcon({}).Padding({14, 0}).Hidden();
     timer.Bind(objSpecialObjectTimer, textSpecialOfferTimer);

@@ -15,9 +15,9 @@ ProgressItem& ProgressItem::Build(Widget path, RectTransform& viewport, Progress
     const bool reward = type == ProgressType::reward;
     Widget box = path.Box("Item").Height(reward ? rewardHeight : levelHeight);
     box.Add<ViewportVis>();
-    box.Add<EdgeFade>(viewport);
     auto& item = box.Add<ProgressItem>();
     reward ? item.BuildReward(box) : item.BuildLevel(box);
+    item.img_back->node().Add<EdgeFade>(viewport);
     return item;
 }
 

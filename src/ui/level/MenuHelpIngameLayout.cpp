@@ -9,8 +9,7 @@ namespace {
 void DrawSwipe(DrawList& list, const Rect& area) {
     constexpr float glove = 190, track = 14, rate = 2.4f;
     const Vector2 middle = area.center(), reach{area.size().x / 2, 0};
-    list.Box({middle - reach - track, middle + reach + track},
-             {.fill = Theme::white.WithAlpha(0.6f), .radii = Radii::full});
+    Plate::chip.Draw(list, {middle - reach - track, middle + reach + track});
     const Vector2 tip = middle + reach * float(std::sin(Time::unscaledTime() * rate));
     list.Glow(tip, glove / 3, Theme::highlight);
     const Vector2 corner = tip + Vector2{-0.25f, -0.92f} * glove;

@@ -1,8 +1,12 @@
+#include "economy/wallet/MenuCurrency.h"
+#include "engine/Engine.h"
 #include "framework/data/SaveComponents.h"
 #include "playtest/Gallery.h"
 #include "playtest/Unlocks.h"
+#include "ui/frame/RewardBundle.h"
 #include "ui/home/MenuHome.h"
 #include "ui/home/MenuUnlock.h"
+#include "ui/settings/MenuSettings.h"
 
 namespace {
 
@@ -41,6 +45,20 @@ const GalleryPage full("home-full", [](Gallery& gallery) {
         DataAds::data->total_fs = 1;
     });
     Save(gallery, driver, "home-full");
+});
+
+/// Every button, counter and tag that the hub can have at once.
+const GalleryPage crowded("home-crowded", [](Gallery& gallery) {
+    Driver& driver = gallery.Launch(DriverOptions::Start::home, [](DriverOptions& options) {
+        options.remoteConfig = Engine::AssetPath("config/example.json");
+        options.prepare = Unlocks::All;
+    });
+    RewardBundle().Coins(1'234'567).Gems(9999).Skipits(120).Exp(280).Grant();
+    MenuSettings::Instance->UnlockTestAction();
+    MenuCurrency::Instance->ShowMenu(CurrencyShowType::menu);
+    Save(gallery, driver, "home-crowded");
+    Unlocks::Set(UnlockType::daily_rewards, 1);
+    Save(gallery, driver, "home-crowded-hint");
 });
 
 const GalleryPage walk("home-walk", [](Gallery& gallery) {

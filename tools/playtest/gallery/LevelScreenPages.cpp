@@ -61,6 +61,16 @@ const GalleryPage screens("level-screens", [](Gallery& gallery) {
     save("won-doubled", 1.5f);
 });
 
+const GalleryPage hints("level-hints", [](Gallery& gallery) {
+    Driver& driver = gallery.Launch();
+    StartLevel(driver, {.hint = true});
+    gallery.Save("level-hint-swipe");
+    const Vector2 middle = Vector2{driver.options.size} / 2.0f;
+    driver.Drag(middle, middle + Vector2{80, 0}, 1.2f);
+    driver.Run(0.4f);
+    gallery.Save("level-hint-tap");
+});
+
 const GalleryPage creative("creative", [](Gallery& gallery) {
     Driver& driver = gallery.Launch(DriverOptions::Start::home, [](DriverOptions& options) {
         options.scene.isCreativeActive = options.scene.ActiveHAND = true;
