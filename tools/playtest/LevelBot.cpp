@@ -8,22 +8,24 @@
 #include "engine/ui/Interface.h"
 #include "framework/control/ControlManager.h"
 #include "framework/data/SessionData.h"
-#include "gameplay/bombs/Barrel.h"
 #include "gameplay/bombs/BombManager.h"
-#include "gameplay/destruction/ObjectBreak.h"
 #include "gameplay/flow/GameLogic.h"
 #include "gameplay/level/GameData.h"
 #include "gameplay/level/Layers.h"
-#include "gameplay/level/LevelInfo.h"
-#include "gameplay/level/LevelManager.h"
+#include "gameplay/view/CameraFollow.h"
+#include "playtest/BlastPlan.h"
 #include "playtest/Driver.h"
+
+#include <fmt/format.h>
 
 namespace {
 
-constexpr int volley = 3;            ///< Bombs between two looks at the damage.
+constexpr int volley = 2;            ///< Bombs between two looks at the damage.
 constexpr int patience = 4;          ///< Volleys in a row in which nothing may happen.
 constexpr float longestLevel = 600;  ///< Seconds; a bonus level never runs out of bombs.
-constexpr float blastReach = 20, sightReach = 2000;
+constexpr float sightReach = 2000;
+constexpr float strayDepth = 20;  ///< Units; a surface this far behind the target is another wall.
+constexpr int lastBombs = 6;  ///< With so few left it is clear whether they will do.
 const Vector2 middle{0.5f, 0.55f}, skyPoint{0.03f, 0.88f};
 
 Vector2 OnScreen(Vector2 share) {
@@ -40,6 +42,15 @@ bool IsOverInterface(Vector2 point) {
 
 bool IsOverDetonator(Vector2 point) {
     return Physics::Instance->Raycast(RayThrough(point), sightReach, Layers::maskDetonator).has_value();
+}
+
+std::optional<Vector3> BuildingAt(Vector2 point) {
+    const auto hit = Physics::Instance->Raycast(RayThrough(point), sightReach, Layers::maskPutBomb);
+    return hit && hit->collider->node().layer() != Layers::terrain ? std::optional(hit->point) : std::nullopt;
+}
+
+double DamageShare() {
+    return std::min(SessionData::data->DamageReceived / SessionData::data->TotalHealth, 1.0);
 }
 
 /// The middle of what shows of the detonator.
@@ -78,7 +89,7 @@ LevelBot::Outcome LevelBot::PlayLevel() {
     const GameLogic& logic = *GameLogic::Instance;
     Outcome outcome{.bombsUsed = thrown,
                     .bombsLeft = BombManager::Instance->BombsNonUsedCount(),
-                    .damageShare = std::min(SessionData::data->DamageReceived / SessionData::data->TotalHealth, 1.0)};
+                    .damageShare = DamageShare()};
     if (logic.IsFinishIt()) {
         TapFinish();
         if (driver.RunUntil([&] { return logic.IsEnded(); }, 6)) outcome.result = Result::won;
@@ -89,28 +100,62 @@ LevelBot::Outcome LevelBot::PlayLevel() {
     return outcome;
 }
 
-void LevelBot::PlayUntilFinish() {
+bool LevelBot::PlayUntilFinish() {
     const BombManager& bombs = *BombManager::Instance;
     const int64_t lastFrame = driver.frames() + int64_t(longestLevel / Driver::frameSeconds);
     driver.RunUntil([&] { return bombs.CanThrow() && ControlManager::Instance->inputActive(); }, 5);
     FollowHint();
 
     for (int idle = 0; !IsOver() && !bombs.IsLast() && idle < patience && driver.frames() < lastFrame;) {
-        bool acted = false;
-        for (int i = 0; i < volley && !IsOver() && Throw(); ++i) {
-            acted = true;
-            driver.Run(0.55f);
-        }
-        if (bombs.BombPlacedCount() > 0 && !IsOver()) {
-            driver.Run(1);  // Until the last has stuck.
-            acted |= Detonate();
-        }
-        idle = acted ? 0 : idle + 1;
+        idle = PlayVolley() ? 0 : idle + 1;
         if (aim == Aim::sky) continue;
         Settle(0.6f);
         if (!IsOver() && !bombs.IsLast()) Turn();
     }
     Settle(1.6f);
+    return GameLogic::Instance->IsFinishIt();
+}
+
+bool LevelBot::PlayVolley() {
+    if (aim == Aim::skilled) AddBarrelIfBehind();
+    bool acted = false;
+    for (int i = 0; i < volley && !IsOver() && Throw(); ++i) {
+        acted = true;
+        driver.Run(0.55f);
+        if (CameraFollow::Instance->IsFollowingRocket()) RideRocket();
+    }
+    if (BombManager::Instance->BombPlacedCount() > 0 && !IsOver()) {
+        driver.Run(1);  // Until the last has stuck.
+        acted |= Detonate();
+    }
+    return acted;
+}
+
+void LevelBot::RideRocket() {
+    driver.RunUntil([] { return IsOver() || !CameraFollow::Instance->IsFollowingRocket(); });
+    driver.Run(1.5f);  // The camera draws back.
+    pending.clear();
+}
+
+void LevelBot::AddBarrelIfBehind() {
+    const BombManager& bombs = *BombManager::Instance;
+    const int left = bombs.BombsNonUsedCount(), inHand = bombs.CurrentBombStack();
+    const BombInfo& barrels = bombs.GameBombs().back();
+    // An empty slot would offer a video.
+    if (barrels.bombType != BombType::barrel || barrels.bombCount <= 0 || left == 0 || left > lastBombs) return;
+    if (1 - DamageShare() < 0.8 * left / bombs.BombsMaxCount() || !Select(int(bombs.GameBombs().size()) - 1)) return;
+    Throw();
+    driver.Run(2);  // Until it lies still.
+    pending.clear();
+    Select(inHand);
+}
+
+bool LevelBot::Select(int stack) {
+    const std::string slot = fmt::format("MenuGameBombs/Bomb{}", stack);
+    if (IsOver() || !driver.CanTap(slot)) return false;
+    driver.Tap(slot);
+    driver.Run(0.4f);
+    return BombManager::Instance->CurrentBombStack() == stack;
 }
 
 void LevelBot::FollowHint() {
@@ -142,7 +187,7 @@ bool LevelBot::Throw() {
 }
 
 bool LevelBot::ThrowAt(Vector3 point) {
-    pending.push_back(point);
+    pending.emplace_back(BombManager::Instance->SelectedStack().bombType, point);
     return TapToThrow(Camera::main()->WorldToScreenPoint(point));
 }
 
@@ -186,33 +231,24 @@ void LevelBot::Settle(float quiet) {
 }
 
 LevelBot::Target LevelBot::BestTarget() const {
+    BlastPlan plan;
+    for (const auto& [type, point] : pending) plan.Expect(type, point);
+    const BombType type = BombManager::Instance->SelectedStack().bombType;
     Target best;
     for (float y = 0.2f; y < 0.88f; y += 0.02f) {
         for (float x = 0.05f; x < 1; x += 0.045f) {
             const Vector2 point = OnScreen({x, y});
-            const auto hit = Physics::Instance->Raycast(RayThrough(point), sightReach, Layers::maskPutBomb);
-            if (!hit || hit->collider->node().layer() == Layers::terrain) continue;
-            const double worth = Worth(hit->point);
-            if (worth > best.worth && !IsOverInterface(point) && !IsOverDetonator(point)) best = {hit->point, worth};
+            const std::optional<Vector3> hit = BuildingAt(point);
+            if (!hit) continue;
+            double worth = plan.Worth(type, *hit);
+            if (worth <= best.worth) continue;
+            // A throw strays, and one that passes the edge of the building is lost.
+            for (Vector2 stray : {Vector2{-0.025f, 0}, {0.025f, 0}, {0, -0.015f}}) {
+                const std::optional<Vector3> beside = BuildingAt(point + OnScreen(stray));
+                if (!beside || glm::distance(*beside, *hit) > strayDepth) worth *= 0.75;
+            }
+            if (worth > best.worth && !IsOverInterface(point) && !IsOverDetonator(point)) best = {*hit, worth};
         }
     }
     return best;
-}
-
-double LevelBot::Worth(Vector3 point) const {
-    constexpr double barrelWorth = 6, supportWorth = 0.15;
-    double worth = 0;
-    for (const ObjectBreak* block : LevelManager::Instance->CurLvlInfo()->Breaks()) {
-        if (block->IsBreak()) continue;
-        const Vector3 offset = block->node().position() - point;
-        const float nearness = 1 - InverseLerp(blastReach / 4, blastReach * 1.25f, glm::length(offset));
-        if (nearness > 0) {
-            // A block on the ground is three times as strong.
-            worth += nearness * (block->node().Get<Barrel>() ? barrelWorth : block->IsOnGround() ? 0.4 : 1);
-        } else if (block->IsStatic() && offset.y > 0 && std::hypot(offset.x, offset.z) < blastReach) {
-            worth += supportWorth;
-        }
-    }
-    for (Vector3 taken : pending) worth *= Lerp(0.3f, 1.f, glm::distance(taken, point) / blastReach);
-    return worth;
 }

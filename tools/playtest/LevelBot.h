@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "framework/data/BombType.h"
 
 class Driver;
 
@@ -33,8 +34,8 @@ public:
 
     // The steps of a level, for tests and pictures.
 
-    /// Throws and detonates until the finishing button shows, or the bombs are gone.
-    void PlayUntilFinish();
+    /// Throws and detonates until the finishing button shows, or the bombs are gone. True if it shows.
+    bool PlayUntilFinish();
     /// Swipes for as long as the first level's hint asks.
     void FollowHint();
     /// Throws one bomb at the best place in sight. False if none left the hand.
@@ -46,6 +47,8 @@ public:
     /// Swipes about a quarter of the way round the level.
     void Turn();
     void TapFinish();
+    /// Barrels included.
+    int bombsUsed() const { return thrown; }
 
 private:
     struct Target {
@@ -54,7 +57,13 @@ private:
     };
 
     Target BestTarget() const;
-    double Worth(Vector3 point) const;
+    /// Throws a few bombs and sets them off. False if no touch had any effect.
+    bool PlayVolley();
+    void RideRocket();
+    /// Lays a barrel from the stock for the next bomb to set off, if the bombs alone look like falling short.
+    void AddBarrelIfBehind();
+    /// Taps the stack's slot in the HUD.
+    bool Select(int stack);
     bool TapToThrow(Vector2 point);
     /// Waits until the bombs have gone off and nothing has been hurt for `quiet` seconds.
     void Settle(float quiet);
@@ -63,6 +72,6 @@ private:
 
     Driver& driver;
     Aim aim;
-    std::vector<Vector3> pending;  ///< Where the bombs that have not gone off were aimed.
+    std::vector<std::pair<BombType, Vector3>> pending;  ///< Where the bombs that have not gone off were aimed.
     int thrown = 0;
 };

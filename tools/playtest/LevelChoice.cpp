@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "framework/data/DataBombs.h"
+#include "framework/data/DataDifficulty.h"
 #include "framework/data/DataProgress.h"
+#include "framework/utils/NumberCalculator.h"
 #include "framework/data/SessionData.h"
 #include "gameplay/difficulty/DifficultyManager.h"
 #include "gameplay/level/LevelManager.h"
@@ -21,6 +23,9 @@ void StartLevel(Driver& driver, const LevelChoice& choice) {
     auto& counts = DataBombs::data->bomb_type_count;
     std::fill_n(counts.begin(), mainBombKinds, 0);
     for (const auto& [type, count] : choice.bombs) counts[type] = count;
+    for (int kind = 0; choice.steady && kind < mainBombKinds; ++kind) {
+        DataDifficulty::data->bombsAttack[kind].Fill(NumberCalculator::GetBombAttack(BombType(kind), -1));
+    }
     DifficultyManager::CalculatePlayerAttack();
 
     // Only a player who has never finished a level skips the home screen.
@@ -31,5 +36,5 @@ void StartLevel(Driver& driver, const LevelChoice& choice) {
     }
     progress.level_total_done = levelsDone;
     if (!choice.hint) MenuHelpIngame::Instance->HideHelp();
-    driver.Run(2);  // The loading screen fades, the camera arrives and input wakes.
+    driver.Run(choice.leadIn);
 }

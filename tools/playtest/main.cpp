@@ -4,6 +4,7 @@
 #include "playtest/Campaign.h"
 #include "playtest/Gallery.h"
 #include "playtest/Monkey.h"
+#include "playtest/LevelSurvey.h"
 
 #include <CLI/CLI.hpp>
 #include <sys/resource.h>
@@ -74,6 +75,30 @@ void AddChoice(CLI::App& command, const std::string& name, E& value, const std::
     command.add_option_function<std::string>(name, choose, help)->check(CLI::IsMember(choices));
 }
 
+struct LevelsOptions {
+    std::optional<int> world, level, sample;
+    int jobs = 1;
+};
+
+int RunLevels(const DriverOptions& options, const LevelsOptions& asked) {
+    const LevelSurvey survey(options);
+    std::vector<LevelSurvey::Level> levels = survey.levels();
+    std::erase_if(levels, [&](const LevelSurvey::Level& level) {
+        return level.world != asked.world.value_or(level.world) || level.level != asked.level.value_or(level.level);
+    });
+    if (asked.sample) levels = LevelSurvey::Sample(levels, *asked.sample);
+
+    int unstable = 0, unwinnable = 0, trivial = 0;
+    survey.Measure(levels, asked.jobs, [&](const LevelSurvey::Level& level, const LevelBalance& balance) {
+        fmt::print("{}.{} {:<28}{}\n", level.world, level.level, level.name, balance.Describe());
+        unstable += balance.IsUnstable();
+        unwinnable += balance.IsUnwinnable();
+        trivial += balance.IsTrivial();
+    });
+    return Report({{"levels", levels.size()}, {"unstable", unstable}, {"unwinnable", unwinnable}, {"trivial", trivial}},
+                  !levels.empty() && unstable + unwinnable + trivial == 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -116,6 +141,14 @@ int main(int argc, char** argv) try {
     monkey->add_option("--frames", frames, "At least so many")->required()->check(CLI::PositiveNumber);
     AddChoice(*monkey, "--start", save, "The save to start from");
     monkey->callback([&] { status = RunMonkey(options, save, frames); });
+
+    LevelsOptions asked;
+    CLI::App* levels = app.add_subcommand("levels", "Plays every level with each bomb kind at steady difficulty");
+    levels->add_option("--world", asked.world, "Only this world, from 0");
+    levels->add_option("--level", asked.level, "Only this level of a world, from 0");
+    levels->add_option("--sample", asked.sample, "Only so many, evenly spread")->check(CLI::PositiveNumber);
+    levels->add_option("--jobs", asked.jobs, "Levels played at the same time")->check(CLI::PositiveNumber);
+    levels->callback([&] { status = RunLevels(options, asked); });
 
     try {
         app.parse(argc, argv);

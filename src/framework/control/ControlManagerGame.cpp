@@ -120,7 +120,8 @@ void ControlManagerGame::EndLookOffset() {
 }
 
 void ControlManagerGame::TapAction() {
-    if (activeInput == InputType::rocket || activeInput == InputType::none || IsPointerOverUIObject()) return;
+    if (activeInput == InputType::none || IsPointerOverUIObject()) return;
+    if (activeInput == InputType::rocket && CameraFollow::Instance->IsFollowingRocket()) return;  // One at a time.
     if (activeInput == InputType::finishing) {
         GameLogic::Instance->FinishIt();
         return;
@@ -135,7 +136,13 @@ void ControlManagerGame::TapAction() {
 }
 
 void ControlManagerGame::Throw(const Ray& ray) {
-    BombManager::Instance->SetBomb(ray.At(throwReach) - BombManager::Instance->BombThrowStartPos());
+    float reach = throwReach;
+    if (GameData::data->LevelMode == LvlMode::rocket) {
+        // From so far out, a throw that crossed the ray near the camera would pass the whole building by.
+        const auto hit = Physics::Instance->Raycast(ray, rocketReach, Layers::maskPutBomb);
+        reach = hit ? hit->distance : rocketReach;
+    }
+    BombManager::Instance->SetBomb(ray.At(reach) - BombManager::Instance->BombThrowStartPos());
     MenuHelpIngame::Instance->TrackTap();
 }
 

@@ -26,6 +26,7 @@ private:
     static constexpr float tapShare = 0.1f;                          ///< Of the pad's radius: how far a tap may travel.
     static constexpr float detonatorReach = 256;
     static constexpr float throwReach = 80;  ///< A throw crosses the tapped ray this far from the camera.
+    static constexpr float rocketReach = 1000;
 
     void OnEnabled() override;
     void OnFrame() override;

@@ -54,6 +54,7 @@ protected:
     void ReturnToManager();
     /// It has arrived: from now on it has its full size, and falls like the rubble around it.
     void EndFlight();
+    void LengthenFuse(float seconds) { boomTime += seconds; }
 
     Ref<RigidBody> rb;
     Ref<Collider> col;

@@ -22,6 +22,8 @@
 #include "ui/home/MenuHome.h"
 #include "ui/level/MenuGameBombs.h"
 
+#include <numeric>
+
 namespace {
 
 constexpr int bonusCount = 10, creativeCount = 50, creativeRockets = 32;
@@ -45,11 +47,15 @@ int& BarrelStock() {
 }
 
 /// The bombs of a kind that were drawn for this level. Only the basic mode lets the player tap the detonator, so the
-/// others take a kind that needs none in place of sticky bombs, which could never go off.
+/// others take a kind that needs none in place of sticky bombs, which could never go off. From where a rocket level is
+/// played, only rockets carry far enough.
 int DrawnCount(BombType type) {
     const auto& counts = DataBombs::data->bomb_type_count;
     const LvlMode mode = GameData::data->LevelMode;
     if (mode == LvlMode::basic || CreativeTopMenu::IsCreativeActive) return counts[type];
+    if (mode == LvlMode::rocket) {
+        return type == BombType::rocket ? std::accumulate(counts.begin(), counts.begin() + mainBombKinds, 0) : 0;
+    }
     if (type == BombType::gen) return 0;
     const BombType standIn = mode == LvlMode::cannon ? BombType::ball : BombType::rocket;
     return counts[type] + (type == standIn ? counts[BombType::gen] : 0);
@@ -192,6 +198,7 @@ bool BombManager::IsPlayable(const BombInfo& stack) const {
 }
 
 bool BombManager::MayThrowBarrels() const {
+    if (GameData::data->LevelMode == LvlMode::rocket) return false;  // They would fall far short.
     // Only while something is left to set them off.
     return BombsNonUsedCount() > 0 || (!isExplosion && !bombsPlaced.empty());
 }

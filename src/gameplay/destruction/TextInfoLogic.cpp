@@ -34,6 +34,8 @@ void TextInfoLogic::ShowDamage(DamageType type, Vector3 pos, double dmgValue, bo
     for (TextInfoItem* shown : damages[size_t(type)].all()) {
         if (!isHeal && shown->TryAddDamage(pos, dmgValue, forceRed)) return;
     }
+    // The knocks of a collapse come to fractions of a point while the bombs are weak, and would litter the screen.
+    if (dmgValue < 1) return;
     damages[size_t(type)].Take().ShowDamage(pos + offset, dmgValue, forceRed, isHeal);
 }
 

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int loopMax = 50;   ///< Draws after which a choice settles for less.
-constexpr int countStep = 5;  ///< Bombs come in multiples of this.
 
 using Uses = std::span<const int>;
 
@@ -93,7 +92,7 @@ void ProgressManager::CalculateBombs() {
     std::fill_n(bombs.bomb_type_count.begin(), mainBombKinds, 0);
     for (const BombInfo& entry : set->Bombs) {
         const int count = Draw(int(entry.countRange.Min), int(entry.countRange.Max));
-        bombs.bomb_type_count[entry.bombType] = count / countStep * countStep;
+        bombs.bomb_type_count[entry.bombType] = RoundBombCount(count);
     }
     bombs.Save();
 }

@@ -20,6 +20,8 @@ public:
     void CalculateWorldLvlData();
     /// Draws the level's bombs again if it has none, as when their save file was lost.
     void VerifyBombs();
+    /// Bombs come in fives.
+    static constexpr int RoundBombCount(int drawn) { return drawn / 5 * 5; }
 
 private:
     void OnCreated() override;

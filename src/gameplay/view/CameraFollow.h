@@ -30,6 +30,7 @@ public:
     void StopSlidingMode();
     void SetFollowRocket(Node& rocket);
     void StopFollowRocket();
+    bool IsFollowingRocket() const { return followRocket; }
 
     float camera_offset = 0;  ///< How far outside the path it rides: the level's radius.
 
