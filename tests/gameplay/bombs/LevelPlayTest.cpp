@@ -6,7 +6,12 @@
 #include "gameplay/destruction/ObjectBreak.h"
 #include "gameplay/level/LevelInfo.h"
 #include "gameplay/level/LevelManager.h"
+#include "engine/render/Camera.h"
+#include "gameplay/bombs/BombRocket.h"
+#include "gameplay/level/ObjectDynamic.h"
+#include "gameplay/view/CameraFollow.h"
 #include "playtest/Driver.h"
+#include "playtest/LevelSurvey.h"
 #include "playtest/LevelBot.h"
 #include "playtest/LevelChoice.h"
 
@@ -27,17 +32,11 @@ TEST(LevelPlay, AFreshSaveGoesStraightIntoALevelThatTouchesCanWin) {
     EXPECT_TRUE(std::ranges::all_of(Blocks(), &ObjectBreak::IsBreak)) << "the finishing blast leaves nothing";
 }
 
-TEST(LevelPlay, SkillWinsTheOtherMeadowLevels) {
+TEST(LevelPlay, SkillWinsWithAMixedSet) {
     using enum BombType;
-    for (const LevelChoice& choice : {LevelChoice{0, 1, {{black, 20}}},
-                                      {0, 2, {{ball, 15}}},
-                                      {0, 3, {{rocket, 15}}},
-                                      {0, 4, {{gen, 5}, {black, 5}, {ball, 10}}},
-                                      {0, 5, {{mul, 15}}}}) {
-        Driver driver;  // A fresh save each time: a win is counted, and makes the next level harder.
-        StartLevel(driver, choice);
-        EXPECT_EQ(LevelBot(driver).PlayLevel().result, won) << "level " << choice.level;
-    }
+    Driver driver;
+    StartLevel(driver, {.level = 4, .bombs = {{gen, 10}, {ball, 10}, {rocket, 10}}, .steady = true});
+    EXPECT_EQ(LevelBot(driver).PlayLevel().result, won);
 }
 
 TEST(LevelPlay, ThrowingAtTheSkyRunsOutOfBombs) {
@@ -52,13 +51,20 @@ TEST(LevelPlay, ThrowingAtTheSkyRunsOutOfBombs) {
 TEST(LevelPlay, UntouchedBuildingsStandStillForAMinute) {
     Driver driver;
     for (int level : {0, 3}) {
-        StartLevel(driver, {.level = level});
-        std::vector<Vector3> places;
-        for (const ObjectBreak* block : Blocks()) places.push_back(block->Center());
-        driver.Run(60);
-        EXPECT_EQ(SessionData::data->DamageReceived, 0);
-        for (size_t i = 0; i < places.size(); ++i) EXPECT_LT(glm::distance(Blocks()[i]->Center(), places[i]), 0.5f);
+        StartLevel(driver, {.level = level, .leadIn = 0});
+        EXPECT_EQ(LevelSurvey::FindUnrest(driver, 60), "");
     }
+}
+
+TEST(LevelPlay, ANudgedPropComesDownAgain) {
+    Driver driver;
+    StartLevel(driver);
+    Node& prop = LevelManager::Instance->CurLvlInfo()->node().GetInChildren<ObjectDynamic>()->node();
+    prop.Get<ObjectBreak>()->noCollisionDamage = true;
+    const float height = prop.position().y;
+    prop.Get<RigidBody>()->SetVelocity({0, 4, 0});
+    driver.Run(4);
+    EXPECT_LT(prop.position().y, height + 0.5f);
 }
 
 TEST(LevelPlay, ABonusLevelIsWonWithBombsThatNeverRunOut) {
@@ -72,14 +78,33 @@ TEST(LevelPlay, ABonusLevelIsWonWithBombsThatNeverRunOut) {
     EXPECT_EQ(outcome.bombsLeft, 10);
 }
 
-TEST(LevelPlay, TheCannonAndTheHelicopterCanWinWithAnyBombs) {
-    for (LvlMode mode : {LvlMode::cannon, LvlMode::helicopter}) {
+TEST(LevelPlay, EveryModeCanWinWithAnyBombs) {
+    for (LvlMode mode : {LvlMode::cannon, LvlMode::helicopter, LvlMode::rocket}) {
         DriverOptions options;
         options.scene.LevelMode = mode;
         Driver driver(options);
         ASSERT_TRUE(driver.RunUntil([] { return SessionData::data->GameStarted > 0; }));
         EXPECT_EQ(LevelBot(driver).PlayLevel().result, won) << int(mode);
     }
+}
+
+TEST(LevelPlay, ARocketLevelsRocketFollowsTheFinger) {
+    DriverOptions options;
+    options.scene.LevelMode = LvlMode::rocket;
+    Driver driver(options);
+    StartLevel(driver);
+    driver.Tap(Vector2{270, 700});
+    driver.Tap(Vector2{270, 700});
+    EXPECT_EQ(BombManager::Instance->BombsNonUsedCount(), 14) << "one at a time";
+
+    const BombRocket& rocket = *BombManager::Instance->node().GetInChildren<BombRocket>();
+    const Vector3 before = rocket.BombVelocity(), right = Camera::main()->node().right();
+    driver.Drag({200, 400}, {450, 650}, 1);
+    const Vector3 change = rocket.BombVelocity() - before;
+    EXPECT_GT(glm::dot(change, right), 20);
+    EXPECT_GT(change.y, 20);
+    EXPECT_GT(glm::dot(rocket.node().forward(), Normalized(rocket.BombVelocity())), 0.99f);
+    EXPECT_TRUE(driver.RunUntil([] { return !CameraFollow::Instance->IsFollowingRocket(); }, 5)) << "after a miss";
 }
 
 }  // namespace

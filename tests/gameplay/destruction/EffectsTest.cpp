@@ -61,6 +61,8 @@ TEST_F(EffectsTest, ANumberGrowsAndLastsWithTheHit) {
     } cases[] = {{20, false, false, "-20", 46, 16, 0.29f},
                  {200, false, true, "+200", 75, 24, 0.44f},
                  {20, true, false, "-20", 104, 32, 1}};
+    texts.ShowDamage(DamageType::generic, {0, 40, 0}, 0.26, true, false);
+    EXPECT_EQ(Item("generic", 0).position(), TextInfoLogic::HidePos) << "a fraction of a point has no number";
     for (int index = 0; const auto& hit : cases) {
         texts.ShowDamage(DamageType::generic, {0, 40, 0}, hit.damage, hit.lethal, hit.heal);
         Node& item = Item("generic", index++);
