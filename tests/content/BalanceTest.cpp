@@ -23,9 +23,7 @@ TEST(Balance, TheMedianKindMakesALevelTrivialAndAnyKindUnwinnable) {
     const struct {
         std::array<int, mainBombKinds> needed;
         bool trivial, unwinnable;
-    } cases[] = {{{4, 15, 4, 4, 15}, true, false},
-                 {{4, 15, 5, 1, 15}, false, false},
-                 {{2, 0, 9, 2, 9}, false, true}};
+    } cases[] = {{{4, 15, 4, 4, 15}, true, false}, {{4, 15, 5, 1, 15}, false, false}, {{2, 0, 9, 2, 9}, false, true}};
     for (const auto& [needed, trivial, unwinnable] : cases) {
         LevelBalance balance;
         for (size_t i = 0; i < needed.size(); ++i) balance.kinds[i] = {.bombs = 15, .needed = needed[i]};

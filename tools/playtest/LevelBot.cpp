@@ -25,7 +25,7 @@ constexpr int patience = 4;          ///< Volleys in a row in which nothing may 
 constexpr float longestLevel = 600;  ///< Seconds; a bonus level never runs out of bombs.
 constexpr float sightReach = 2000;
 constexpr float strayDepth = 20;  ///< Units; a surface this far behind the target is another wall.
-constexpr int lastBombs = 6;  ///< With so few left it is clear whether they will do.
+constexpr int lastBombs = 6;      ///< With so few left it is clear whether they will do.
 const Vector2 middle{0.5f, 0.55f}, skyPoint{0.03f, 0.88f};
 
 Vector2 OnScreen(Vector2 share) {
@@ -87,9 +87,8 @@ LevelBot::Outcome LevelBot::PlayLevel() {
     PlayUntilFinish();
 
     const GameLogic& logic = *GameLogic::Instance;
-    Outcome outcome{.bombsUsed = thrown,
-                    .bombsLeft = BombManager::Instance->BombsNonUsedCount(),
-                    .damageShare = DamageShare()};
+    Outcome outcome{
+        .bombsUsed = thrown, .bombsLeft = BombManager::Instance->BombsNonUsedCount(), .damageShare = DamageShare()};
     if (logic.IsFinishIt()) {
         TapFinish();
         if (driver.RunUntil([&] { return logic.IsEnded(); }, 6)) outcome.result = Result::won;

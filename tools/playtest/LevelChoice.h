@@ -12,7 +12,7 @@ struct LevelChoice {
     std::map<BombType, int> bombs{{BombType::gen, 15}};  ///< Barrels stay as they are saved, unless they are named.
     bool hint = false;                                   ///< Leaves the first level's hint on screen.
     bool steady = false;  ///< The difficulty has caught up with the real attack, as it does in the long run.
-    float leadIn = 2;  ///< Seconds in which the loading screen fades, the camera arrives and input wakes.
+    float leadIn = 2;     ///< Seconds in which the loading screen fades, the camera arrives and input wakes.
 };
 
 /// Goes straight into that level, as healthy as those bombs call for, and returns once a tap would throw. A game that

@@ -3,8 +3,8 @@
 #include "engine/locale/Localization.h"
 #include "playtest/Campaign.h"
 #include "playtest/Gallery.h"
-#include "playtest/Monkey.h"
 #include "playtest/LevelSurvey.h"
+#include "playtest/Monkey.h"
 
 #include <CLI/CLI.hpp>
 #include <sys/resource.h>

@@ -12,7 +12,10 @@ public:
 
     void GoAwake() override { rb = node().GetInParent<RigidBody>(); }
     void GoPrepareObject() override { rb->SetSimulated(false); }
-    void GoActivateObject() override { rb->SetSimulated(true); rb->SetUseGravity(true); }
+    void GoActivateObject() override {
+        rb->SetSimulated(true);
+        rb->SetUseGravity(true);
+    }
     void GoBreak() override { rb->SetKinematic(true); }
     float Health() const override { return health; }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int loopMax = 50;   ///< Draws after which a choice settles for less.
+constexpr int loopMax = 50;  ///< Draws after which a choice settles for less.
 
 using Uses = std::span<const int>;
 

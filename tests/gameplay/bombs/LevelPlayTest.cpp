@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "framework/data/SessionData.h"
 #include "gameplay/bombs/BombManager.h"
+#include "gameplay/bombs/BombRocket.h"
 #include "gameplay/destruction/ObjectBreak.h"
 #include "gameplay/level/LevelInfo.h"
 #include "gameplay/level/LevelManager.h"
-#include "engine/render/Camera.h"
-#include "gameplay/bombs/BombRocket.h"
 #include "gameplay/level/ObjectDynamic.h"
 #include "gameplay/view/CameraFollow.h"
 #include "playtest/Driver.h"
-#include "playtest/LevelSurvey.h"
 #include "playtest/LevelBot.h"
 #include "playtest/LevelChoice.h"
+#include "playtest/LevelSurvey.h"
 
 namespace {
 
