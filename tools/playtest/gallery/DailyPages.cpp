@@ -9,6 +9,7 @@ namespace {
 const GalleryPage page("daily", [](Gallery& gallery) {
     Driver& driver =
         gallery.Launch(DriverOptions::Start::home, [](DriverOptions& options) { options.prepare = Unlocks::All; });
+    Unlocks::Set(UnlockType::special_offers, 0);  // Or one pops up as the days pass.
     auto open = [&](const char* button, const char* name) {
         driver.Tap(button);
         driver.Run(0.7f);
