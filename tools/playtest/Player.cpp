@@ -10,6 +10,7 @@
 #include "framework/data/SessionData.h"
 #include "gameplay/bombs/BombManager.h"
 #include "gameplay/flow/GameLogic.h"
+#include "gameplay/level/GameData.h"
 #include "playtest/Driver.h"
 #include "publisher/houseads/HouseAds.h"
 #include "ui/home/HomeFeatures.h"
@@ -46,7 +47,7 @@ std::vector<double> Belongings() {
     for (GameCurrencyType type : enumValues<GameCurrencyType>) add(CurrencyManager::Instance->GetCurrency(type));
     for (int kind = 0; kind < mainBombKinds; ++kind) add(CurrencyManager::Instance->GetDesign(BombType(kind)));
     for (const auto& points : DataTasks::data->tasks_total_coins) add(points);
-    for (const ArtifactItem& item : DataArtifacts::data->equipped_info) add(item.state, item.id);
+    for (const ArtifactItem& item : DataArtifacts::data->equipped_info) add(item.state + 1, item.id + 1);
     for (const auto& rarity : DataArtifacts::data->artifacts_count) all.insert(all.end(), rarity.begin(), rarity.end());
     return all;
 }
@@ -116,6 +117,8 @@ bool Player::Pursue(std::string_view what, const Goal& reached) {
         if (reached(sight)) return true;
         // What was seen is out of date once a frame has run.
         idle = driver.frames() == frame && Act(sight) ? 0 : idle + 1;
+        // An open list of choices closes at a tap beside it.
+        if (idle == patience / 2) driver.Tap(Vector2{1, 1});
         driver.Run(glance);
     }
     noted.stuck.push_back(fmt::format("no way to {} at frame {}; open: {}; input {}", what, driver.frames(),
@@ -191,7 +194,10 @@ bool Player::PlayLevel() {
     taps.clear();
     if (outcome.result != LevelBot::Result::stuck || !driver.CanTap("MenuGame/Pause")) return outcome.bombsUsed > 0;
 
-    noted.faults.insert(fmt::format("level {} could not be played to its end", DataProgress::data->level_total_done));
+    // The rocket mode only aims, so quitting is its one way out.
+    if (GameData::data->LevelMode != LvlMode::rocket) {
+        noted.faults.insert(fmt::format("level {} cannot be played to its end", DataProgress::data->level_total_done));
+    }
     driver.Tap("MenuGame/Pause");
     driver.Tap("MenuPause/Menu");
     return true;
@@ -213,6 +219,7 @@ bool Player::Tap(const Sight::Seen& seen) {
 void Player::NoteChanges(const Sight& sight) {
     std::vector<double> now = Belongings();
     if (std::exchange(belongings, now) != now) {
+        if (std::ranges::min(now) < 0) noted.faults.insert("the player owns less than nothing");
         if (feature) ++noted.claimed[*feature];
         taps.clear();
     }
