@@ -1,15 +1,11 @@
 #include "tournaments/MenuTournament.h"
 
-#include "economy/wallet/MenuCurrency.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "framework/analytics/AnalyticManager.h"
-#include "framework/audio/AmbientManager.h"
 #include "framework/data/DataTournaments.h"
-#include "framework/events/EventsManager.h"
 #include "framework/time/TimeManager.h"
 #include "tournaments/LeagueTexts.h"
 #include "tournaments/MenuTournamentRankRewards.h"
@@ -20,41 +16,20 @@
 #include "ui/frame/CountdownLabel.h"
 #include "ui/home/MenuHelp.h"
 #include "ui/home/MenuHome.h"
-#include "ui/home/MenuNavigation.h"
-
-void MenuTournament::OnEnabled() {
-    Listen(this, EventName::DateRefresh, &MenuTournament::RefreshMenu);
-}
 
 void MenuTournament::ShowMenu() {
-    if (!Open(NavAnimType::left)) return;
+    if (!OpenOverHub()) return;
     FinishTutorialStep(1);
-    AmbientManager::Instance->LowPass(true);
-    MenuNavigation::Instance->HideMenu();
-    MenuCurrency::Instance->HideMenu();
-    RefreshMenu();
+    Redraw();
     if (TournamentManager::AnyRankRewardReady()) MenuTournamentRankRewards::Instance->ShowMenu();
-    AnalyticManager::SetActivePlacement(PlacementType::Tournaments);
     MenuTournamentResults::Instance->ShowMenu();
 }
 
-void MenuTournament::HideMenu() {
-    if (!Close(NavAnimType::left)) return;
-    MenuHelp::Instance->HideHelp();
-    AnalyticManager::SetActivePlacement(PlacementType::Home);
+void MenuTournament::OnHidden() {
     MenuHome::Instance->ShowMenu(NavAnimType::gen);
-    MenuHome::Instance->RefreshMenu();
-    ReturnHome();
 }
 
-void MenuTournament::SelectClose() {
-    Sound(SndInterface::click_close);
-    HideMenu();
-    MenuCurrency::Instance->ShowMenu(CurrencyShowType::menu);
-}
-
-void MenuTournament::RefreshMenu() {
-    if (!isShow) return;
+void MenuTournament::Redraw() {
     TimeManager& clock = *TimeManager::Instance;
     TournamentManager::SyncData(clock.CurDate());
     objRank->sprite = LeagueTexts::Badge(DataTournaments::data->rank);
@@ -72,7 +47,7 @@ void MenuTournament::RefreshMenu() {
         fmt::format("{} {}", Tr("tournaments_season"), TournamentManager::Instance->CurrentSeasonNumber()));
     textEnds->SetText(
         fmt::format("{}: {} 24:00 ({})", Tr("tournaments_ends"), LeagueTexts::SeasonEnd(), LeagueTexts::UtcOffset()));
-    textTimer->Follow(TimerType::week_refresh, Tr("tournaments_timer") + ": <color=yellow>");
+    textTimer->Follow(TimerType::week_refresh, Lead("tournaments_timer"));
     if (online) return;
     for (TournamentItem* row : playerItems) row->SetDisabled();
 }

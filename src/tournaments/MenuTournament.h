@@ -9,18 +9,20 @@ class TournamentItem;
 /// The league's table with its zones, the season, and the time left in the week.
 class MenuTournament : public FeatureScreen, public SingleInstance<MenuTournament> {
 public:
-    MenuTournament() : FeatureScreen(UnlockType::tournaments) {}
+    MenuTournament()
+        : FeatureScreen({.feature = UnlockType::tournaments,
+                         .placement = PlacementType::Tournaments,
+                         .side = NavAnimType::left,
+                         .bars = Bars::hidden}) {}
 
     void ShowMenu();
-    void HideMenu();
-    void RefreshMenu();
     void RefreshHighlights();
 
 private:
     void Build() override;
-    void OnEnabled() override;
+    void Redraw() override;
+    void OnHidden() override;
     void RefreshTable();
-    void SelectClose();
     void SelectRankRewards();
     void SelectTournamentsInfo();
 

@@ -34,5 +34,5 @@ void MenuTournament::Build() {
         if (pos == TournamentManager::relegationPos) separator(2, "demote", Theme::bad);
         playerItems[pos] = TournamentItem::Build(list.content(), fmt::format("Row{}", pos), true);
     }
-    textTimer = table.Chip().Height(64).WithIcon("clock").Pin({0.5f, 1}).As<Label>().node().Add<CountdownLabel>();
+    textTimer = CountdownLabel::On(table.Chip().Height(64).WithIcon("clock").Pin({0.5f, 1}).node());
 }

@@ -12,6 +12,7 @@
 #include "tournaments/MenuTournamentResults.h"
 #include "ui/frame/CardsLogic.h"
 #include "ui/frame/CountdownLabel.h"
+#include "ui/home/HomeFeatures.h"
 #include "ui/home/MenuHelp.h"
 
 namespace {
@@ -55,11 +56,12 @@ void MenuTournamentRankRewards::RefreshMenu() {
     scrollRect->rect().LayOut();
     scrollRect->CenterOn(focus);
     MenuHelp::Instance->HideHelp();
-    if (firstReady && TutorialStep() == claimStep && !MenuTournamentResults::Instance->IsShow()) {
+    if (firstReady && HomeFeatures::Status(UnlockType::tournaments) == claimStep &&
+        !MenuTournamentResults::Instance->IsShow()) {
         MenuHelp::Instance->ShowHelp(HelpType::leftHand, focus);
     }
 
-    const std::string nextRewardInfo = Tr("tournaments_rewards_reset") + ": <color=yellow>";
+    const std::string nextRewardInfo = Lead("tournaments_rewards_reset");
     Log::Debug("REFRESH MENU RANKI REWARDS INFO: {}", nextRewardInfo);
     textTimer->Follow(TimerType::tournament_reset_rewards, nextRewardInfo);
 }
@@ -71,6 +73,6 @@ void MenuTournamentRankRewards::RankRewardsAction(int id) {
 }
 
 void MenuTournamentRankRewards::RewardClaimed() {
-    FinishTutorialStep(claimStep);
+    HomeFeatures::FinishHint(UnlockType::tournaments, claimStep);
     RefreshMenu();
 }

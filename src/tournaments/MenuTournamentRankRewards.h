@@ -1,17 +1,15 @@
 #pragma once
 
-#include "features/FeatureScreen.h"
 #include "tournaments/TournamentManager.h"
+#include "ui/frame/MenuScreen.h"
 
 class CountdownLabel;
 class Panel;
 class ScrollView;
 
 /// The rewards for reaching each league, which can be earned once in a season.
-class MenuTournamentRankRewards : public FeatureScreen, public SingleInstance<MenuTournamentRankRewards> {
+class MenuTournamentRankRewards : public MenuScreen, public SingleInstance<MenuTournamentRankRewards> {
 public:
-    MenuTournamentRankRewards() : FeatureScreen(UnlockType::tournaments) {}
-
     void ShowMenu();
     void HideMenu();
     void RefreshMenu();

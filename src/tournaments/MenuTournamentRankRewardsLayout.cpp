@@ -21,7 +21,7 @@ void MenuTournamentRankRewards::Build() {
         done.Icon("tick", 110).Left(104).Bottom(26);
         item.objReady = row.Badge();
     }
-    textTimer = popup.Timer().As<Label>().node().Add<CountdownLabel>();
+    textTimer = CountdownLabel::On(popup.Timer().node());
 }
 
 void MenuTournamentRankRewards::Dress(const TournamentRankRewardsItem& item, TaskState state) {

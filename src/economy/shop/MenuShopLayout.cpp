@@ -61,7 +61,7 @@ void MenuShop::Build() {
     noAdsPacks = NoAdsPacks::Build(list);
 
     Widget daily = focus(daily_offers, Section(list, "shop_daily", Role::info));
-    restockTimer = daily["Banner"].Timer().Right(60).As<Label>().node().Add<CountdownLabel>();
+    restockTimer = CountdownLabel::On(daily["Banner"].Timer().Right(60).node());
     freeDaily = shelf(daily, ShopCardType::daily, DailyOffer::slots);
 
     Widget superCase = focus(super_loot_cases, Section(list, "shop_lootcases", Role::video));

@@ -7,9 +7,11 @@
 #include "features/ad_rewards/MenuAdsRewards.h"
 #include "features/bonus_levels/MenuBonusLevels.h"
 #include "features/daily/MenuDailyRewards.h"
+#include "features/fortune/MenuFortune.h"
 #include "features/packs/MenuPackRewards.h"
 #include "features/patrol/MenuPatrolQuickEarnings.h"
 #include "features/patrol/MenuPatrolRewards.h"
+#include "features/progress_rewards/MenuProgressRewards.h"
 #include "features/tasks/MenuTaskCenter.h"
 #include "framework/data/DataUser.h"
 #include "framework/data/UnlockType.h"
@@ -98,12 +100,15 @@ void MenuCurrency::SelectAdd(ShopFocusType section) {
 
 void MenuCurrency::HideAllPopups() {
     MenuPatrolQuickEarnings::Instance->HideMenu();
-    MenuPatrolRewards::Instance->HideMenu();
-    MenuDailyRewards::Instance->HideMenu();
+    MenuPatrolRewards::Instance->HideMenu(false);
+    MenuDailyRewards::Instance->HideMenu(false);
     MenuTaskCenter::Instance->HideMenu();
     MenuPackRewards::Instance->HideMenu();
     MenuAdsRewards::Instance->HideMenu();
     MenuSettings::Instance->HideMenu();
     MenuBuyPopup::Instance->HideMenu();
-    MenuBonusLevels::Instance->HideMenu(true);
+    MenuBonusLevels::Instance->HideMenu();
+    // These two take the plus buttons away, but the hub beneath brings them back when it redraws, as at midnight.
+    MenuFortune::Instance->HideMenu();
+    MenuProgressRewards::Instance->HideMenu();
 }

@@ -6,7 +6,6 @@
 #include "framework/data/DataProgress.h"
 #include "framework/events/EventsManager.h"
 #include "framework/utils/NumberCalculator.h"
-#include "framework/utils/Rounding.h"
 
 namespace {
 
@@ -68,7 +67,7 @@ ChestState AdsRewardsManager::GetAdsChestState(int chest_id) {
 RewardBundle AdsRewardsManager::ChestReward(int chest_id) {
     const ChestContents& chest = chestContents[chest_id];
     const double income = NumberCalculator::CoinsPerHour(DataProgress::data->stage_total_done_of_day);
-    return chest.Bundle(WholeSteps(chest.hours * income, 10), DataAds::data->ads_seed_dailies);
+    return chest.Bundle(NumberCalculator::FloorTo(chest.hours * income, 10), DataAds::data->ads_seed_dailies);
 }
 
 double AdsRewardsManager::GetAdsValue(int id) {
@@ -83,7 +82,7 @@ TaskState AdsRewardsManager::GetAdsItemState(int id) {
 RewardBundle AdsRewardsManager::ItemReward(int id) {
     const Milestone& milestone = milestones[id];
     return RewardBundle()
-        .Coins(WholeSteps(milestone.hours * NumberCalculator::CoinsPerHour(0), 100))
+        .Coins(NumberCalculator::FloorTo(milestone.hours * NumberCalculator::CoinsPerHour(0), 100))
         .Gems(milestone.gems)
         .RandomDesigns(milestone.designs, id * milestoneSeedStep)
         .Barrels(milestone.barrels);

@@ -7,14 +7,14 @@
 #include "ui/frame/RewardBundle.h"
 
 void MenuAdsRewards::ShowMenu() {
-    if (!OpenOverHub(PlacementType::AdsRewards)) return;
+    if (!OpenOverHub()) return;
     EndTutorialStep(openScreen);
     Redraw();
 }
 
 void MenuAdsRewards::Redraw() {
     chestBar->Show("video", DataAds::data->total_ads_daily, AdsRewardsManager::GetUnlockCount(0));
-    countdown->Follow(TimerType::day_refresh, Tr("ads_rewards_chests_info") + ": <color=yellow>");
+    countdown->Follow(TimerType::day_refresh, Lead("ads_rewards_chests_info"));
     for (int id = 0; id < AdsRewardsManager::adsItemMaxCount; ++id) {
         const double target = AdsRewardsManager::GetAdsValue(id);
         const std::string caption = Replaced(Tr("ads_rewards_unlock"), "%", Highlighted(std::to_string(int(target))));
@@ -27,8 +27,8 @@ void MenuAdsRewards::Redraw() {
     }
     SortRows();
 
-    if (tutorialStep() == openChest) PointAtReadyChest("help_ads_rewards1");
-    if (tutorialStep() == claimMilestone) PointAtFirstRow("help_ads_rewards2");
+    if (TutorialStep() == openChest) PointAtReadyChest("help_ads_rewards1");
+    if (TutorialStep() == claimMilestone) PointAtFirstRow("help_ads_rewards2");
 }
 
 ChestBar::Rules MenuAdsRewards::ChestRules() {

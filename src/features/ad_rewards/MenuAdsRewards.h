@@ -5,12 +5,12 @@
 /// Today's chests and the lifetime milestones for rewarded videos.
 class MenuAdsRewards : public GoalsPopup, public SingleInstance<MenuAdsRewards> {
 public:
-    MenuAdsRewards() : GoalsPopup(UnlockType::ads_rewards) {}
+    MenuAdsRewards() : GoalsPopup({.feature = UnlockType::ads_rewards, .placement = PlacementType::AdsRewards}) {}
 
     void ShowMenu();
 
 private:
-    enum TutorialStep { openScreen = 1, openChest, claimMilestone };
+    enum Step { openScreen = 1, openChest, claimMilestone };
 
     void Build() override;
     void Redraw() override;

@@ -9,18 +9,18 @@ class CountdownLabel;
 /// The day's bonus level with its plays, and the day's equipment.
 class MenuBonusLevels : public FeatureScreen, public SingleInstance<MenuBonusLevels> {
 public:
-    MenuBonusLevels() : FeatureScreen(UnlockType::bonus_levels) {}
+    MenuBonusLevels()
+        : FeatureScreen({.feature = UnlockType::bonus_levels,
+                         .placement = PlacementType::BonusLevels,
+                         .side = NavAnimType::right}) {}
 
     void ShowMenu();
-    void HideMenu(bool refreshUnlocks);
-    void RefreshMenu();
 
 private:
     void Build() override;
-    void OnEnabled() override;
+    void Redraw() override;
     void SelectPlay();
     void SelectGetBonusEquipment();
-    void SelectClose();
 
     Ref<Node> equipmentTransform, objButPlay, textNoMoreAttempts;
     Ref<Label> textWorld, textAttempts, textEquipName, textEquipSkill, textBonusEquipPrice;

@@ -5,9 +5,7 @@
 #include "ui/kit/Landscape.h"
 
 void MenuBonusLevels::Build() {
-    Widget popup = MenuCanvas::Popup(
-        node(),
-        {.title = "bonus_levels", .onClose = [this] { SelectClose(); }, .width = 980, .layer = MenuLayer::feature});
+    Widget popup = AddFrame("bonus_levels");
 
     Widget scene = popup.Panel({.face = Theme::sky}, "Scene").Height(470).Clipped(Theme::rowRadius);
     scene.Rays(900, Theme::white).At(0, 0);
@@ -16,7 +14,7 @@ void MenuBonusLevels::Build() {
     scene.Icon("bonus_bomb", 170).At(-290, 20).Turned(14).Animated(Motion::bob);
     scene.Icon("explosion", 170).At(270, -70).Animated(Motion::pulse);
     textWorld = scene.Text({}, Style::button).Sides(30).Bottom(8);
-    textTimer = scene.Timer().Top(14).As<Label>().node().Add<CountdownLabel>();
+    textTimer = CountdownLabel::On(scene.Timer().Top(14).node());
     popup.Paragraph("bonus_levels_about", Style::note);
 
     Widget play = popup.Box("Plays").Height(Theme::mainButtonHeight);

@@ -14,7 +14,6 @@ using enum ChainOfferState;
 
 namespace {
 
-constexpr float openingSeconds = 0.25f, wobbleGrowth = 0.075f;
 constexpr float bobHeight = 10, bobSpeed = 10;
 
 }  // namespace
@@ -59,16 +58,11 @@ void ChainOffer::Bob() const {
 
 void ChainOffer::OpenOffer() {
     imgBack->rect().SetHeight(height);
-    openingTimer = scaleFactor = 0;
-    openingScale = Vector3{1};
+    rattle.Start();
 }
 
 bool ChainOffer::Wobble() {
-    const float dt = TimeManager::DeltaTime(), time = TimeManager::GameTime();
-    scaleFactor += wobbleGrowth * dt;
-    openingScale += scaleFactor * Vector3{std::sin(30 * time), std::sin(15 * time), 0};
-    const bool over = (openingTimer += dt) > openingSeconds;
-    body->SetLocalScale(over ? Vector3{1} : openingScale);
-    if (over) RefreshChainState(opened);
-    return over;
+    if (!rattle.Step(*body)) return false;
+    RefreshChainState(opened);
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "features/Rattle.h"
 #include "features/chain_offers/ChainOfferType.h"
 
 class CanvasGroup;
@@ -47,6 +48,5 @@ private:
     Ref<Panel> imgBack, imgPrice;
     Ref<Image> imgIcon;
     Ref<Label> textPrice;
-    Vector3 openingScale{1};
-    float scaleFactor = 0, openingTimer = 0;
+    Rattle rattle;
 };

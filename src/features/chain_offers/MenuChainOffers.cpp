@@ -1,19 +1,14 @@
 #include "features/chain_offers/MenuChainOffers.h"
 
-#include "economy/wallet/MenuCurrency.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/UiParticles.h"
 #include "features/chain_offers/ChainOffer.h"
 #include "features/chain_offers/ChainOffersManager.h"
-#include "framework/analytics/AnalyticManager.h"
-#include "framework/audio/AmbientManager.h"
 #include "framework/time/TimeManager.h"
-#include "ui/frame/CardsLogic.h"
 #include "ui/frame/CountdownLabel.h"
 #include "ui/frame/ScrollSnap.h"
 #include "ui/home/MenuHelp.h"
 #include "ui/home/MenuHome.h"
-#include "ui/home/MenuNavigation.h"
 
 namespace {
 
@@ -23,32 +18,14 @@ constexpr float moveSeconds = 0.75f;
 }  // namespace
 
 void MenuChainOffers::ShowMenu() {
-    if (!Open(NavAnimType::right)) return;
-    AmbientManager::Instance->LowPass(true);
-    MenuHelp::Instance->HideHelp();
+    if (!OpenOverHub()) return;
     for (ChainOfferType type : enumValues<ChainOfferType>) UpdateChainOffers(type);
-    RefreshMenu();
-    MenuNavigation::Instance->HideMenu();
-    MenuCurrency::Instance->HideMenu();
-    AnalyticManager::SetActivePlacement(PlacementType::ChainOffers);
+    Redraw();
 }
 
-void MenuChainOffers::HideMenu() {
-    if (!Close(NavAnimType::right)) return;
-    CardsLogic::RevertAllCards(node());
-    AmbientManager::Instance->LowPass(false);
-    AnalyticManager::SetActivePlacement(PlacementType::Home);
-    if (TutorialStep() == openStep) MenuHelp::Instance->HideHelp();
-    MenuHome::Instance->RefreshMenu();
-    ReturnHome();
-}
-
-void MenuChainOffers::SelectBack() {
+void MenuChainOffers::OnHidden() {
     // A tile that wobbles has been paid for, and still gives its rewards.
     if (opening == Opening::moveNext) opening = Opening::none;
-    Sound(SndInterface::click_close);
-    HideMenu();
-    MenuCurrency::Instance->ShowMenu(CurrencyShowType::menu);
 }
 
 void MenuChainOffers::UpdateChainOffers(ChainOfferType type) {
@@ -56,8 +33,7 @@ void MenuChainOffers::UpdateChainOffers(ChainOfferType type) {
     for (ChainOffer* tile : ChainOf(type).items) tile->PrepareOffer(id++);
 }
 
-void MenuChainOffers::RefreshMenu() {
-    if (!isShow) return;
+void MenuChainOffers::Redraw() {
     uiAnim->UpdateRVItems();
     for (const Chain& chain : chains) {
         for (ChainOffer* tile : chain.items) tile->RefreshChainState();

@@ -11,11 +11,14 @@ class UiParticles;
 /// Both chains side by side, each as a window of tiles around its current offer.
 class MenuChainOffers : public FeatureScreen, public SingleInstance<MenuChainOffers> {
 public:
-    MenuChainOffers() : FeatureScreen(UnlockType::chain_offers) {}
+    MenuChainOffers()
+        : FeatureScreen({.feature = UnlockType::chain_offers,
+                         .placement = PlacementType::ChainOffers,
+                         .side = NavAnimType::right,
+                         .bars = Bars::hidden,
+                         .followsDate = false}) {}
 
     void ShowMenu();
-    void HideMenu();
-    void RefreshMenu();
     /// A tap on a tile.
     void SelectOffer(int id, ChainOfferType type) const;
     /// The chain's current offer is paid for: it wobbles, pays, and the row moves on.
@@ -35,12 +38,13 @@ private:
     };
 
     void Build() override;
+    void Redraw() override;
+    void OnHidden() override;
     void OnFrame() override;
     /// Centres the window on the chain's counter.
     void UpdateChainOffers(ChainOfferType type);
     void ShowRewards();
     void OnOpenSuccess();
-    void SelectBack();
     Chain& ChainOf(ChainOfferType type) { return chains[size_t(type)]; }
 
     std::array<Chain, 2> chains;

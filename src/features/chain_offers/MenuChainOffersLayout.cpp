@@ -25,7 +25,7 @@ void MenuChainOffers::Build() {
     Widget page = MenuCanvas::Page(node(), MenuLayer::feature, Backdrop::event);
     page.Ribbon("chain_offers", 680).Top(60);
     page.Text("chain_about", Style::label.Sized(36)).Sides(60).Top(226);
-    page.CloseButton([this] { SelectBack(); }).Top(40).Right(Theme::margin);
+    page.CloseButton([this] { SelectClose(); }).Top(40).Right(Theme::margin);
 
     for (ChainOfferType type : enumValues<ChainOfferType>) {
         const Lane& look = lanes[int(type)];
@@ -44,15 +44,8 @@ void MenuChainOffers::Build() {
         Widget notice =
             lane.Panel(Plate::tile, "MaxCap").Width(laneWidth - Theme::gap).Bottom(16).AsColumn(14, {24, 28, 24, 36});
         notice.FitHeight().Bind(objMaxCap).Paragraph("chain_max_cap");
-        textNextDay = notice.Timer().As<Label>().node().Add<CountdownLabel>();
+        textNextDay = CountdownLabel::On(notice.Timer().node());
     }
 
-    prtImage = page.Box("Burst").Size(200).At(0, 0).Add<UiParticles>(
-        UiParticles::Settings{.colors{Theme::white, Theme::highlight},
-                              .burst = 36,
-                              .lifetime{0.5f, 1},
-                              .size{30, 70},
-                              .speed{400, 1100},
-                              .drag = 3});
-    prtImage->playsOnShow = false;
+    prtImage = page.Burst().At(0, 0);
 }

@@ -5,7 +5,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "features/chests/ChestStageManager.h"
-#include "framework/time/TimeManager.h"
 #include "ui/frame/ChestIcon.h"
 #include "ui/frame/MenuScreen.h"
 #include "ui/kit/Panel.h"
@@ -15,7 +14,7 @@
 void ChestStage::PrepareChest(int number) {
     const ChestStageType type = ChestStageManager::GetChestStageType(number);
     chestNumber = number;
-    isOpening = false;
+    rattle = {};
     text_lvl->SetText(std::to_string(number + 1));
     text_kind->SetTerm(fmt::format("chest_stage_{}", EnumName(type)));
     text_wins->SetText(
@@ -37,20 +36,8 @@ RectTransform& ChestStage::MyRect() const {
     return RectTransform::Of(node());
 }
 
-void ChestStage::OpenChest() {
-    openingTimer = scaleFactor = 0;
-    isOpening = true;
-}
-
 bool ChestStage::StepOpening() {
-    const float dt = TimeManager::DeltaTime(), time = float(TimeManager::GameTime());
-    openingTimer += dt;
-    scaleFactor += rattleGrowth * dt;
-    Node& chest = img_chest->node();
-    chest.SetLocalScale(chest.localScale() + scaleFactor * Vector3{std::sin(30 * time), std::sin(15 * time), 0});
-    if (openingTimer <= openingSeconds) return false;
-    chest.SetLocalScale(1);
+    if (!rattle.Step(img_chest->node())) return false;
     SetChestState(ChestState::opened);
-    isOpening = false;
     return true;
 }

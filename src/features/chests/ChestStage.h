@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "features/Rattle.h"
 #include "features/chests/ChestState.h"
 
 #include <functional>
@@ -25,21 +26,16 @@ public:
     RectTransform& MyRect() const;
 
     /// Starts it rattling. The screen steps it, because a card that is scrolled out of sight hears no frames.
-    void OpenChest();
-    bool opening() const { return isOpening; }
+    void OpenChest() { rattle.Start(); }
     /// True in the frame in which the lid flies open.
     bool StepOpening();
 
 private:
-    static constexpr float openingSeconds = 0.25f;
-    static constexpr float rattleGrowth = 0.075f;  ///< Per second.
-
     Ref<Panel> imgCard;
     Ref<ChestIcon> img_chest;
     Ref<Label> text_lvl, text_kind, text_wins;
     Ref<Node> objRays, objTick;
 
     int chestNumber = 0;
-    bool isOpening = false;
-    float openingTimer = 0, scaleFactor = 0;
+    Rattle rattle;
 };

@@ -4,7 +4,6 @@
 #include "framework/data/DataChestStages.h"
 #include "framework/data/DataTasks.h"
 #include "framework/utils/NumberCalculator.h"
-#include "framework/utils/Rounding.h"
 #include "ui/frame/RewardBundle.h"
 
 ChestStageType ChestStageManager::GetChestStageType(int n) {
@@ -18,7 +17,7 @@ bool ChestStageManager::ChestAvailableToOpen() {
 }
 
 double ChestStageManager::GetRewardCoins(int n) {
-    return WholeSteps(NumberCalculator::CoinsPerHour(n) * coinHours, 10);
+    return NumberCalculator::FloorTo(NumberCalculator::CoinsPerHour(n) * coinHours, 10);
 }
 
 int ChestStageManager::GetRewardDesigns(int n) {

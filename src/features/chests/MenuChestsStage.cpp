@@ -1,6 +1,5 @@
 #include "features/chests/MenuChestsStage.h"
 
-#include "economy/wallet/MenuCurrency.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -8,46 +7,34 @@
 #include "engine/ui/UiParticles.h"
 #include "features/chests/ChestStage.h"
 #include "features/chests/ChestStageManager.h"
-#include "framework/analytics/AnalyticManager.h"
-#include "framework/audio/AmbientManager.h"
 #include "framework/data/DataChestStages.h"
-#include "framework/data/DataUser.h"
 #include "framework/time/TimeManager.h"
 #include "ui/frame/ChestIcon.h"
 #include "ui/frame/RewardBundle.h"
 #include "ui/frame/ScrollSnap.h"
 #include "ui/frame/ViewportOptimizer.h"
-#include "ui/home/HomeFeatures.h"
 #include "ui/home/MenuHelp.h"
-#include "ui/home/MenuHome.h"
-#include "ui/home/MenuNavigation.h"
 #include "ui/kit/Panel.h"
 
 #include <fmt/format.h>
 
+namespace {
+
+constexpr int openStep = 1;  ///< Of the tutorial.
+
+}  // namespace
+
 void MenuChestsStage::ShowMenu() {
-    if (!Open(NavAnimType::left)) return;
-    AmbientManager::Instance->LowPass(true);
-    MenuCurrency::Instance->RefreshCurrencyTypeVisibility(CurrencyShowType::menu_popup);
-    MenuCurrency::Instance->HideMenu();
-    MenuNavigation::Instance->HideMenu();
+    if (!OpenOverHub()) return;
     PrepareChestItems();
-    RefreshMenu();
+    Redraw();
     snap->JumpTo(activeChest().MyRect(), focusOffset);
     viewportOptimizer->ViewportOptimization(true);
-    AnalyticManager::SetActivePlacement(PlacementType::LevelChests);
 }
 
-void MenuChestsStage::HideMenu() {
-    if (!Close(NavAnimType::left)) return;
+void MenuChestsStage::OnHidden() {
     isOpening = moveNext = false;
-    AmbientManager::Instance->LowPass(false);
     viewportOptimizer->ViewportOptimization(false);
-    MenuHelp::Instance->HideHelp();
-    MenuHome::Instance->RefreshMenu();
-    MenuHome::Instance->RefreshHighlights();
-    MenuHome::Instance->RefreshUnlocks();
-    AnalyticManager::SetActivePlacement(PlacementType::Home);
 }
 
 void MenuChestsStage::PrepareChestItems() {
@@ -57,22 +44,11 @@ void MenuChestsStage::PrepareChestItems() {
     }
     viewportOptimizer->PrepareViewportOptimizer();
 
-    MenuHelp::Instance->HideHelp();
-    if (!ChestStageManager::ChestAvailableToOpen()) return EndTutorial();
-    if (HomeFeatures::Status(UnlockType::level_chests) == HomeFeatures::hintPending) {
-        MenuHelp::Instance->ShowHelp(HelpType::leftHand, activeChest().MyRect());
-    }
+    if (!ChestStageManager::ChestAvailableToOpen()) FinishTutorialStep(openStep);
+    if (TutorialStep() == openStep) MenuHelp::Instance->ShowHelp(HelpType::leftHand, activeChest().MyRect());
 }
 
-void MenuChestsStage::EndTutorial() {
-    int& status = HomeFeatures::Status(UnlockType::level_chests);
-    if (status != HomeFeatures::hintPending) return;
-    status = HomeFeatures::seen;
-    DataUser::data->Save();
-    MenuHelp::Instance->HideHelp();
-}
-
-void MenuChestsStage::RefreshMenu() {
+void MenuChestsStage::Redraw() {
     const bool available = ChestStageManager::ChestAvailableToOpen();
     for (int place = 0; place < chests_count; ++place) {
         const bool ready = available && place == chestActiveID;
@@ -115,7 +91,7 @@ void MenuChestsStage::SelectOpen() {
     text_open->SetText({});
     snap->SnapTo(activeChest().MyRect(), focusOffset);
     activeChest().OpenChest();
-    EndTutorial();
+    FinishTutorialStep(openStep);
 }
 
 void MenuChestsStage::SelectChest(int place) {
@@ -125,16 +101,9 @@ void MenuChestsStage::SelectChest(int place) {
     ChestStageManager::ChestReward(card.number()).ShowTooltip(card.icon().node().position(), {0, 100, 0});
 }
 
-void MenuChestsStage::SelectBack() {
-    Sound(SndInterface::click_close);
-    MenuNavigation::Instance->ShowMenu(-1);
-    MenuCurrency::Instance->ShowMenu(CurrencyShowType::menu);
-    HideMenu();
-}
-
 void MenuChestsStage::OnFrame() {
     if (!isOpening) return;
-    if (activeChest().opening() && activeChest().StepOpening()) ShowRewards();
+    if (activeChest().StepOpening()) ShowRewards();
     if (moveNext) StepMove();
 }
 

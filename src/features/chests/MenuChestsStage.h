@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/frame/MenuScreen.h"
+#include "features/FeatureScreen.h"
 
 class ChestStage;
 class Panel;
@@ -10,10 +10,16 @@ class UiParticles;
 class ViewportOptimizer;
 
 /// The next ten level chests down a track, and the wins towards the first of them.
-class MenuChestsStage : public MenuScreen, public SingleInstance<MenuChestsStage> {
+class MenuChestsStage : public FeatureScreen, public SingleInstance<MenuChestsStage> {
 public:
+    MenuChestsStage()
+        : FeatureScreen({.feature = UnlockType::level_chests,
+                         .placement = PlacementType::LevelChests,
+                         .side = NavAnimType::left,
+                         .bars = Bars::hidden,
+                         .followsDate = false}) {}
+
     void ShowMenu();
-    void HideMenu();
 
 private:
     static constexpr int chests_count = 10;
@@ -29,18 +35,17 @@ private:
     };
 
     void Build() override;
+    void Redraw() override;
+    void OnHidden() override;
     void OnFrame() override;
     void PrepareChestItems();
-    void RefreshMenu();
     void RefreshWins();
     /// The lit line runs from `place` on the track, counted in chests, to its end.
     void SetLine(float place);
-    void EndTutorial();
     ChestStage& activeChest() const { return *chestItems[chestActiveID]; }
 
     void SelectOpen();
     void SelectChest(int place);
-    void SelectBack();
     void ShowRewards();
     void OnOpenSuccess(const RewardBundle& shown);
     void StepMove();

@@ -7,19 +7,6 @@
 #include "ui/frame/ViewportVis.h"
 #include "ui/kit/Kit.h"
 
-namespace {
-
-UiParticles::Settings OpeningBurst() {
-    return {.colors{Theme::white, Theme::highlight},
-            .burst = 40,
-            .lifetime{0.5f, 1},
-            .size{30, 70},
-            .speed{400, 1300},
-            .drag = 3};
-}
-
-}  // namespace
-
 ChestStage& ChestStage::Add(Widget track, int place, std::function<void()> onTap) {
     constexpr float disc = 290;
     const float side = place % 2 == 0 ? 1 : -1;
@@ -58,12 +45,11 @@ void MenuChestsStage::Build() {
         chestItems[place] = ChestStage::Add(track, place, [this, place] { SelectChest(place); });
         Widget(chestItems[place]->node()).Pin({0.5f, 1}, {0, -cardStep * float(place)});
     }
-    burst = page.Box("Burst").Size(10).At(0, 0).Add<UiParticles>(OpeningBurst());
-    burst->playsOnShow = false;
+    burst = page.Burst().At(0, 0);
 
     page.Panel(Plate::bar, "Head").Top(-10).Height(headRoom - 40).FullWidth();
     page.Ribbon("level_chests", 600).Top(headRoom - Theme::ribbonHeight - 10);
-    page.IconButton("Back", Role::info, "back", [this] { SelectBack(); }).Top(Theme::margin).Left(Theme::margin);
+    page.IconButton("Back", Role::info, "back", [this] { SelectClose(); }).Top(Theme::margin).Left(Theme::margin);
 
     Widget foot = page.Panel(Plate::popup, "Foot").Sides(Theme::margin).Height(footRoom).Bottom(Theme::margin);
     foot.AsColumn(20, {Theme::popupPadding, 20, Theme::popupPadding, 20 + Theme::deepLip});

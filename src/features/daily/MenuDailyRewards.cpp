@@ -2,19 +2,14 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/analytics/AnalyticManager.h"
-#include "framework/audio/AmbientManager.h"
 #include "framework/data/DataRewards.h"
 #include "framework/data/DataTime.h"
-#include "framework/events/EventsManager.h"
 #include "framework/time/TimeManager.h"
-#include "ui/frame/CardsLogic.h"
 #include "ui/frame/ChestIcon.h"
 #include "ui/frame/CountdownLabel.h"
 #include "ui/frame/LocConstants.h"
+#include "ui/frame/MenuRewards.h"
 #include "ui/home/MenuHelp.h"
-#include "ui/home/MenuHome.h"
-#include "ui/home/MenuHomeProgress.h"
 #include "ui/kit/Panel.h"
 #include "ui/kit/ProgressBar.h"
 
@@ -31,34 +26,11 @@ float MenuDailyRewards::BarShare(int daysIntoBlock) {
     return sliderOffsets[std::clamp(daysIntoBlock, 0, blockDays)];
 }
 
-void MenuDailyRewards::OnEnabled() {
-    Listen(this, EventName::DateRefresh, &MenuDailyRewards::RefreshMenu);
-}
-
 void MenuDailyRewards::ShowMenu() {
-    if (!Open()) return;
-    AmbientManager::Instance->LowPass(true);
-    RefreshMenu();
-    AnalyticManager::SetActivePlacement(PlacementType::DailyRewards);
+    if (OpenOverHub()) Redraw();
 }
 
-void MenuDailyRewards::HideMenu() {
-    if (!Close()) return;
-    CardsLogic::RevertAllCards(node());
-    MenuHelp::Instance->HideHelp();
-    MenuHome::Instance->RefreshMenu();
-    MenuHomeProgress::Instance->RefreshProgressRewards();
-    AnalyticManager::SetActivePlacement(PlacementType::Home);
-}
-
-void MenuDailyRewards::SelectClose() {
-    Sound(SndInterface::click_close);
-    HideMenu();
-    ReturnHome();
-}
-
-void MenuDailyRewards::RefreshMenu() {
-    if (!isShow) return;
+void MenuDailyRewards::Redraw() {
     RefreshChests();
     RefreshDays();
     const bool lastDay = TimeManager::Instance->CurrentDayOfWeekID() == DailyRewardsManager::sunday;
@@ -99,6 +71,8 @@ void MenuDailyRewards::RefreshDays() {
 void MenuDailyRewards::RefreshHints() {
     MenuHelp& help = *MenuHelp::Instance;
     help.HideHelp();
+    // A hint would lie over an open reward popup; the redraw after its grant brings the hint back.
+    if (MenuRewards::Instance->IsShow()) return;
     if (TutorialStep() == claimDayStep) {
         for (int day = 0; day < DailyRewardsManager::daysInWeek; ++day) {
             if (DailyRewardsManager::GetDailyRewardState(day) != DayState::ready) continue;

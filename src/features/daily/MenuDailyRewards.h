@@ -11,11 +11,10 @@ class Widget;
 /// The popup of the daily rewards: the chests of the current ten days, and the week's seven cards.
 class MenuDailyRewards : public FeatureScreen, public SingleInstance<MenuDailyRewards> {
 public:
-    MenuDailyRewards() : FeatureScreen(UnlockType::daily_rewards) {}
+    MenuDailyRewards()
+        : FeatureScreen({.feature = UnlockType::daily_rewards, .placement = PlacementType::DailyRewards}) {}
 
     void ShowMenu();
-    void HideMenu();
-    void RefreshMenu();
 
 private:
     static constexpr int blockDays = 10;
@@ -34,15 +33,14 @@ private:
     static float BarShare(int daysIntoBlock);
 
     void Build() override;
+    void Redraw() override;
     void BuildDay(Widget card, int day);
     void SetRewardState(int day, DayState state);
-    void OnEnabled() override;
     void RefreshChests();
     void RefreshDays();
     void RefreshHints();
     void OpenDailyReward(int day);
     void OpenChest(const DailyRewardsChest& chest);
-    void SelectClose();
 
     std::array<DailyRewardsChest, blockDays / 2> reward_chests;
     std::array<DailyRewardsItem, DailyRewardsManager::daysInWeek> reward_items;

@@ -5,11 +5,7 @@
 #include "ui/kit/Kit.h"
 
 void MenuDailyRewards::Build() {
-    Widget popup = MenuCanvas::Popup(node(), {.title = "daily_reward_title",
-                                              .onClose = [this] { SelectClose(); },
-                                              .width = 980,
-                                              .layer = MenuLayer::feature});
-    popup.At(0, -80);
+    Widget popup = AddFrame("daily_reward_title");
 
     Widget track = popup.Panel(Plate::well, "Chests").Height(250);
     Widget counter = track.Panel(Plate::Of(Role::info), "Days").Size(150, 150).Left(16);
@@ -36,7 +32,7 @@ void MenuDailyRewards::Build() {
     text_sunday_info = sunday.Text({}, Style::body.Sized(30)).Height(100).Sides(24).Bottom(24);
     BuildDay(sunday, DailyRewardsManager::sunday);
 
-    text_next_reward = popup.Timer().As<Label>().node().Add<CountdownLabel>();
+    text_next_reward = CountdownLabel::On(popup.Timer().node());
 }
 
 void MenuDailyRewards::BuildDay(Widget card, int day) {

@@ -1,19 +1,13 @@
 #include "features/fortune/MenuFortune.h"
 
 #include "economy/ads/AdsSystem.h"
-#include "economy/wallet/MenuCurrency.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/Label.h"
 #include "features/fortune/FortuneManager.h"
 #include "features/fortune/MenuFortuneWheel.h"
-#include "framework/analytics/AnalyticManager.h"
-#include "framework/audio/AmbientManager.h"
-#include "framework/events/EventsManager.h"
-#include "ui/frame/CardsLogic.h"
 #include "ui/frame/CountdownLabel.h"
 #include "ui/frame/MenuBuyPopup.h"
 #include "ui/home/MenuHelp.h"
-#include "ui/home/MenuHome.h"
 #include "ui/kit/PushButton.h"
 
 namespace {
@@ -22,37 +16,15 @@ constexpr int spinStep = 1;  ///< Of the tutorial.
 
 }  // namespace
 
-void MenuFortune::OnEnabled() {
-    Listen(this, EventName::DateRefresh, &MenuFortune::RefreshMenu);
-}
-
 void MenuFortune::ShowMenu() {
-    if (!Open(NavAnimType::right)) return;
-    AmbientManager::Instance->LowPass(true);
-    MenuCurrency::Instance->RefreshCurrencyTypeVisibility(CurrencyShowType::menu_popup);
-    textRewardsRefresh->Follow(TimerType::day_refresh, Tr("fortune_wheel_info") + ": <color=yellow>");
-    RefreshMenu();
+    if (!OpenOverHub()) return;
+    textRewardsRefresh->Follow(TimerType::day_refresh, Lead("fortune_wheel_info"));
+    Redraw();
     if (DataFortune::data->spin_ads_free_left > 0) AdsSystem::ReportVideoOffer(AdsRvTypes::fortune_spin);
-    AnalyticManager::SetActivePlacement(PlacementType::FortuneWheel);
 }
 
-void MenuFortune::HideMenu() {
-    if (!Close(NavAnimType::right)) return;
-    CardsLogic::RevertAllCards(node());
-    if (TutorialStep() == spinStep) MenuHelp::Instance->HideHelp();
-    AmbientManager::Instance->LowPass(false);
-    MenuHome::Instance->RefreshMenu();
-    AnalyticManager::SetActivePlacement(PlacementType::Home);
-}
-
-void MenuFortune::SelectClose() {
-    Sound(SndInterface::click_close);
-    HideMenu();
-    ReturnHome();
-}
-
-void MenuFortune::RefreshMenu() {
-    if (!isShow || fortuneWheel->IsSpin()) return;
+void MenuFortune::Redraw() {
+    if (fortuneWheel->IsSpin()) return;
     uiAnim->UpdateRVItems();
     objBackButton->SetActive(true);
     fortuneWheel->RefreshWheel();
@@ -83,7 +55,7 @@ void MenuFortune::RefreshButtons() {
     }
     objButSpin->SetActive(true);
     objButFree->SetActive(!free && saved.spin_ads_free_left > 0);
-    textAdsInfo->SetText(fmt::format("{}: <color=yellow>{}", Tr("patrol_remaining"), saved.spin_ads_free_left));
+    textAdsInfo->SetText(Lead("patrol_remaining") + std::to_string(saved.spin_ads_free_left));
 }
 
 void MenuFortune::HideButtons() {

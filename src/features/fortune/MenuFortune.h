@@ -9,24 +9,24 @@ class PushButton;
 /// The fortune wheel with its two ways to spin.
 class MenuFortune : public FeatureScreen, public SingleInstance<MenuFortune> {
 public:
-    MenuFortune() : FeatureScreen(UnlockType::fortune_wheel) {}
+    MenuFortune()
+        : FeatureScreen({.feature = UnlockType::fortune_wheel,
+                         .placement = PlacementType::FortuneWheel,
+                         .side = NavAnimType::right,
+                         .bars = Bars::withoutPlus}) {}
 
     void ShowMenu();
-    void HideMenu();
-    /// Nothing while the wheel turns.
-    void RefreshMenu();
     /// The player cannot leave until the wheel has stopped on `target`.
     void BeginFortuneSpin(int target, std::function<void()> onStop);
     const MenuFortuneWheel& wheel() const { return *fortuneWheel; }
 
 private:
     void Build() override;
-    void OnEnabled() override;
+    void Redraw() override;
     void RefreshButtons();
     void HideButtons();
     void SelectSpin();
     void SelectSpinAds();
-    void SelectClose();
 
     Ref<MenuFortuneWheel> fortuneWheel;
     Ref<CountdownLabel> textRewardsRefresh;

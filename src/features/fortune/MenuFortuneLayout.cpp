@@ -10,7 +10,7 @@ void MenuFortune::Build() {
     MenuCanvas::BackdropOf(page).As<Backdrop>().raysHeight = 0.5f;
     page.Ribbon("fortune_wheel_title", 680).Top(190);
     objBackButton = page.CloseButton([this] { SelectClose(); }).Top(166).Right(Theme::margin);
-    textRewardsRefresh = page.Timer().Top(344).As<Label>().node().Add<CountdownLabel>();
+    textRewardsRefresh = CountdownLabel::On(page.Timer().Top(344).node());
 
     fortuneWheel = MenuFortuneWheel::Build(page.Box("Wheel").Size(940).At(0, -10));
 

@@ -2,7 +2,6 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "framework/data/DataUser.h"
 #include "ui/frame/MenuRewards.h"
 #include "ui/home/MenuHelp.h"
 
@@ -18,23 +17,12 @@ void GoalsPopup::SortRows() {
     RectTransform::Of(node()).LayOut();
     scrollRect->StopMovement();
     scrollRect->SetVerticalPosition(1);
-    HideHint();
-}
-
-void GoalsPopup::HideHint() {
     scrollRect->vertical = true;
     MenuHelp::Instance->HideHelp();
 }
 
-int GoalsPopup::tutorialStep() const {
-    return DataUser::data->unlockStatus[feature];
-}
-
 void GoalsPopup::EndTutorialStep(int step) {
-    if (tutorialStep() != step) return;
-    ++DataUser::data->unlockStatus[feature];
-    DataUser::data->Save();
-    HideHint();
+    if (FinishTutorialStep(step)) scrollRect->vertical = true;
 }
 
 // A hint would lie over an open reward popup; the redraw after its grant brings the hint back.

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "features/FeatureScreen.h"
 #include "features/goals/ChestBar.h"
 #include "features/goals/GoalRow.h"
-#include "framework/data/UnlockType.h"
-#include "ui/home/HubPopup.h"
 
 class CountdownLabel;
 class ScrollView;
 
 /// A popup with a bar of chests over a list of goals, and a tutorial that points at one of each.
-class GoalsPopup : public HubPopup {
+class GoalsPopup : public FeatureScreen {
 protected:
     static constexpr float frameHeight = 1580;
 
-    explicit GoalsPopup(UnlockType feature) : feature(feature) {}
+    using FeatureScreen::FeatureScreen;
 
     /// The chests, the countdown and the list, with `rowCount` rows whose ids never change.
     void AddGoals(Widget popup, ChestBar::Rules rules, GoalRow::Shape shape, int rowCount);
@@ -22,8 +21,7 @@ protected:
     /// Orders the rows that are on show, returns to the top, and takes any hint away.
     void SortRows();
 
-    int tutorialStep() const;
-    /// Moves the tutorial on, if it is at that step.
+    /// Moves the tutorial on and lets the list go, if it is at that step.
     void EndTutorialStep(int step);
     /// Each holds the list still under its hint, whose text is the term `tip`. False when there is nothing ready.
     bool PointAtFirstRow(std::string_view tip);
@@ -35,9 +33,6 @@ protected:
     std::vector<Ref<GoalRow>> rows;  ///< By id.
 
 private:
-    void HideHint();
-
-    UnlockType feature;
     Ref<ScrollView> scrollRect;
     Ref<GoalRow> firstRow;
 };

@@ -9,7 +9,7 @@
 #include "ui/kit/TabBar.h"
 
 void MenuPackRewards::ShowMenu() {
-    if (OpenOverHub(PlacementType::RewardPacks)) ApplyNewPacksType(selectedPacksType);
+    if (OpenOverHub()) ApplyNewPacksType(selectedPacksType);
 }
 
 void MenuPackRewards::SelectPacksTypeTab(int id) {
@@ -33,5 +33,5 @@ void MenuPackRewards::Redraw() {
     for (PackRewardsItem* item : packItems) item->PreparePack(selectedPacksType);
     uiAnim->UpdateRVItems();
     textHeader->SetTerm("pack_header" + std::to_string(selectedPacksType));
-    countdown->Follow(timers[selectedPacksType], Tr("pack_timer") + ": <color=yellow>");
+    countdown->Follow(timers[selectedPacksType], Lead("pack_timer"));
 }

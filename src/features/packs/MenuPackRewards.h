@@ -1,7 +1,7 @@
 #pragma once
 
+#include "features/FeatureScreen.h"
 #include "features/packs/PackRewardsManager.h"
-#include "ui/home/HubPopup.h"
 
 class CountdownLabel;
 class HighlightItem;
@@ -9,8 +9,10 @@ class PackRewardsItem;
 class TabBar;
 
 /// The reward packs, a tab for each period. The tabs share the four rows.
-class MenuPackRewards : public HubPopup, public SingleInstance<MenuPackRewards> {
+class MenuPackRewards : public FeatureScreen, public SingleInstance<MenuPackRewards> {
 public:
+    MenuPackRewards() : FeatureScreen({.feature = UnlockType::pack_rewards, .placement = PlacementType::RewardPacks}) {}
+
     /// On the tab that was shown last.
     void ShowMenu();
 

@@ -32,7 +32,7 @@ void MenuPackRewards::Build() {
     for (int tab = 0; tab < PackRewardsManager::typeCount; ++tab) {
         highlights[tab] = HighlightItem::On(Widget(tabs->tabs[tab]->node()).Badge().Pin({1, 1}, {-36, -4}).node());
     }
-    countdown = popup.Timer().As<Label>().node().Add<CountdownLabel>();
+    countdown = CountdownLabel::On(popup.Timer().node());
     for (int id = 0; id < PackRewardsManager::packMaxCount; ++id) packItems[id] = PackRewardsItem::Add(popup, id);
     popup.Paragraph("pack_about", Style::note);
 }

@@ -28,7 +28,7 @@ void MenuPatrolQuickEarnings::RefreshMenu() {
     objButClaim->SetActive(saved.patrol_quick_remaining > 0);
     objButAds->SetActive(saved.patrol_quick_ad_remaining > 0);
     uiAnim->UpdateRVItems();
-    text_remaining->SetText(fmt::format("{}: <color=yellow>{}", Tr("patrol_remaining"), saved.patrol_quick_remaining));
+    text_remaining->SetText(Lead("patrol_remaining") + std::to_string(saved.patrol_quick_remaining));
 
     const bool anyLeft = PatrolRewardsManager::QuickPatrolRewardReady();
     text_no_patrol->SetActive(!anyLeft);

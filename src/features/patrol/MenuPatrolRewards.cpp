@@ -4,13 +4,10 @@
 #include "engine/ui/Label.h"
 #include "features/patrol/MenuPatrolQuickEarnings.h"
 #include "features/patrol/PatrolRewardsManager.h"
-#include "framework/analytics/AnalyticManager.h"
-#include "framework/audio/AmbientManager.h"
 #include "framework/events/EventsManager.h"
 #include "framework/time/TimeManager.h"
 #include "framework/utils/NumberCalculator.h"
 #include "framework/utils/NumberFormat.h"
-#include "ui/frame/CardsLogic.h"
 #include "ui/frame/LocConstants.h"
 #include "ui/home/MenuHelp.h"
 #include "ui/home/MenuHome.h"
@@ -25,6 +22,7 @@ constexpr int claimStep = 1;  ///< Of the tutorial.
 }  // namespace
 
 void MenuPatrolRewards::OnEnabled() {
+    FeatureScreen::OnEnabled();
     Listen(this, EventName::TimeSyncDone, &MenuPatrolRewards::OnTimeSynced);
 }
 
@@ -35,29 +33,12 @@ void MenuPatrolRewards::OnTimeSynced(bool synced) {
 }
 
 void MenuPatrolRewards::ShowMenu() {
-    if (!Open()) return;
-    AmbientManager::Instance->LowPass(true);
-    RefreshMenu();
-    AnalyticManager::SetActivePlacement(PlacementType::PatrolRewards);
+    if (!OpenOverHub()) return;
+    Redraw();
     isTimeSynced = TimeManager::Instance->VerifyTimeSync();
 }
 
-void MenuPatrolRewards::HideMenu() {
-    if (!Close()) return;
-    CardsLogic::RevertAllCards(node());
-    if (MenuHelp::Instance->HandTarget() == &but_claim->rect()) MenuHelp::Instance->HideHelp();
-    AmbientManager::Instance->LowPass(false);
-    AnalyticManager::SetActivePlacement(PlacementType::Home);
-}
-
-void MenuPatrolRewards::SelectClose() {
-    Sound(SndInterface::click_close);
-    HideMenu();
-    ReturnHome();
-}
-
-void MenuPatrolRewards::RefreshMenu() {
-    if (!isShow) return;
+void MenuPatrolRewards::Redraw() {
     auto perHour = [](double amount) { return NumberFormat::FormatValue(amount) + '/' + LocConstants::Hour(); };
     text_reward_cash->SetText(perHour(NumberCalculator::CoinsPerHour(-1)));
     text_reward_exp->SetText(perHour(Patrol::ExpPerHour()));
@@ -95,9 +76,11 @@ void MenuPatrolRewards::RefreshRewards() {
     MenuHome::Instance->RefreshHighlights();
     if (TutorialStep() != claimStep) return;
     MenuHelp::Instance->HideHelp();
-    if (shownPeriods < 1) return FinishTutorialStep(claimStep);
-    if (!MenuPatrolQuickEarnings::Instance->IsShow())
+    if (shownPeriods < 1) {
+        FinishTutorialStep(claimStep);
+    } else if (!MenuPatrolQuickEarnings::Instance->IsShow()) {
         MenuHelp::Instance->ShowHelp(HelpType::rightHand, but_claim->rect());
+    }
 }
 
 void MenuPatrolRewards::SelectClaim() {

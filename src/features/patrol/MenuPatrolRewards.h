@@ -5,11 +5,12 @@
 /// The patrol's clock, its rates and what a claim pays now.
 class MenuPatrolRewards : public FeatureScreen, public SingleInstance<MenuPatrolRewards> {
 public:
-    MenuPatrolRewards() : FeatureScreen(UnlockType::patrol_rewards) {}
+    MenuPatrolRewards()
+        : FeatureScreen({.feature = UnlockType::patrol_rewards,
+                         .placement = PlacementType::PatrolRewards,
+                         .followsDate = false}) {}
 
     void ShowMenu();
-    void HideMenu();
-    void RefreshMenu();
     /// Only then does the patrol's experience count for the league.
     bool IsTimeSynced() const { return isTimeSynced; }
 
@@ -17,6 +18,7 @@ private:
     static constexpr float timerRefresh = 1;  ///< Seconds.
 
     void Build() override;
+    void Redraw() override;
     void OnEnabled() override;
     void OnFrame() override;
     void OnTimeSynced(bool synced);
@@ -24,7 +26,6 @@ private:
     void RefreshRewards();
     void SelectClaim();
     void SelectQuickEarnings();
-    void SelectClose();
 
     Ref<ProgressBar> slider_patrol;
     Ref<Node> rewardTransform, objNothingYet;

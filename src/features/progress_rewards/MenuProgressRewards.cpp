@@ -1,18 +1,14 @@
 #include "features/progress_rewards/MenuProgressRewards.h"
 
 #include "economy/offers/IAPSystem.h"
-#include "economy/wallet/MenuCurrency.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "framework/analytics/AnalyticManager.h"
-#include "framework/audio/AmbientManager.h"
 #include "ui/frame/MenuInfo.h"
 #include "ui/frame/ScrollSnap.h"
 #include "ui/frame/ViewportOptimizer.h"
 #include "ui/home/MenuHelp.h"
-#include "ui/home/MenuHome.h"
 #include "ui/kit/PushButton.h"
 
 #include <fmt/format.h>
@@ -27,33 +23,18 @@ constexpr float focusFromTop = 450;
 }  // namespace
 
 void MenuProgressRewards::ShowMenu() {
-    if (!Open(NavAnimType::left)) return;
-    AmbientManager::Instance->LowPass(true);
-    MenuCurrency::Instance->ShowMenu(CurrencyShowType::menu_popup);
-    AnalyticManager::SetActivePlacement(PlacementType::ProgressRewards);
+    if (!OpenOverHub()) return;
     scroll->rect().LayOut();
     scroll->SetVerticalPosition(1);
     viewportOptimizer->ViewportOptimization(true);
-    RefreshMenu();
+    Redraw();
 }
 
-void MenuProgressRewards::HideMenu() {
-    if (!Close(NavAnimType::left)) return;
-    AmbientManager::Instance->LowPass(false);
-    if (TutorialStep() == claimStep) MenuHelp::Instance->HideHelp();
+void MenuProgressRewards::OnHidden() {
     viewportOptimizer->ViewportOptimization(false);
-    AnalyticManager::SetActivePlacement(PlacementType::Home);
-    MenuHome::Instance->RefreshMenu();
-    ReturnHome();
 }
 
-void MenuProgressRewards::SelectClose() {
-    Sound(SndInterface::click_close);
-    HideMenu();
-}
-
-void MenuProgressRewards::RefreshMenu() {
-    if (!isShow) return;
+void MenuProgressRewards::Redraw() {
     RefreshStates();
     const int focus = Track::FirstStep(ready).value_or(Track::FirstStep(inactive).value_or(Track::rewardCount - 1));
     snap->SnapTo(*steps[focus].row, focusFromTop);

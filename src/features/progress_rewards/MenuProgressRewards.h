@@ -13,11 +13,14 @@ class Widget;
 /// The reward track: a row for every fifth player level, with a card for each path.
 class MenuProgressRewards : public FeatureScreen, public SingleInstance<MenuProgressRewards> {
 public:
-    MenuProgressRewards() : FeatureScreen(UnlockType::progress_rewards) {}
+    MenuProgressRewards()
+        : FeatureScreen({.feature = UnlockType::progress_rewards,
+                         .placement = PlacementType::ProgressRewards,
+                         .side = NavAnimType::left,
+                         .bars = Bars::withoutPlus,
+                         .followsDate = false}) {}
 
     void ShowMenu();
-    void HideMenu();
-    void RefreshMenu();
 
 private:
     using Track = ProgressRewardsManager;
@@ -34,11 +37,12 @@ private:
     };
 
     void Build() override;
+    void Redraw() override;
+    void OnHidden() override;
     void BuildPath(Widget page, int path);
     void BuildStep(Widget list, int id);
     void RefreshStates();
     void SelectItem(int path, int id);
-    void SelectClose();
 
     std::array<Step, Track::rewardCount> steps;
     std::array<Ref<PushButton>, Track::pathCount> butUnlocks;

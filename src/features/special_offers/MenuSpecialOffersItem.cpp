@@ -59,7 +59,7 @@ MenuSpecialOffersItem& MenuSpecialOffersItem::Add(Widget list, int id) {
     item.rewardTransforms[1] = card.Box("Extras").Size(430, 204).Right(56).Top(128).AsGrid(Vector2{200}, 2);
     item.textInfo = card.Panel(Plate::dark, "Info").Height(128).Sides(36).Top(384).Text({}, Style::label).Fill({20, 6});
 
-    item.textTimer = card.Timer().Left(36).Bottom(66).As<Label>().node().Add<CountdownLabel>();
+    item.textTimer = CountdownLabel::On(card.Timer().Left(36).Bottom(66).node());
     item.textPrice =
         card.Button("Buy", Role::primary, {}, [&item] { item.SelectItem(); }).Size(420, 118).Right(36).Bottom(36);
     return item;

@@ -15,7 +15,7 @@
 using Tasks = TaskCenterManager;
 
 void MenuTaskCenter::ShowMenu() {
-    if (!OpenOverHub(PlacementType::TasksCenter)) return;
+    if (!OpenOverHub()) return;
     for (int type = tabCount - 1; type >= 0; --type) {
         if (Tasks::AnyTasksReady(type)) selectedTaskType = type;
     }
@@ -32,15 +32,15 @@ void MenuTaskCenter::Redraw() {
     chestBar->node().SetActive(isPeriodTab());
     objTimer->SetActive(isPeriodTab());
     countdown->Follow(selectedTaskType == Tasks::dailies ? TimerType::day_refresh : TimerType::week_refresh,
-                      Tr("task_timer") + ": <color=yellow>");
+                      Lead("task_timer"));
     RefreshHighlights();
     for (int id = 0; id < int(rows.size()); ++id) {
         id < Tasks::tasksMaxCount(selectedTaskType) ? PrepareTask(id) : rows[id]->Hide();
     }
     SortRows();
 
-    if (tutorialStep() == claimTask && !PointAtFirstRow("help_task_center1")) EndTutorialStep(claimTask);
-    if (tutorialStep() == openChest && isPeriodTab()) PointAtReadyChest("help_task_center2");
+    if (TutorialStep() == claimTask && !PointAtFirstRow("help_task_center1")) EndTutorialStep(claimTask);
+    if (TutorialStep() == openChest && isPeriodTab()) PointAtReadyChest("help_task_center2");
 }
 
 void MenuTaskCenter::RefreshHighlights() {

@@ -8,7 +8,7 @@ class TabBar;
 /// The daily tasks, the weekly tasks and the achievements, a tab each. The tabs share one bar and one list.
 class MenuTaskCenter : public GoalsPopup, public SingleInstance<MenuTaskCenter> {
 public:
-    MenuTaskCenter() : GoalsPopup(UnlockType::task_center) {}
+    MenuTaskCenter() : GoalsPopup({.feature = UnlockType::task_center, .placement = PlacementType::TasksCenter}) {}
 
     /// On the first tab that has something to claim, or else on the last one shown.
     void ShowMenu();
@@ -16,7 +16,7 @@ public:
     void RefreshHighlights();
 
 private:
-    enum TutorialStep { claimTask = 1, openChest };
+    enum Step { claimTask = 1, openChest };
     static constexpr int tabCount = 3;
 
     void Build() override;

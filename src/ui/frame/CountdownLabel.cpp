@@ -6,6 +6,10 @@
 #include "framework/utils/NumberFormat.h"
 #include "ui/frame/LocConstants.h"
 
+CountdownLabel& CountdownLabel::On(Node& node) {
+    return node.GetInChildren<Label>(Inactive::include)->node().Add<CountdownLabel>();
+}
+
 void CountdownLabel::Follow(TimerType timer, std::string prefix) {
     Follow([timer] { return TimeManager::Instance->VerifyTimer(timer, true); }, std::move(prefix));
 }

@@ -10,6 +10,9 @@
 /// network time.
 class CountdownLabel : public Element {
 public:
+    /// Adds one beside the first label on or below `node`.
+    static CountdownLabel& On(Node& node);
+
     /// Counts down one of the clock's saved timers, after `prefix`.
     void Follow(TimerType timer, std::string prefix = {});
     /// Counts down whatever `secondsLeft` answers; below 0 means offline.

@@ -1,5 +1,6 @@
 #include "ui/frame/MenuScreen.h"
 
+#include "engine/locale/Localization.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/control/ControlManager.h"
 
@@ -47,4 +48,8 @@ std::string Replaced(std::string text, std::string_view marker, std::string_view
 
 std::string Highlighted(std::string_view text) {
     return fmt::format("<color=yellow>{}</color>", text);
+}
+
+std::string Lead(std::string_view term) {
+    return Tr(term) + ": <color=yellow>";
 }

@@ -49,3 +49,5 @@ protected:
 std::string Replaced(std::string text, std::string_view marker, std::string_view with);
 /// `text` in the colour that makes a number stand out in a sentence.
 std::string Highlighted(std::string_view text);
+/// A term and a colon, after which a value stands out: "Left today: ".
+std::string Lead(std::string_view term);

@@ -76,9 +76,9 @@ int& HomeFeatures::Status(UnlockType type) {
     return DataUser::data->unlockStatus[type];
 }
 
-bool HomeFeatures::FinishHint(UnlockType type) {
-    if (Status(type) != hintPending) return false;
-    Status(type) = seen;
+bool HomeFeatures::FinishHint(UnlockType type, int step) {
+    if (Status(type) != step) return false;
+    ++Status(type);
     DataUser::data->Save();
     return true;
 }

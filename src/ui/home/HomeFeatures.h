@@ -11,8 +11,8 @@ namespace HomeFeatures {
 inline constexpr int locked = 0, hintPending = 1, seen = 2, byTester = 5;
 
 int& Status(UnlockType type);
-/// Moves it from `hintPending` to `seen`, and saves. False, with nothing done, at any other step.
-bool FinishHint(UnlockType type);
+/// Moves it on from `step`, and saves. False, with nothing done, at any other step.
+bool FinishHint(UnlockType type, int step = hintPending);
 /// False while the remote configuration has switched it off.
 bool IsOn(UnlockType type);
 /// Unlocked, and switched on.

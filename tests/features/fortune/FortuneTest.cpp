@@ -50,6 +50,12 @@ TEST_F(FortuneTest, BoughtKeysAreSavedWithTheirPrice) {
     EXPECT_EQ(CurrencyManager::Instance->GetCurrency(GameCurrencyType::gems), gems);
 }
 
+TEST_F(FortuneTest, TheShopNeverOpensUnderTheWheel) {
+    driver.StayAway(std::chrono::hours(24));
+    driver.Tap("MenuCurrency/Plus");
+    EXPECT_FALSE(MenuFortune::Instance->IsShow());
+}
+
 TEST_F(FortuneTest, TheLastOpenSliceIsWonWhateverTheSaveSays) {
     DataFortune::data->rewards_state = Filled(10, true).With(0, false);
     DataFortune::data->spin_keys = 1;
