@@ -1,0 +1,150 @@
+// What needs a GL context. These come first in a run, so that the start is cold and the memory is theirs alone.
+
+#include "benchmarks/Scenarios.h"
+#include "engine/draw/DrawListRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/InterfaceSurvey.h"
+#include "gameplay/flow/GameLogic.h"
+#include "gameplay/level/LevelManager.h"
+#include "playtest/LevelBot.h"
+
+#include <GLES3/gl3.h>
+
+namespace {
+
+void DrawPicture() {
+    Engine::Instance->Draw();
+    glFinish();
+}
+
+DriverOptions WithGraphics(DriverOptions options = {}) {
+    options.graphics = true;
+    return options;
+}
+
+/// Has the context, the shaders and the first picture of the level; not the pictures of the bar, which fill the wait.
+void Boot(benchmark::State& state) {
+    for (auto _ : state) {
+        const double start = ProcessSeconds();
+        Driver driver(WithGraphics({.start = DriverOptions::Start::loadingScreen}));
+        driver.Step();
+        DrawPicture();
+        if (!driver.RunUntil([] { return LevelManager::Instance && LevelManager::Instance->LevelReady(); })) {
+            throw std::runtime_error("the first level does not load");
+        }
+        DrawPicture();
+        state.counters["boot_s"] = ProcessSeconds() - start;
+    }
+}
+SCENARIO(Boot);
+
+/// Reports the CPU time of a frame and its picture, summed over all threads: the frame's length on a single core.
+void TimePictures(benchmark::State& state, const std::string& name, Driver& driver, int pictures = 20) {
+    constexpr int framesBetween = 5;
+    DrawPicture();  // Shaders are compiled when they are first used.
+    Samples all, main;
+    for (int i = 0; i < pictures; ++i) {
+        driver.Step(framesBetween);
+        const double start = ProcessSeconds();
+        main.push_back(ThreadSecondsOf([&] {
+            driver.Step();
+            DrawPicture();
+        }));
+        all.push_back(ProcessSeconds() - start);
+    }
+    state.counters[name + "_ms"] = all.mean() * 1e3;
+    state.counters[name + "_main_ms"] = main.mean() * 1e3;
+}
+
+std::string UseQuality(RenderQuality quality) {
+    RenderSettings::Instance->quality = quality;
+    return quality == RenderQuality::low ? "gl_low" : "gl_high";
+}
+
+template <RenderQuality quality>
+void Play(benchmark::State& state) {
+    for (auto _ : state) {
+        Driver driver(WithGraphics());
+        StartLevel(driver, {heaviestLevel.world, heaviestLevel.level, {{BombType::ball, 30}}});
+        const std::string name = UseQuality(quality);
+        TimePictures(state, name + "_aim", driver);
+        LevelBot(driver).Throw();
+        TimePictures(state, name + "_throw", driver, 30);
+        AwaitFinish(driver);
+        GameLogic::Instance->FinishIt();
+        TimePictures(state, name + "_blast", driver, 30);
+        state.counters["peak_rss_mb"] = PeakResidentMegabytes();
+    }
+}
+SCENARIO(Play<RenderQuality::low>);
+SCENARIO(Play<RenderQuality::high>);
+
+template <RenderQuality quality>
+void Home(benchmark::State& state) {
+    for (auto _ : state) {
+        Driver driver(WithGraphics(FullHome()));
+        driver.Run(2);
+        TimePictures(state, UseQuality(quality) + "_home", driver);
+        driver.Tap("MenuHome/task_center");
+        driver.Run(1);
+        TimePictures(state, UseQuality(quality) + "_popup", driver);
+        state.counters["peak_rss_mb"] = PeakResidentMegabytes();
+    }
+}
+SCENARIO(Home<RenderQuality::low>);
+SCENARIO(Home<RenderQuality::high>);
+
+/// Draws every `period`th frame from now on, without filling any pixel, and keeps the highest count in `most`.
+void CountDrawCalls(int& most, int period) {
+    DrawPicture();
+    glEnable(GL_RASTERIZER_DISCARD);
+    WatchFrames([&most, period, frame = 0]() mutable {
+        if (frame++ % period != 0) return;
+        DrawPicture();
+        most = std::max(most, Renderer::Instance->drawCalls() + DrawListRenderer::Instance->drawCalls());
+    });
+}
+
+int MostCallsInLevel() {
+    int most = 0;
+    Driver driver(WithGraphics());
+    StartLevel(driver, {heaviestLevel.world, heaviestLevel.level, {{BombType::ball, 8}, {BombType::rocket, 8}}});
+    CountDrawCalls(most, 10);
+    LevelBot bot(driver);
+    for (int i = 0; i < 4; ++i) {
+        bot.Throw();
+        driver.Run(0.6f);
+    }
+    AwaitFinish(driver);
+    GameLogic::Instance->FinishIt();
+    driver.Run(6);
+    return most;
+}
+
+/// Of the hub and of whatever each of its buttons and tabs opens.
+int MostCallsInMenus() {
+    int most = 0;
+    Driver driver(WithGraphics(FullHome()));
+    CountDrawCalls(most, 15);
+    driver.Run(2);
+    const auto canTapHub = [&] { return driver.CanTap("MenuHome/Settings"); };
+    for (const InterfaceSurvey::ShownButton& shown : InterfaceSurvey::Buttons()) {
+        if (!shown.tapPoint || shown.path.ends_with("Begin")) continue;
+        driver.Tap(*shown.tapPoint);
+        driver.Run(0.75f);
+        for (const char* wayBack : {"Close", "Back", "Continue", "MenuNavigation/Home"}) {
+            if (canTapHub() || !driver.CanTap(wayBack)) continue;
+            driver.Tap(wayBack);
+            driver.Run(0.5f);
+        }
+        if (!canTapHub()) throw std::runtime_error("no way back to the hub from " + shown.path);
+    }
+    return most;
+}
+
+void DrawCalls(benchmark::State& state) {
+    for (auto _ : state) state.counters["draw_calls"] = std::max(MostCallsInLevel(), MostCallsInMenus());
+}
+SCENARIO(DrawCalls);
+
+}  // namespace
