@@ -10,13 +10,9 @@ in vec4 lightAndFog;
 #if SHADOW_TAPS > 0
 in vec4 shadowPlace;
 #endif
-#if defined(PATTERNED) || defined(WATER)
 in vec4 places;
-#endif
-#ifdef PATTERNED
 flat in vec2 layers;
 in vec4 rims;
-#endif
 #ifdef GLOSSY
 in vec3 worldNormal, toEye;
 #endif
@@ -50,9 +46,13 @@ float shadow() {
 void main() {
     vec3 color = base.rgb;
     float alpha = 1.0;
-#ifdef PATTERNED
+#ifdef PATTERN
     color = covered(color, texture(patterns, vec3(places.xy, layers.x)));
+#endif
+#ifdef DECAL
     color = covered(color, texture(decals, vec3(places.zw, layers.y)));
+#endif
+#ifdef EDGES
     vec4 onRim = clamp((1.0 - rims) / (fwidth(rims.xy).xyxy + 0.001) + 0.5, 0.0, 1.0);
     color = mix(color, vec3(1.0), max(onRim.w * 0.30, onRim.x * 0.16));
     color = mix(color, ink, max(onRim.y * 0.22, onRim.z * 0.16));

@@ -1,5 +1,5 @@
 // Lights the vertices of `WorldVertex` and lays out their patterns.
-// Variants: PATTERNED, GLOSSY, WATER, TRANSLUCENT, and SHADOW_TAPS 0, 1 or 4.
+// Variants: PATTERN, DECAL, EDGES, GLOSSY, WATER, TRANSLUCENT, and SHADOW_TAPS 0, 1 or 4.
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 face;  // xy: 0..1 across the face, zw: its size.
@@ -11,20 +11,16 @@ uniform vec3 eye, sunDirection, fillDirection;
 uniform vec4 sunColor, ambientSky, ambientEquator, ambientGround, fogPlane;
 uniform vec2 shadowTexel;  // Its size in the map and in the world.
 uniform float time;
+uniform int shownPatterns[17];  // One for each `Pattern`.
 
 out vec4 base;
 out vec4 lightAndFog;
 #if SHADOW_TAPS > 0
 out vec4 shadowPlace;  // w: how much a shadow shows here.
 #endif
-#if defined(PATTERNED) || defined(WATER)
 out vec4 places;  // In the pattern and in the decal.
-#endif
-#ifdef PATTERNED
-uniform int shownPatterns[17];  // One for each `Pattern`.
 flat out vec2 layers;
 out vec4 rims;  // Distance from the left, bottom, right and top, in rim widths.
-#endif
 #ifdef GLOSSY
 out vec3 worldNormal, toEye;
 #endif
@@ -66,9 +62,11 @@ void main() {
     vec3 lifted = position + (n * 1.6 + sunDirection * 0.6) * shadowTexel.y;
     shadowPlace = vec4((toShadow * vec4(lifted, 1.0)).xyz * 0.5 + 0.5, unlit ? 0.0 : smoothstep(0.0, 0.35, sun));
 #endif
-#ifdef PATTERNED
+#ifdef PATTERN
     layers = vec2(shownPatterns[int(style.x)], style.y);
     places = vec4(patternPlace(int(layers.x)), decalPlace(int(style.y)));
+#endif
+#ifdef EDGES
     float rimWidth = min(0.06 * min(face.z, face.w), 0.9);
     rims = (flags & 1) != 0 ? vec4(face.xy, 1.0 - face.xy) * face.zwzw / rimWidth : vec4(9.0);
 #endif

@@ -56,6 +56,12 @@ void TimePictures(benchmark::State& state, const std::string& name, Driver& driv
     state.counters[name + "_main_ms"] = main.mean() * 1e3;
 }
 
+/// The renderer learns what stands still from the first picture on, which a player has behind the loading screen.
+void Settle(Driver& driver) {
+    DrawPicture();
+    driver.Run(2);
+}
+
 std::string UseQuality(RenderQuality quality) {
     RenderSettings::Instance->quality = quality;
     return quality == RenderQuality::low ? "gl_low" : "gl_high";
@@ -67,6 +73,7 @@ void Play(benchmark::State& state) {
         Driver driver(WithGraphics());
         StartLevel(driver, {heaviestLevel.world, heaviestLevel.level, {{BombType::ball, 30}}});
         const std::string name = UseQuality(quality);
+        Settle(driver);
         TimePictures(state, name + "_aim", driver);
         LevelBot(driver).Throw();
         TimePictures(state, name + "_throw", driver, 30);
@@ -83,11 +90,12 @@ template <RenderQuality quality>
 void Home(benchmark::State& state) {
     for (auto _ : state) {
         Driver driver(WithGraphics(FullHome()));
-        driver.Run(2);
-        TimePictures(state, UseQuality(quality) + "_home", driver);
+        const std::string name = UseQuality(quality);
+        Settle(driver);
+        TimePictures(state, name + "_home", driver);
         driver.Tap("MenuHome/task_center");
         driver.Run(1);
-        TimePictures(state, UseQuality(quality) + "_popup", driver);
+        TimePictures(state, name + "_popup", driver);
         state.counters["peak_rss_mb"] = PeakResidentMegabytes();
     }
 }

@@ -1,6 +1,7 @@
 #include "playtest/Gallery.h"
 
 #include "engine/locale/Localization.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/InterfaceSurvey.h"
 #include "engine/ui/Label.h"
@@ -48,6 +49,7 @@ Driver& Gallery::Launch(DriverOptions::Start start, const std::function<void(Dri
 }
 
 void Gallery::Save(const std::string& name) {
+    RenderSettings::Instance->spareSoftwareGl = false;
     driver.value().Screenshot(folder / (name + ".png"));
     ++findings.pictures;
     for (const std::string& term : Localization::Instance->missingTerms()) findings.missingTexts.insert(term);

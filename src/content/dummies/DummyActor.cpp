@@ -82,6 +82,10 @@ Pose Taunt(float t) {
 
 constexpr Pose (*gestures[DamagableHuman::talkCount])(float) = {Wave, Panic, Shrug, Taunt};
 
+const std::string& Line(int gesture, int index) {
+    return Localization::Instance->Translate(fmt::format("dummy_talk{}_{}", gesture + 1, index % linesPerGesture));
+}
+
 }  // namespace
 
 DummyActor::DummyActor(Animator& animator, const Limbs& limbs, WorldText& speech, float phase)
@@ -104,6 +108,7 @@ DummyActor::DummyActor(Animator& animator, const Limbs& limbs, WorldText& speech
                            .fade = fadeSeconds,
                            .onEnter = [this, i] { Say(i); }});
         animator.AddTrigger(name, name);
+        for (int line = 0; line < linesPerGesture; ++line) speech.Prepare(Line(i, line));
     }
 }
 
@@ -119,7 +124,7 @@ void DummyActor::Show(const Pose& pose) {
 
 void DummyActor::Say(int gesture) {
     fadeFrom = shown;
-    speech.SetText(Tr(fmt::format("dummy_talk{}_{}", gesture + 1, linesSaid++ % linesPerGesture)));
+    speech.SetText(Line(gesture, linesSaid++));
     SetEnabled(true);
 }
 

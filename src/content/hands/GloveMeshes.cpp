@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr uint32_t sides = 12, bodyRings = 12, capRings = 4;
+constexpr uint32_t sides = 10, bodyRings = 9, capRings = 3;
 constexpr uint32_t rings = bodyRings + 2 * capRings, fingerCount = std::tuple_size_v<decltype(HandShape::fingers)>;
 constexpr uint32_t perFinger = rings * sides;
 

@@ -75,7 +75,12 @@ void Scenery::Collect(std::span<const Assembly::Block> blocks, Layer layer) {
         const Vector3 key = layer == Layer::details ? glm::floor(block.frame.origin / tileSize) : block.anchor;
         merged[{key.x, key.z, block.shading}].Add(block.InWorld());
     }
-    for (const auto& [key, shape] : merged) {
+    for (auto& [key, shape] : merged) {
+        // The uppermost sheet is drawn first, so that what it hides of those below is never shaded.
+        if (layer == Layer::ground) {
+            std::ranges::stable_sort(shape.decals, std::greater{},
+                                     [](const Facet& sheet) { return sheet.corners[0].y; });
+        }
         const auto [x, z, shading] = key;
         items.push_back({shape.ToMesh(Shape::Faces::open), shading, layer, {x, 0, z}});
     }

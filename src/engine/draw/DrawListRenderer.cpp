@@ -4,6 +4,7 @@
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Batcher.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Veil.h"
 #include "engine/platform/Png.h"
 #include "engine/render/gl/GlGeometry.h"
 #include "engine/render/gl/GlProgram.h"
@@ -61,6 +62,12 @@ struct DrawListRenderer::Gpu {
         return *programs[index];
     }
 
+    /// Whether its clip cuts off nothing but what lies outside anyway.
+    bool EndsWithScreen(const DrawList::Primitive& primitive) const {
+        const Vertex& vertex = vertices[primitive.firstVertex];
+        return vertex.clipRadius == 0 && vertex.clip == Vector4{visible.center(), visible.size() * 0.5f};
+    }
+
     /// Fills `vertices`, with pictures' coordinates moved into their atlas, and `batches`.
     void Sort(const DrawList& list) {
         Rect area = list.primitives().front().bounds;
@@ -70,7 +77,7 @@ struct DrawListRenderer::Gpu {
         for (Batch& batch : batches) batch.indices.clear();
         vertices.assign(list.vertices().begin(), list.vertices().end());
 
-        for (const DrawList::Primitive& primitive : list.primitives()) {
+        for (const DrawList::Primitive& primitive : list.primitives().subspan(Veil(list, visible).firstSeen)) {
             if (!primitive.bounds.Overlaps(visible)) continue;
             const GlTexture* texture = nullptr;
             if (primitive.glyph || primitive.sprite) {
@@ -81,7 +88,7 @@ struct DrawListRenderer::Gpu {
                     vertex.local = region.uv.min + vertex.local * region.uv.size();
             }
 
-            const size_t program = size_t(primitive.material) * 2 + primitive.clipped;
+            const size_t program = size_t(primitive.material) * 2 + (primitive.clipped && !EndsWithScreen(primitive));
             const size_t index =
                 batcher.Add(primitive.bounds, reinterpret_cast<uintptr_t>(texture) * programCount + program);
             if (index == batches.size()) batches.emplace_back();

@@ -9,13 +9,27 @@
 
 namespace {
 
-/// Tints each vertex by how squarely it faces the eye.
-void ShadeByFacing(std::span<WorldVertex> vertices, const Gradient& facing, Vector3 toEye) {
-    for (WorldVertex& vertex : vertices) {
-        const float share = glm::dot(Normalized(vertex.normal), toEye);
-        vertex.color = MultiplyPacked(vertex.color, facing.Evaluate(share).Packed());
+/// Tints each vertex by how squarely it faces the eye. A ball has many more vertices than it needs shades.
+class FacingShades {
+public:
+    explicit FacingShades(const Gradient& facing) {
+        for (int i = 0; i <= steps; ++i) shades[i] = facing.Evaluate(float(i) / steps).Packed();
     }
-}
+
+    /// `toEye` is in the space of `mesh`, of which `vertices` are the placed copy.
+    void Apply(const Mesh& mesh, Vector3 toEye, std::span<WorldVertex> vertices) const {
+        WorldVertex* placed = vertices.data();
+        for (const Vertex& vertex : mesh.vertices()) {
+            const uint32_t shade = shades[std::clamp(int(glm::dot(vertex.normal, toEye) * steps + 0.5f), 0, steps)];
+            placed->color = placed->color == 0xFFFFFFFF ? shade : MultiplyPacked(placed->color, shade);
+            ++placed;
+        }
+    }
+
+private:
+    static constexpr int steps = 24;
+    uint32_t shades[steps + 1];
+};
 
 }  // namespace
 
@@ -163,6 +177,7 @@ void ParticleSystem::Spawn(Vector3 offset) {
 void ParticleSystem::Submit(SceneView& view) {
     const Matrix4 toWorld = settings.worldSpace ? Matrix4{} : node().matrix();
     const float spaceScale = glm::length(Vector3{toWorld[0]});
+    std::optional<FacingShades> shades;
     for (const Particle& particle : particles) {
         const float life = particle.age / particle.lifetime, scale = particle.scale * spaceScale;
         float size = particle.size * scale;
@@ -178,13 +193,17 @@ void ParticleSystem::Submit(SceneView& view) {
         if (size <= 0) continue;
 
         if (settings.mesh) {
-            Matrix4 matrix{glm::mat3_cast(glm::angleAxis(particle.angle, particle.axis)) * size};
+            const glm::mat3 turn = glm::mat3_cast(glm::angleAxis(particle.angle, particle.axis));
+            Matrix4 matrix{turn * size};
             matrix[3] = {position, 1};
+            if (!view.Sees(settings.mesh->bounds().Transformed(matrix))) continue;
             Material material = settings.material ? *settings.material : Material{};
             material.tint = material.tint * color;
             const std::span<WorldVertex> vertices = view.AddPassing(*settings.mesh);
             PlaceMesh(*settings.mesh, matrix, material, vertices);
-            if (!settings.facing.empty()) ShadeByFacing(vertices, settings.facing, toEye);
+            if (settings.facing.empty()) continue;
+            if (!shades) shades.emplace(settings.facing);
+            shades->Apply(*settings.mesh, toEye * turn, vertices);
             continue;
         }
 

@@ -1,10 +1,25 @@
 #include "engine/render/Mesh.h"
 
-Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices)
-    : points(std::move(vertices)), triangles(std::move(indices)) {
+namespace {
+
+Detail DetailOf(const Vertex& vertex) {
+    if (vertex.decal != Decal::none) return Detail::decal;
+    if (vertex.pattern != Pattern::none) return vertex.edges ? Detail::patternAndEdges : Detail::pattern;
+    return vertex.edges ? Detail::edges : Detail::none;
+}
+
+}  // namespace
+
+Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices) : points(std::move(vertices)) {
     if (!points.empty()) box = {points[0].position, points[0].position};
-    for (const Vertex& vertex : points) {
-        box.Include(vertex.position);
-        hasPatterns |= vertex.pattern != Pattern::none || vertex.decal != Decal::none || vertex.edges;
+    for (const Vertex& vertex : points) box.Include(vertex.position);
+
+    triangles.reserve(indices.size());
+    for (size_t detail = 0; detail < detailCount; ++detail) {
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            if (DetailOf(points[indices[i]]) != Detail(detail)) continue;
+            triangles.insert(triangles.end(), {indices[i], indices[i + 1], indices[i + 2]});
+        }
+        runs[detail + 1] = uint32_t(triangles.size());
     }
 }

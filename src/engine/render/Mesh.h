@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Surface.h"
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
@@ -17,6 +18,16 @@ struct Vertex {
     bool edges = false, tinted = true;
 };
 
+/// What a face needs of its shader, in drawing order. Software GL pays for every part of one, used or not.
+enum class Detail {
+    decal,  ///< With or without the rest.
+    patternAndEdges,
+    edges,
+    none,
+    pattern,  ///< Last, because that is mostly the ground, which everything else hides.
+};
+constexpr size_t detailCount = 5;
+
 /// Triangles, wound clockwise seen from outside: cross(b - a, c - a) points outwards.
 class Mesh {
 public:
@@ -25,8 +36,10 @@ public:
     const std::vector<Vertex>& vertices() const { return points; }
     const std::vector<uint32_t>& indices() const { return triangles; }
     const Bounds& bounds() const { return box; }
-    /// Whether any face has a pattern, a decal or edges. Other meshes are cheaper to draw.
-    bool patterned() const { return hasPatterns; }
+    /// The run of `indices` whose triangles have that detail. Within it they keep the order they were given in.
+    std::span<const uint32_t> indices(Detail detail) const {
+        return {triangles.data() + runs[size_t(detail)], triangles.data() + runs[size_t(detail) + 1]};
+    }
 
     /// For the sole owner of a mesh that bends; a shared `MeshPtr` never changes. `move` gets the vertices as a span.
     /// Tell its renderer with `OnMoved`.
@@ -41,7 +54,7 @@ private:
     std::vector<Vertex> points;
     std::vector<uint32_t> triangles;
     Bounds box;
-    bool hasPatterns = false;
+    std::array<uint32_t, detailCount + 1> runs{};
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

@@ -1,16 +1,23 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Placement.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
 namespace {
 
-SceneView::Queue QueueOf(const Mesh& mesh, const Material& material) {
+/// After one to two times as many frames without a change, a mesh's shadow is kept with the still ones.
+constexpr int64_t framesToSettle = 45;
+
+std::optional<SceneView::Queue> QueueOf(const Mesh& mesh, const Material& material) {
     if (material.shading == Shading::glass || material.tint.a < 1) return SceneView::translucent;
     if (material.shading == Shading::water) return SceneView::water;
-    if (material.shading == Shading::glossy) return SceneView::glossy;
-    return mesh.patterned() || material.pattern ? SceneView::patterned : SceneView::plain;
+    if (material.shading == Shading::glossy) {
+        const bool bare = !material.pattern && mesh.indices(Detail::none).size() == mesh.indices().size();
+        return bare ? SceneView::glossy : SceneView::glossyPatterned;
+    }
+    return material.pattern ? std::optional(SceneView::decaled) : std::nullopt;
 }
 
 }  // namespace
@@ -50,7 +57,10 @@ void MeshRenderer::Submit(SceneView& view) {
     if (!baked || !view.pool->Holds(slot) || bakedPaint != *paint) Bake(*view.pool);
     const SceneView::Item item{shape.get(), slot, mirrored};
     if (seen) view.Add(QueueOf(*shape, *paint), item, bakedBounds);
-    if (casts) view.Add(SceneView::casters, item, bakedBounds);
+    if (!casts) return;
+    // All settle on the same beat, so that a collapse does not redraw the still shadows in every frame.
+    const bool settled = Time::frameCount() / framesToSettle > bakedFrame / framesToSettle + 1;
+    (settled ? view.stillCasters : view.movingCasters).Add(item);
 }
 
 void MeshRenderer::Bake(VertexPool& pool) {
@@ -58,5 +68,6 @@ void MeshRenderer::Bake(VertexPool& pool) {
     PlaceMesh(*shape, matrix, *paint, pool.Write(slot, shape->vertices().size()));
     mirrored = glm::determinant(glm::mat3{matrix}) < 0;
     bakedPaint = *paint;
+    bakedFrame = Time::frameCount();
     baked = true;
 }

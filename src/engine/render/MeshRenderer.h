@@ -34,6 +34,7 @@ private:
     VertexPool::Slot slot;
     Material bakedPaint;  ///< What the vertices in `slot` were made with.
     Bounds bakedBounds;
+    int64_t bakedFrame = 0;
     bool stale = true;  ///< `bakedBounds` is out of date.
     bool baked = false, mirrored = false;
 };

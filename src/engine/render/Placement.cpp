@@ -13,12 +13,19 @@ void PlaceMesh(const Mesh& mesh, const Matrix4& matrix, const Material& material
                           (material.shading == Shading::glass ? WorldVertex::glass : 0) |
                           (material.fog ? 0 : WorldVertex::noFog);
     WorldVertex* placed = out.data();
+    // Long runs of vertices share one colour.
+    std::pair<uint32_t, bool> paint{0, false};
+    uint32_t color = 0;
     for (const Vertex& vertex : mesh.vertices()) {
+        if (paint != std::pair(vertex.color, vertex.tinted)) {
+            paint = {vertex.color, vertex.tinted};
+            color = MultiplyPacked(vertex.color, vertex.tinted ? tint : fade);
+        }
         *placed++ = {origin + turn * vertex.position,
                      turnNormal * vertex.normal,
                      vertex.face,
                      vertex.faceSize,
-                     tint == 0xFFFFFFFF ? vertex.color : MultiplyPacked(vertex.color, vertex.tinted ? tint : fade),
+                     color,
                      uint8_t(vertex.tinted ? material.pattern.value_or(vertex.pattern) : vertex.pattern),
                      uint8_t(vertex.decal),
                      uint8_t(flags | (vertex.edges ? WorldVertex::edges : 0))};

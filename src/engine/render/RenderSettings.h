@@ -27,6 +27,9 @@ struct RenderSettings : Service<RenderSettings> {
     Matrix4 sunProjection() const;
 
     RenderQuality quality = RenderQuality::high;
+    /// Without a graphics card, high quality smooths edges with a filter and takes one shadow sample, at a third of
+    /// the cost. Off, it draws just what a card would.
+    bool spareSoftwareGl = true;
     SkySettings sky;
     /// What is drawn in place of each pattern, on every face that has it.
     std::array<Pattern, enumCount<Pattern>> shownPatterns = enumValues<Pattern>;

@@ -1,7 +1,10 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/draw/Veil.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/ScenePainter.h"
+#include "engine/ui/Interface.h"
 
 Renderer::Renderer() {
     still.reserve(4096);
@@ -49,11 +52,12 @@ std::span<const SceneView> Renderer::BuildDrawLists() {
 
 void Renderer::Draw() {
     GlGeometry::drawCalls = 0;
-    if (cameras.empty()) {
+    const Veil veil(Interface::Instance->drawList(), {{}, Platform::Instance->screenSize()});
+    if (cameras.empty() || veil.showsThrough == 0) {
         ScenePainter::ClearScreen();
     } else {
         if (!painter) painter = std::make_unique<ScenePainter>();
-        painter->Paint(BuildDrawLists(), pool, settings);
+        painter->Paint(BuildDrawLists(), pool, settings, veil.showsThrough);
     }
     calls = GlGeometry::drawCalls;
 }

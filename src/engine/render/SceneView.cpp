@@ -6,15 +6,33 @@
 
 namespace {
 
-void AppendIndices(std::vector<uint32_t>& list, const Mesh& mesh, uint32_t base, bool mirrored) {
-    const std::vector<uint32_t>& own = mesh.indices();
-    list.resize(list.size() + own.size());
-    const auto added = list.end() - std::ssize(own);
-    std::ranges::transform(own, added, [base](uint32_t index) { return index + base; });
-    if (mirrored) std::reverse(added, list.end());
+void AppendIndices(std::vector<uint32_t>& list, std::span<const uint32_t> own, uint32_t base, bool mirrored) {
+    const size_t first = list.size();
+    list.insert(list.end(), own.begin(), own.end());
+    const std::span<uint32_t> added = std::span(list).subspan(first);
+    for (size_t i = 0; i < added.size(); i += 3) {
+        added[i] += base;
+        added[i + 1] += base;
+        added[i + 2] += base;
+    }
+    if (mirrored) std::ranges::reverse(added);
+}
+
+void AppendIndices(std::vector<uint32_t>& list, std::span<const SceneView::Item> items) {
+    for (const auto& item : items) AppendIndices(list, item.mesh->indices(), item.slot.first, item.mirrored);
 }
 
 }  // namespace
+
+void SceneView::Casters::Add(const Item& item) {
+    items.push_back(item);
+    key += uint64_t(item.slot.version) * (item.slot.version + 0x9E3779B9ull);
+}
+
+void SceneView::Casters::WriteIndices(std::vector<uint32_t>& list) const {
+    list.clear();
+    AppendIndices(list, items);
+}
 
 void SceneView::Begin(const Camera& viewer, VertexPool& vertexPool, const Matrix4* toShadow) {
     camera = &viewer;
@@ -29,41 +47,61 @@ void SceneView::Begin(const Camera& viewer, VertexPool& vertexPool, const Matrix
     shadows = toShadow != nullptr;
     if (shadows) sunFrustum = Frustum(*toShadow);
 
+    // Ample for what drifts about while nothing happens, so that such frames never allocate.
+    passingRoom.reserve(8192);
+    passingIndices.reserve(8192);
+    quads.reserve(1024);
+    texts.reserve(64);
+
     for (auto& queue : items) queue.clear();
-    castersKey = 0;
+    itemsByDetail.clear();
+    for (Casters* casters : {&stillCasters, &movingCasters}) {
+        casters->items.clear();
+        casters->key = 0;
+    }
     indices.clear();
-    passingVertices.clear();
+    passingCount = 0;
     passingIndices.clear();
     quads.clear();
     texts.clear();
     lettering.Clear();
 }
 
-void SceneView::Add(Queue queue, Item item, const Bounds& box) {
+void SceneView::Add(std::optional<Queue> queue, Item item, const Bounds& box) {
     // Opaque things go front to back, and the ground last, so that hidden pixels are never shaded.
     const float depth = glm::dot(box.center() - eye, forward);
     item.order = queue == translucent ? -depth : depth + glm::length(box.extents());
-    items[queue].push_back(item);
-    if (queue == casters) castersKey += uint64_t(item.slot.version) * (item.slot.version + 0x9E3779B9ull);
+    (queue ? items[*queue] : itemsByDetail).push_back(item);
+}
+
+std::span<WorldVertex> SceneView::TakePassing(size_t count) {
+    passingCount += count;
+    if (passingRoom.size() < passingCount) passingRoom.resize(passingCount);
+    return std::span(passingRoom).subspan(passingCount - count, count);
 }
 
 std::span<WorldVertex> SceneView::AddPassing(const Mesh& mesh) {
-    const size_t first = passingVertices.size();
-    AppendIndices(passingIndices, mesh, uint32_t(first), false);
-    passingVertices.resize(first + mesh.vertices().size());
-    return std::span(passingVertices).subspan(first);
+    AppendIndices(passingIndices, mesh.indices(), uint32_t(passingCount), false);
+    return TakePassing(mesh.vertices().size());
 }
 
 void SceneView::AddSprite(const std::array<WorldVertex, 4>& corners) {
-    quads.push_back({glm::dot(corners[0].position + corners[2].position, forward), uint32_t(passingVertices.size())});
-    passingVertices.insert(passingVertices.end(), corners.begin(), corners.end());
+    quads.push_back({glm::dot(corners[0].position + corners[2].position, forward), uint32_t(passingCount)});
+    std::ranges::copy(corners, TakePassing(corners.size()).begin());
 }
 
 void SceneView::Finish() {
+    std::ranges::sort(itemsByDetail, {}, &Item::order);
     for (int queue = 0; queue < queueCount; ++queue) {
-        if (queue != casters) std::ranges::sort(items[queue], {}, &Item::order);
+        std::ranges::sort(items[queue], {}, &Item::order);
         const auto first = uint32_t(indices.size());
-        for (const Item& item : items[queue]) AppendIndices(indices, *item.mesh, item.slot.first, item.mirrored);
+        AppendIndices(indices, items[queue]);
+        if (queue >= decaled && queue <= patterned) {
+            for (const Item& item : itemsByDetail) {
+                const auto run = item.mesh->indices(Detail(queue - decaled));
+                if (!run.empty()) AppendIndices(indices, run, item.slot.first, item.mirrored);
+            }
+        }
         ranges[queue] = {first, uint32_t(indices.size()) - first};
     }
 

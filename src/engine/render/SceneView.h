@@ -6,6 +6,7 @@
 #include "engine/render/VertexPool.h"
 
 #include <array>
+#include <optional>
 
 class Camera;
 class WorldText;
@@ -14,8 +15,9 @@ class WorldText;
 /// grown it is refilled without allocating.
 class SceneView {
 public:
-    /// The lists over the vertex pool. Each has its own shader, because software GL pays for every branch.
-    enum Queue { glossy, plain, patterned, water, translucent, casters, queueCount };
+    /// The lists over the vertex pool, in drawing order. Each has its own shader, because software GL pays for every
+    /// branch. Those from `decaled` to `patterned` are in the order of `Detail`.
+    enum Queue { glossyPatterned, glossy, decaled, walled, edged, plain, patterned, water, translucent, queueCount };
     using Range = VertexPool::Range;
 
     /// A mesh whose vertices are in the pool.
@@ -26,6 +28,15 @@ public:
         float order = 0;
     };
 
+    /// Meshes that cast shadows.
+    struct Casters {
+        void Add(const Item& item);
+        void WriteIndices(std::vector<uint32_t>& list) const;
+
+        std::vector<Item> items;
+        uint64_t key = 0;  ///< Stays the same for as long as their shadows do.
+    };
+
     /// `toShadow` is the sun's projection, or null where no shadows fall.
     void Begin(const Camera& camera, VertexPool& pool, const Matrix4* toShadow);
     /// Sorts what was added and writes the lists.
@@ -33,7 +44,8 @@ public:
 
     bool Sees(const Bounds& box) const { return frustum.Touches(box); }
     bool SunSees(const Bounds& box) const { return shadows && sunFrustum.Touches(box); }
-    void Add(Queue queue, Item item, const Bounds& box);
+    /// With no `queue`, each triangle goes to that of its `Detail`.
+    void Add(std::optional<Queue> queue, Item item, const Bounds& box);
     /// Room for the vertices of an opaque mesh that lasts for this picture only.
     std::span<WorldVertex> AddPassing(const Mesh& mesh);
     /// A blended quad, in order round its rim.
@@ -48,9 +60,9 @@ public:
 
     std::vector<uint32_t> indices;  ///< Into the pool.
     std::array<Range, queueCount> ranges;
-    uint64_t castersKey = 0;  ///< Stays the same for as long as the shadows do.
+    Casters stillCasters, movingCasters;
 
-    std::vector<WorldVertex> passingVertices;
+    std::span<const WorldVertex> passingVertices() const { return std::span(passingRoom).first(passingCount); }
     std::vector<uint32_t> passingIndices;
     Range passingSolids, sprites;
     DrawList lettering;
@@ -61,7 +73,12 @@ private:
         uint32_t first;
     };
 
+    std::span<WorldVertex> TakePassing(size_t count);
+
     Frustum frustum, sunFrustum;
+    std::vector<WorldVertex> passingRoom;  ///< Never shrinks, so that it is not zeroed again for each picture.
+    size_t passingCount = 0;
+    std::vector<Item> itemsByDetail;
     std::array<std::vector<Item>, queueCount> items;
     std::vector<Quad> quads;
     std::vector<WorldText*> texts;

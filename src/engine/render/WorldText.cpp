@@ -10,6 +10,17 @@ constexpr float em = 64;  ///< The layout's units to the em.
 
 }  // namespace
 
+void WorldText::Prepare(const std::string& text) {
+    content.reserve(text.size());
+    Typeset(prepared[text], text);
+}
+
+void WorldText::Typeset(TextLayout& layout, const std::string& text) const {
+    const bool wraps = wrapWidth > 0;
+    layout.Set(text, {.size = em, .fit = wraps ? TextFit::wrap : TextFit::overflow},
+               {wraps ? wrapWidth * em : TextLayout::unbounded, TextLayout::unbounded});
+}
+
 void WorldText::Submit(SceneView& view) {
     if (!content.empty() && color.a > 0) view.AddText(*this);
 }
@@ -25,9 +36,9 @@ void WorldText::Print(DrawList& list, const Camera& camera) {
     list.state.transform = {onScreen(Axis::right), onScreen(Axis::up), origin};
     if (list.state.transform.scale().y * em < 1) return;
 
-    const bool wraps = wrapWidth > 0;
-    layout.Set(content, {.size = em, .fit = wraps ? TextFit::wrap : TextFit::overflow},
-               {wraps ? wrapWidth * em : TextLayout::unbounded, TextLayout::unbounded});
+    const auto found = prepared.find(content);
+    TextLayout& layout = found == prepared.end() ? ownLayout : found->second;
+    Typeset(layout, content);
     const float outlined = outlineColor.a > 0 ? 1 : 0;
     // A half-faded face lets its outline show through and turns muddy, so most of a fade is kept for its end.
     const Color face = color.WithAlpha(1 - std::pow(1 - Clamp01(color.a), 3.0f));

@@ -4,6 +4,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/text/TextLayout.h"
 
+#include <map>
 #include <string>
 
 class Camera;
@@ -14,6 +15,8 @@ class WorldText : public Drawable {
 public:
     const std::string& text() const { return content; }
     void SetText(std::string_view text) { content = text; }
+    /// Sets the type of `text` ahead of time, so that showing it later allocates nothing.
+    void Prepare(const std::string& text);
 
     float fontSize = 4;  ///< World units to the em.
     /// Above 0, `fontSize` counts in the units of a screen this high instead, however far off the text is.
@@ -28,7 +31,9 @@ private:
 
     void Submit(SceneView& view) override;
     void Print(DrawList& list, const Camera& camera);
+    void Typeset(TextLayout& layout, const std::string& text) const;
 
     std::string content;
-    TextLayout layout;
+    TextLayout ownLayout;
+    std::map<std::string, TextLayout> prepared;
 };

@@ -104,16 +104,20 @@ TEST_F(RenderTest, OnlyChangedMeshesAreSentAgainAndShadowsNotice) {
     AddCube({}).SetMaterial(paint);
     Node& mover = AddCube({5, 0, 0}).node();
     const SceneView& view = Renderer::Instance->BuildDrawLists()[0];
-    const uint64_t shadows = view.castersKey;
+    Run(3);
+    Drawn();
+    const uint64_t shadows = view.stillCasters.key;
+    EXPECT_EQ(view.stillCasters.items.size(), 2u);
     view.pool->MarkUploaded();
     Drawn();
     EXPECT_TRUE(view.pool->Changes().empty());
-    EXPECT_EQ(view.castersKey, shadows);
+    EXPECT_EQ(view.stillCasters.key, shadows);
 
     mover.SetPosition({6, 0, 0});
     Drawn();
     EXPECT_EQ(view.pool->Changes()[0].count, cube->vertices().size());
-    EXPECT_NE(view.castersKey, shadows);
+    EXPECT_NE(view.stillCasters.key, shadows);
+    EXPECT_EQ(view.movingCasters.items.size(), 1u);
 
     paint->tint = {1, 0, 0};
     Drawn();

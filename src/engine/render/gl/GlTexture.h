@@ -15,6 +15,7 @@ public:
     void Update(Vector2Int corner, Vector2Int size, const void* pixels, int level = 0);
     void RefreshMipmaps();
     void Bind(int unit) const;
+    unsigned id() const { return texture.id(); }
 
 private:
     GlObject texture{GlObject::Kind::texture};

@@ -15,8 +15,26 @@ namespace {
 enum TextureUnit { patternUnit, decalUnit, shadowUnit, spriteUnit };
 
 constexpr int patternLayers = int(Pattern::dots) + 2;  ///< The last is the water's ripples.
-constexpr const char* queueDefines[] = {"#define PATTERNED\n#define GLOSSY", "", "#define PATTERNED", "#define WATER",
-                                        "#define PATTERNED\n#define TRANSLUCENT"};
+constexpr float barelySeen = 0.2f;
+/// The stencil shares the depth's memory, so that keeping it would make the clear slower.
+constexpr GLbitfield depthBits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+
+constexpr const char* queueDefines[SceneView::queueCount] = {
+    "#define PATTERN\n#define DECAL\n#define EDGES\n#define GLOSSY",
+    "#define GLOSSY",
+    "#define PATTERN\n#define DECAL\n#define EDGES",
+    "#define PATTERN\n#define EDGES",
+    "#define EDGES",
+    "",
+    "#define PATTERN",
+    "#define WATER",
+    "#define PATTERN\n#define DECAL\n#define EDGES\n#define TRANSLUCENT"};
+
+bool DrawsInSoftware() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](const char* known) { return name.find(known) != name.npos; });
+}
 
 GlGeometry WorldGeometry() {
     using enum GlAttribute::Type;
@@ -30,7 +48,7 @@ GlGeometry WorldGeometry() {
 
 void Clear(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | depthBits);
 }
 
 void SetLight(const GlProgram& program, const SceneView& view, const RenderSettings& world) {
@@ -68,7 +86,7 @@ void SetLight(const GlProgram& program, const SceneView& view, const RenderSetti
 }  // namespace
 
 ScenePainter::ScenePainter()
-    : patterns("patterns.frag", patternLayers, PaintedLayers::Edges::repeat),
+    : software(DrawsInSoftware()), patterns("patterns.frag", patternLayers, PaintedLayers::Edges::repeat),
       decals("decals.frag", int(Decal::trim) + 1, PaintedLayers::Edges::clamp),
       sprites("particle_sprites.frag", int(ParticleSprite::square) + 1, PaintedLayers::Edges::clamp),
       pooled(WorldGeometry()), passing(WorldGeometry()),
@@ -81,30 +99,50 @@ void ScenePainter::ClearScreen() {
     Clear(Color::Hex(0x23204A));
 }
 
-void ScenePainter::Paint(std::span<const SceneView> views, VertexPool& pool, const RenderSettings& settings) {
+void ScenePainter::Paint(std::span<const SceneView> views, VertexPool& pool, const RenderSettings& settings,
+                         float showsThrough) {
+    route = software && settings.spareSoftwareGl ? Route::filtered : Route::multisampled;
+    if (settings.quality == RenderQuality::low) route = Route::direct;
+    if (showsThrough < barelySeen) route = Route::halved;
     FitTargets(settings);
     Upload(pool);
-    const bool fine = settings.quality == RenderQuality::high;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
-    ClearScreen();
+    for (const SceneView& view : views) PaintView(view, settings, &view == views.data());
+
+    const Vector2Int screen = Platform::Instance->screenSize();
+    glViewport(0, 0, screen.x, screen.y);
+    if (route == Route::multisampled) multisample->Resolve();
+    if (route == Route::filtered) filtered->Present();
+    if (route == Route::halved) halved->Present();
     for (const SceneView& view : views) {
-        patterns.Bind(patternUnit, fine);
-        decals.Bind(decalUnit, fine);
-        sprites.Bind(spriteUnit, false);
-        shadowMap->Bind(shadowUnit);
-        glActiveTexture(GL_TEXTURE0);
-        PaintView(view, settings);
+        if (!view.lettering.primitives().empty()) DrawListRenderer::Instance->Render(view.lettering, screen);
     }
-    if (multisample) multisample->Resolve();
+}
+
+unsigned ScenePainter::framebuffer() const {
+    switch (route) {
+    case Route::multisampled: return multisample->framebuffer();
+    case Route::filtered: return filtered->framebuffer();
+    case Route::halved: return halved->framebuffer();
+    case Route::direct: break;
+    }
+    return 0;
 }
 
 void ScenePainter::FitTargets(const RenderSettings& settings) {
     const bool fine = settings.quality == RenderQuality::high;
     const int shadowSize = std::clamp(settings.shadowResolution, 256, 4096) / (fine ? 1 : 2);
     if (!shadowMap || shadowMap->size() != shadowSize) shadowMap.emplace(shadowSize);
+    if (!fine) {
+        multisample.reset();
+        filtered.reset();
+    }
+    const auto fit = [](auto& target, Vector2Int size, auto... more) {
+        if (!target || target->size() != size) target.emplace(size, more...);
+    };
     const Vector2Int screen = Platform::Instance->screenSize();
-    if (!fine) multisample.reset();
-    if (fine && (!multisample || multisample->size() != screen)) multisample.emplace(screen);
+    if (route == Route::multisampled) fit(multisample, screen);
+    if (route == Route::filtered) fit(filtered, screen, "#define SMOOTH_EDGES");
+    if (route == Route::halved) fit(halved, (screen + 1) / 2, "");
 }
 
 void ScenePainter::Upload(VertexPool& pool) {
@@ -119,21 +157,28 @@ void ScenePainter::Upload(VertexPool& pool) {
     pool.MarkUploaded();
 }
 
-void ScenePainter::PaintView(const SceneView& view, const RenderSettings& settings) {
-    pooled.SetIndices(view.indices);
-    passing.SetVertices(view.passingVertices.data(), view.passingVertices.size());
-    passing.SetIndices(view.passingIndices);
+void ScenePainter::PaintView(const SceneView& view, const RenderSettings& settings, bool first) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     if (view.shadows) shadowMap->Refresh(view, pooled, settings.sunProjection());
 
+    pooled.SetIndices(view.indices);
+    passing.SetVertices(view.passingVertices().data(), view.passingVertices().size());
+    passing.SetIndices(view.passingIndices);
+    patterns.Bind(patternUnit, route == Route::multisampled);
+    decals.Bind(decalUnit, route == Route::multisampled);
+    sprites.Bind(spriteUnit, false);
+    shadowMap->Bind(shadowUnit);
+    glActiveTexture(GL_TEXTURE0);
+
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
-    PaintBackground(view);
+    if (first) ClearScreen();
+    PaintBackground(view, first);
     PaintSurfaces(SceneView::plain, passing, view.passingSolids, view, settings);
-    for (auto queue : {SceneView::glossy, SceneView::plain, SceneView::patterned, SceneView::water}) {
-        PaintSurfaces(queue, pooled, view.ranges[queue], view, settings);
+    for (int queue = 0; queue < SceneView::translucent; ++queue) {
+        PaintSurfaces(SceneView::Queue(queue), pooled, view.ranges[queue], view, settings);
     }
 
     glDepthMask(GL_FALSE);
@@ -152,21 +197,19 @@ void ScenePainter::PaintView(const SceneView& view, const RenderSettings& settin
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
-    const Vector2Int screen = Platform::Instance->screenSize();
-    glViewport(0, 0, screen.x, screen.y);
-    if (!view.lettering.primitives().empty()) DrawListRenderer::Instance->Render(view.lettering, screen);
 }
 
-void ScenePainter::PaintBackground(const SceneView& view) const {
+void ScenePainter::PaintBackground(const SceneView& view, bool cleared) const {
     const Rect rect = view.camera->pixelRect();
-    const Vector2Int corner = rect.min, size = rect.size();
+    const float scale = route == Route::halved ? 0.5f : 1;
+    const Vector2Int corner = rect.min * scale, size = glm::ceil(rect.size() * scale);
     glViewport(corner.x, corner.y, size.x, size.y);
     glScissor(corner.x, corner.y, size.x, size.y);
-    if (size != Platform::Instance->screenSize()) glEnable(GL_SCISSOR_TEST);
+    if (rect.size() != Vector2(Platform::Instance->screenSize())) glEnable(GL_SCISSOR_TEST);
     if (view.camera->background == Camera::Background::color) {
         Clear(view.camera->backgroundColor);
-    } else {
-        glClear(GL_DEPTH_BUFFER_BIT);
+    } else if (!cleared) {
+        glClear(depthBits);
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -174,7 +217,7 @@ void ScenePainter::PaintBackground(const SceneView& view) const {
 void ScenePainter::PaintSurfaces(SceneView::Queue queue, const GlGeometry& geometry, SceneView::Range range,
                                  const SceneView& view, const RenderSettings& settings) {
     if (range.count == 0) return;
-    const int taps = !view.shadows ? 0 : settings.quality == RenderQuality::high ? 4 : 1;
+    const int taps = !view.shadows ? 0 : route == Route::multisampled ? 4 : 1;
     auto found = surfacePrograms.find({queue, taps});
     if (found == surfacePrograms.end()) {
         const std::string defines = fmt::format("#define SHADOW_TAPS {}\n{}", taps, queueDefines[queue]);

@@ -5,6 +5,7 @@
 #include "engine/render/gl/MultisampleTarget.h"
 #include "engine/render/gl/PaintedLayers.h"
 #include "engine/render/gl/ShadowMap.h"
+#include "engine/render/gl/TextureTarget.h"
 
 #include <map>
 #include <optional>
@@ -16,18 +17,29 @@ public:
 
     /// Fills the screen with ink, for when no camera covers it.
     static void ClearScreen();
-    void Paint(std::span<const SceneView> views, VertexPool& pool, const RenderSettings& settings);
+    /// `showsThrough` is how much of the picture the interface will leave to be seen, 0 to 1.
+    void Paint(std::span<const SceneView> views, VertexPool& pool, const RenderSettings& settings, float showsThrough);
 
 private:
+    /// How the picture gets to the screen.
+    enum class Route {
+        direct,
+        multisampled,
+        filtered,  ///< Its edges are smoothed afterwards, which is much cheaper in software.
+        halved,    ///< At half the resolution, where it is barely seen.
+    };
+
     void FitTargets(const RenderSettings& settings);
     void Upload(VertexPool& pool);
-    void PaintView(const SceneView& view, const RenderSettings& settings);
-    void PaintBackground(const SceneView& view) const;
+    void PaintView(const SceneView& view, const RenderSettings& settings, bool first);
+    void PaintBackground(const SceneView& view, bool cleared) const;
     void PaintSurfaces(SceneView::Queue queue, const GlGeometry& geometry, SceneView::Range range,
                        const SceneView& view, const RenderSettings& settings);
     void PaintSky(const SceneView& view, const SkySettings& settings);
-    unsigned framebuffer() const { return multisample ? multisample->framebuffer() : 0; }
+    unsigned framebuffer() const;
 
+    const bool software;
+    Route route = Route::direct;
     PaintedLayers patterns, decals, sprites;
     GlGeometry pooled, passing, sky;
     size_t pooledCapacity = 0, skyIndexCount = 0;
@@ -36,4 +48,5 @@ private:
     GlProgram skyProgram{"sky.vert", "sky.frag"}, spriteProgram{"particle.vert", "particle.frag"};
     std::optional<ShadowMap> shadowMap;
     std::optional<MultisampleTarget> multisample;
+    std::optional<TextureTarget> filtered, halved;
 };
