@@ -34,6 +34,9 @@ bool IsEar(std::span<const DrawList::Vertex> ring, size_t i) {
 }  // namespace
 
 void DrawList::Clear() {
+    // So that a few more letters in a quiet frame do not make it grow.
+    vertexData.reserve(4096);
+    primitiveData.reserve(1024);
     vertexData.clear();
     primitiveData.clear();
     state = {};

@@ -77,8 +77,10 @@ struct DrawListRenderer::Gpu {
         for (Batch& batch : batches) batch.indices.clear();
         vertices.assign(list.vertices().begin(), list.vertices().end());
 
-        for (const DrawList::Primitive& primitive : list.primitives().subspan(Veil(list, visible).firstSeen)) {
-            if (!primitive.bounds.Overlaps(visible)) continue;
+        const Veil veil(list, visible);
+        for (size_t i = 0; i < list.primitives().size(); ++i) {
+            const DrawList::Primitive& primitive = list.primitives()[i];
+            if (!primitive.bounds.Overlaps(visible) || veil.Hides(i, primitive.bounds)) continue;
             const GlTexture* texture = nullptr;
             if (primitive.glyph || primitive.sprite) {
                 const Atlas::Region& region = primitive.glyph ? RegionOf(*primitive.glyph) : RegionOf(primitive.sprite);

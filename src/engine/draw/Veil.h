@@ -2,10 +2,18 @@
 
 #include "engine/draw/DrawList.h"
 
-/// How much the backdrops that a list spreads over the whole screen hide.
-struct Veil {
+/// What the large plain shapes of a list hide, so that it need not be drawn.
+class Veil {
+public:
     Veil(const DrawList& list, const Rect& screen);
 
-    float showsThrough = 1;  ///< Of what was drawn before the list: 0 under an opaque page.
-    size_t firstSeen = 0;    ///< The primitives before this one lie under an opaque page.
+    /// How much of the picture under the list is left by the backdrops that fill the screen: 0 under an opaque page.
+    float showsThrough() const { return share; }
+    /// Whether the primitive at `index` lies wholly under the list's largest opaque rectangle.
+    bool Hides(size_t index, const Rect& bounds) const;
+
+private:
+    Rect screen, cover;
+    size_t coverIndex = 0;
+    float share = 1;
 };

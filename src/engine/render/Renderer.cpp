@@ -53,11 +53,11 @@ std::span<const SceneView> Renderer::BuildDrawLists() {
 void Renderer::Draw() {
     GlGeometry::drawCalls = 0;
     const Veil veil(Interface::Instance->drawList(), {{}, Platform::Instance->screenSize()});
-    if (cameras.empty() || veil.showsThrough == 0) {
+    if (cameras.empty() || veil.showsThrough() == 0) {
         ScenePainter::ClearScreen();
     } else {
         if (!painter) painter = std::make_unique<ScenePainter>();
-        painter->Paint(BuildDrawLists(), pool, settings, veil.showsThrough);
+        painter->Paint(BuildDrawLists(), pool, settings, veil.showsThrough());
     }
     calls = GlGeometry::drawCalls;
 }

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr size_t expectedPassing = 80'000;  ///< Vertices.
+
 void AppendIndices(std::vector<uint32_t>& list, std::span<const uint32_t> own, uint32_t base, bool mirrored) {
     const size_t first = list.size();
     list.insert(list.end(), own.begin(), own.end());
@@ -47,9 +49,13 @@ void SceneView::Begin(const Camera& viewer, VertexPool& vertexPool, const Matrix
     shadows = toShadow != nullptr;
     if (shadows) sunFrustum = Frustum(*toShadow);
 
-    // Ample for what drifts about while nothing happens, so that such frames never allocate.
-    passingRoom.reserve(8192);
-    passingIndices.reserve(8192);
+    // Room for the smoke of a finishing blast, so that neither that nor a quiet frame has to find more.
+    if (shadows && passingRoom.size() < expectedPassing) {
+        passingRoom.resize(expectedPassing);
+        passingIndices.resize(2 * expectedPassing);
+    }
+    passingRoom.reserve(1024);
+    passingIndices.reserve(2048);
     quads.reserve(1024);
     texts.reserve(64);
 

@@ -4,6 +4,8 @@ namespace {
 
 constexpr size_t toleratedWaste = 20'000;  ///< Vertices.
 constexpr uint32_t joinedGap = 256;        ///< Sending this many vertices again is cheaper than another call.
+/// Enough for a town and all its debris: growing would copy the pool and send it again, in the middle of a blast.
+constexpr size_t expectedVertices = 200'000;
 
 }  // namespace
 
@@ -24,6 +26,10 @@ void VertexPool::Release(Slot& slot) {
 }
 
 void VertexPool::Begin() {
+    if (all.capacity() == 0) {
+        all.resize(expectedVertices);  // Touches the memory now, while the loading screen is up.
+        all.clear();
+    }
     Changes();  // Keeps the list short while pictures are built and never drawn.
     if (released < toleratedWaste || released < all.size() / 3) return;
     all.clear();

@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/bullet/GroundAlgorithm.h"
+#include "engine/physics/bullet/HullAlgorithm.h"
 #include "engine/physics/bullet/Link.h"
 #include "engine/render/Mesh.h"
 
@@ -69,6 +70,7 @@ World::World()
     : configuration(PoolSizes()), dispatcher(&configuration), pairHolder(1, &pairFinder.pairs()),
       solver(std::make_unique<Solver>(*this)) {
     UseGroundAlgorithm(dispatcher);
+    UseHullAlgorithm(dispatcher);
     for (auto* list : {&all, &dynamic, &changed}) list->reserve(expectedActors);
 
     gDeactivationTime = secondsToSleep;
