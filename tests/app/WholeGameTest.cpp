@@ -21,6 +21,7 @@ TEST(WholeGame, NineDaysOfPlayUnlockAndPayAndResetOnTime) {
     ExpectNothingAmiss(run);
     EXPECT_EQ(run.played, 9);
     EXPECT_EQ(run.resets, (Campaign::Resets{.days = 8, .weeks = 1, .months = 1}));
+    EXPECT_EQ(run.notes.visits["MenuTournamentResults"], 1);
     using enum UnlockType;
     for (UnlockType type : {nav_talents, level_chests, nav_upgrades, fortune_wheel, bonus_levels, nav_artifacts}) {
         EXPECT_GT(run.notes.claimed[type], 0) << EnumName(type);

@@ -16,7 +16,7 @@ constexpr size_t mostDeadEnds = 3;
 
 DriverOptions AsPlayerStartsIt(DriverOptions options) {
     options.start = DriverOptions::Start::loadingScreen;
-    options.now = chrono::sys_days{chrono::year{2027} / 6 / 23} + chrono::hours{9};
+    options.now = chrono::sys_days{chrono::year{2027} / 8 / 25} + chrono::hours{9};
     options.timeZone = "UTC";
     return options;
 }
