@@ -4,6 +4,8 @@
 #include "framework/data/UnlockType.h"
 #include "ui/frame/MenuScreen.h"
 
+class HighlightItem;
+class TabBar;
 class Widget;
 
 /// A screen that opens over the home hub for one feature, carries that feature's tutorial, and hands back to the hub.
@@ -30,6 +32,7 @@ protected:
 
     /// An empty popup, clear of the currency bar. With a `height` of 0 it fits what is put into it.
     Widget AddFrame(const char* title, float height = 0);
+    static HighlightItem& AddBadge(TabBar& tabs, int tab);
     /// False, with nothing done, when it is already shown. It does not draw.
     bool OpenOverHub();
     virtual void Redraw() = 0;

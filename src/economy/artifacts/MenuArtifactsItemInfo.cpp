@@ -2,19 +2,11 @@
 
 #include "economy/artifacts/ArtifactsManager.h"
 #include "engine/locale/Localization.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "ui/frame/MenuScreen.h"
-#include "ui/kit/Kit.h"
 
 #include <fmt/format.h>
-
-MenuArtifactsItemInfo& MenuArtifactsItemInfo::Add(Widget column) {
-    Widget row =
-        column.Panel(Plate::dark.Rounded(Theme::smallButtonRadius), "Skill").Height(82).AsRow(16, {12, 0, 20, 0});
-    auto& line = row.Add<MenuArtifactsItemInfo>();
-    line.icon = row.Icon({}, 68);
-    line.text = row.Text({}, Style::plain).Tall().AlignLeft();
-    return line;
-}
 
 bool MenuArtifactsItemInfo::ShowEquippedSkills(std::span<const Ref<MenuArtifactsItemInfo>> lines) {
     const std::vector<ArtifactItem> families = ArtifactsManager::EquippedFamilies();
@@ -29,10 +21,13 @@ void MenuArtifactsItemInfo::PrepareItemSkill(int artID, int stateID, bool merged
     const float value = merged ? ArtifactsManager::GetArtifactSkillTotalEquippedValue(artID, true)
                                : ArtifactsManager::GetArtifactSkillValue(artID, stateID);
     icon->sprite = ArtifactData::spr_icon(artID);
-    text->SetText(
-        Replaced(Tr(fmt::format("artifacts_skill{}", artID)), "%", Highlighted(fmt::format("{:g}%", value * 100))));
+    text->SetText(SkillText(artID, value));
 }
 
 void MenuArtifactsItemInfo::SkillVisibility(bool value) {
     node().SetActive(value);
+}
+
+std::string MenuArtifactsItemInfo::SkillText(int artID, float value) {
+    return Replaced(Tr(fmt::format("artifacts_skill{}", artID)), "%", Highlighted(fmt::format("{:g}%", value * 100)));
 }

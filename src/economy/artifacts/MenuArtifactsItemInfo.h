@@ -13,6 +13,8 @@ class MenuArtifactsItemInfo : public Component {
 public:
     /// Builds one at the end of `column`.
     static MenuArtifactsItemInfo& Add(Widget column);
+    /// What that family does at a strength of `value`, a fraction.
+    static std::string SkillText(int artID, float value);
     /// Gives each equipped family a line and hides the rest. False when nothing is equipped.
     static bool ShowEquippedSkills(std::span<const Ref<MenuArtifactsItemInfo>> lines);
 

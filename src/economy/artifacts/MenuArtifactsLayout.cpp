@@ -25,7 +25,7 @@ void MenuArtifacts::Build() {
     veil.Dim();
     Widget question = veil.Panel(Plate::tile).Size(860, 220).Top(Theme::topBarHeight + equipHeight + 90);
     question.Icon("vase", 140).Left(36);
-    question.Text("artifacts_swap", Style::item).Fill({200, 20, 36, 30});
+    question.Paragraph("artifacts_swap", Style::item).Width(600).At(80, 6);
 
     BuildEquipArea(page.Box("Equipped").Height(equipHeight).Top(Theme::topBarHeight));
 }
@@ -37,7 +37,7 @@ void MenuArtifacts::BuildEquipArea(Widget area) {
         stand.Glow(440, Theme::epic.WithAlpha(0.7f));
         stand.Panel(Plate::Of(Role::primary, 56), "Plinth").Size(slotSize + 50, 56).Bottom(-48);
         equippedArtifacts[i] = ArtifactsItem::Add(stand, fmt::format("Slot{}", i), slotSize);
-        objArrows[i] = stand.Icon("demote", 100).Top(-66).Animated(Motion::bob);
+        objArrows[i] = stand.Icon("promote", 96).Bottom(-92).Animated(Motion::bob);
         prt_equip[i] = stand.Burst();
     }
     Widget skills = area.Panel(Plate::dark, "Skills").Height(290).Bottom().Sides(Theme::margin);

@@ -59,6 +59,9 @@ void MenuAdsOffer::SelectBuy(IAPTypes product) {
     PauseInput();
     IAPSystem::Instance->TryPurchaseItem(product, [this, product](bool) {
         HideMenu();
+        // Bought through the banner's own button, in a level: it would otherwise stay until the level's end.
+        AdsSystem::Instance->HideBanner();
+        MenuGameBombs::Instance->MakeRoomForBanner(0);
         NoAdsOffer::Contents(product).Show(RewardInfo::reward,
                                            [] { AdsSystem::Instance->ShowInterstitialCallBack(false); });
     });

@@ -25,7 +25,7 @@ void Art(Widget parent, std::string_view icon, float size) {
 
 /// A dark well, on which the rarities' colours read.
 Widget Notes(Widget parent, float height) {
-    return parent.Panel(Plate::pill.Rounded(Theme::rowRadius)).Height(height).AsColumn(4, {14, 8});
+    return parent.Panel({.face = {Theme::ink, Theme::track}}).Height(height).AsColumn(4, {14, 8});
 }
 
 Widget Note(Widget notes) {

@@ -17,15 +17,10 @@
 #include "ui/frame/RectTransformExtensions.h"
 #include "ui/frame/ScrollSnap.h"
 #include "ui/frame/ViewportOptimizer.h"
+#include "ui/home/HomeFeatures.h"
 #include "ui/home/MenuHelp.h"
 
 namespace {
-
-constexpr int hintPending = 1, hintSeen = 2;
-
-int& TutorialStatus() {
-    return DataUser::data->unlockStatus[UnlockType::nav_shop];
-}
 
 NavAnimType Side(NavAnimType type) {
     return type == NavAnimType::left ? type : NavAnimType::right;
@@ -92,7 +87,7 @@ void MenuShop::RefreshShop() {
 }
 
 void MenuShop::RefreshTutorial() {
-    if (TutorialStatus() != hintPending) return;
+    if (HomeFeatures::Status(UnlockType::nav_shop) != HomeFeatures::hintPending) return;
     if (DataShop::data->free_gems_count < 1) return FinishTutorial();
     RectTransform& card = RectTransform::Of(freeDaily->node());
     MenuHelp::Instance->ShowHelp(HelpType::leftHand, card);
@@ -100,10 +95,7 @@ void MenuShop::RefreshTutorial() {
 }
 
 void MenuShop::FinishTutorial() {
-    if (TutorialStatus() != hintPending) return;
-    TutorialStatus() = hintSeen;
-    MenuHelp::Instance->HideHelp();
-    DataUser::data->Save();
+    if (HomeFeatures::FinishHint(UnlockType::nav_shop)) MenuHelp::Instance->HideHelp();
 }
 
 void MenuShop::OnFrame() {

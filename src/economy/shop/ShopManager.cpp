@@ -46,23 +46,7 @@ constexpr std::array<StagePack, ShopManager::stagePacks> stageRewards{{
     {9, 3000, 192, 100, 10},
 }};
 
-constexpr size_t maxDailyUsed = 6;  ///< The length at which the list of recent draws drops its oldest.
-constexpr int videoTakesPerDay = 3;
-constexpr int artifactsButton = 4;  ///< Its place in the navigation bar.
 constexpr const char* forceVipKey = "forceNoAdsVip";
-
-double WholeHundreds(double coins) {
-    return NumberCalculator::FloorTo(coins, 100);
-}
-
-/// The free take goes first.
-void UseTake(int& freeTakes, int& videoTakes) {
-    if (freeTakes > 0) {
-        --freeTakes;
-    } else if (videoTakes > 0) {
-        --videoTakes;
-    }
-}
 
 }  // namespace
 
@@ -88,10 +72,6 @@ void ShopManager::UnlockVipAds() {
     vipNoAds = noAdsShopMenu = activeSkipits = true;
 }
 
-double ShopManager::GetDailyOfferCoins(int count) {
-    return WholeHundreds(NumberCalculator::CoinsPerHour(-1) * count);
-}
-
 double ShopManager::GetCoins(int id) {
     return NumberCalculator::CoinsPerHour(-1) * coinsShop.at(id).hours;
 }
@@ -112,7 +92,7 @@ RewardBundle ShopManager::StagePackContents(int id) {
     const StagePack& pack = stageRewards.at(id);
     return RewardBundle()
         .Gems(pack.gems)
-        .Coins(WholeHundreds(NumberCalculator::CoinsPerHour(0) * pack.hours))
+        .Coins(NumberCalculator::FloorTo(NumberCalculator::CoinsPerHour(0) * pack.hours, 100))
         .RandomDesigns(pack.designs, DataProgress::data->level_total_done)
         .Keys(KeyType::epic, pack.epicKeys);
 }
@@ -123,51 +103,9 @@ int ShopManager::ReachableStagePack() {
     return pack;
 }
 
-void ShopManager::CheckForRefresh() {
-    RefreshSuperSEquipCount();
-    const auto& ids = DataShop::data->daily_offers_ids;
-    if (ids[0] < 0 || ids[1] < 0 || ids[2] < 0) NewDayEvent();
-    if (ids[3] < 0 || ids[4] < 0 || ids[5] < 0) CalculateDailyOffers();
-}
-
-void ShopManager::NewDayEvent() {
-    DataShop& shop = *DataShop::data;
-    ++stockDay;
-    shop.free_coins_count = shop.free_gems_count = 1;
-    shop.ads_coins_count = shop.ads_gems_count = videoTakesPerDay;
-    shop.ads_simple_case_count = shop.ads_epic_case_count = 1;
-    CalculateDailyOffers();
-    shop.daily_design_type = UpgradesManager::GetRandomDesignType(1, -1).at(0).type;
-    shop.daily_design_big_type = UpgradesManager::GetRandomDesignType(1, -1).at(0).type;
-    const int commonCount = RandomManager::GetRandom(RandomType::rewards_random, 1, 4);
-    shop.daily_artifact_common = ArtifactsManager::GetRandomArtifact(int(ArtifactState::common), commonCount, -1);
-    shop.daily_artifact_rare = ArtifactsManager::GetRandomArtifact(int(ArtifactState::rare), 1, -1);
-    MenuShop::Instance->RefreshShop();
-    shop.Save();
-}
-
 void ShopManager::NewMonthEvent() {
     DataShop::data->gems_packs_purchased.Fill(false);
     DataShop::data->Save();
-}
-
-void ShopManager::CalculateDailyOffers() {
-    DataShop& shop = *DataShop::data;
-    std::vector<int>& recent = shop.daily_offers_prev;
-    for (int slot = 0; slot < DailyOffer::slots; ++slot) {
-        int id = 0;
-        while (slot > 0 && (id == 0 || DailyIDUsed(id))) id = Random::global().Range(1, int(dailyOffers.size()));
-        shop.daily_offers_left[slot] = 1;
-        shop.daily_offers_ids[slot] = id;
-        recent.push_back(id);
-        // A loop: a list that came too long from a file could otherwise block every offer.
-        while (recent.size() >= maxDailyUsed) recent.erase(recent.begin());
-    }
-}
-
-bool ShopManager::DailyIDUsed(int id) const {
-    if (dailyOffers.at(id).NeedsArtifacts() && !DataGame::data->unlockButtons[artifactsButton]) return true;
-    return std::ranges::count(DataShop::data->daily_offers_prev, id) > 0;
 }
 
 void ShopManager::SaveChanges() {
@@ -189,49 +127,6 @@ void ShopManager::ChargeVideo(AdsRvTypes placement, Action paid) {
         if (watched) paid();
     });
     AdsSystem::Instance->ShowRewardAd(answer, placement);
-}
-
-ShopManager::DailySale ShopManager::DailyOnSale(int slot) const {
-    const DailyOffer& offer = dailyOffers.at(DataShop::data->daily_offers_ids[slot]);
-    return {slot, offer, offer.Contents(), stockDay};
-}
-
-void ShopManager::TryBuyDaily(const DailySale& sale) {
-    MenuScreen::PauseInput();
-    const DataShop& shop = *DataShop::data;
-    const auto buy = [this, sale] { BuyDaily(sale); };
-    if (sale.slot > 0) {
-        if (shop.daily_offers_left[sale.slot] > 0) ChargeGems(sale.offer.price, buy);
-    } else if (shop.free_gems_count > 0) {
-        buy();
-    } else if (shop.ads_gems_count > 0) {
-        ChargeVideo(AdsRvTypes::shop_gems, buy);
-    } else {
-        MenuScreen::Sound(SndInterface::click_locked);
-    }
-}
-
-void ShopManager::BuyDaily(const DailySale& sale) {
-    MenuScreen::Sound(SndInterface::click_select);
-    sale.contents.Show(RewardInfo::reward, Guard([this, sale] { ApplyDaily(sale); }));
-}
-
-void ShopManager::ApplyDaily(const DailySale& sale) {
-    DataShop& shop = *DataShop::data;
-    if (sale.stockDay == stockDay) {  // Yesterday's offer takes nothing from today's stock.
-        if (sale.slot == 0) {
-            UseTake(shop.free_gems_count, shop.ads_gems_count);
-        } else {
-            --shop.daily_offers_left[sale.slot];
-        }
-    }
-    sale.contents.Grant(RewardBundle::Fanfare::soundAndCounter);
-    if (sale.offer.type == DailyOfferType::gems) {
-        TaskCenterManager::CountOnce(TasksDailies::get_daily_shop_gems);
-    } else {
-        TaskCenterManager::CountOnce(TasksWeeklies::buy_shop_daily_offers);
-    }
-    SaveChanges();
 }
 
 void ShopManager::TryBuyCoins(int id) {

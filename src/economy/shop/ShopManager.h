@@ -6,8 +6,8 @@
 #include "engine/scene/SingleInstance.h"
 #include "framework/data/IAPTypes.h"
 
-/// What the shop sells and for how much, the day's stock, and every sale from the charge to the save. The loot cases'
-/// part is in ShopManagerLootCases.cpp.
+/// What the shop sells and for how much, the day's stock, and every sale from the charge to the save. The daily offers
+/// and the loot cases have source files of their own.
 class ShopManager : public Component, public SingleInstance<ShopManager> {
 public:
     static constexpr int gemPacks = 6, coinPacks = 3, skipitPacks = 3, stagePacks = 3;
@@ -79,6 +79,8 @@ private:
     /// Takes a purchasable offer and shows what it gave.
     void SellPack(IAPTypes product, Action onClose = SaveChanges);
 
+    /// The free take goes first.
+    static void UseTake(int& freeTakes, int& videoTakes);
     void BuyDaily(const DailySale& sale);
     void ApplyDaily(const DailySale& sale);
     void BuyCoins(int id);

@@ -8,6 +8,7 @@
 #include "framework/utils/NumberCalculator.h"
 #include "gameplay/bombs/BombManager.h"
 #include "gameplay/progress/BombUnlocks.h"
+#include "ui/home/HomeFeatures.h"
 #include "ui/home/MenuHelp.h"
 #include "ui/home/MenuNavigation.h"
 
@@ -71,11 +72,7 @@ void UpgradesManager::UpgradeBomb(BombType type) {
 
 void UpgradesManager::FinishLvlUP() {
     MenuUpgrades::Instance->RefreshMenu();
-    if (int& tutorial = DataUser::data->unlockStatus[UnlockType::nav_upgrades]; tutorial == 1) {
-        tutorial = 2;
-        DataUser::data->Save();
-        MenuHelp::Instance->HideHelp();
-    }
+    if (HomeFeatures::FinishHint(UnlockType::nav_upgrades)) MenuHelp::Instance->HideHelp();
     DataCurrency::data->Save();
     DataArmory::data->Save();
     DataBombs::data->Save();

@@ -1,6 +1,7 @@
 #include "features/bonus_levels/MenuBonusLevels.h"
 
 #include "economy/artifacts/ArtifactsManager.h"
+#include "economy/artifacts/MenuArtifactsItemInfo.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -35,12 +36,17 @@ void MenuBonusLevels::Redraw() {
     objButPlay->SetActive(BonusLevelsManager::AnyBonusReady());
     textNoMoreAttempts->SetActive(!BonusLevelsManager::AnyBonusReady());
 
-    const ArtifactItem& item = today.bonusEquipment;
+    RefreshEquipment(today.bonusEquipment);
+}
+
+void MenuBonusLevels::RefreshEquipment(const ArtifactItem& item) {
+    const DataBonusLevels& saved = *DataBonusLevels::data;
+    ShowRarity(item.state);
     RewardBundle().Artifact(item).Preview(*equipmentTransform);
-    const std::string value = fmt::format("{:g}%", ArtifactsManager::GetArtifactSkillValue(item.id, item.state) * 100);
+    const float value = ArtifactsManager::GetArtifactSkillValue(item.id, item.state);
     textEquipName->SetText(fmt::format("<{}>{}", ArtifactsManager::ArtifactClassColors.at(item.state),
                                        Tr(fmt::format("artifacts_state{}", item.state))));
-    textEquipSkill->SetText(Replaced(Tr(fmt::format("artifacts_skill{}", item.id)), "%", Highlighted(value)));
+    textEquipSkill->SetText(MenuArtifactsItemInfo::SkillText(item.id, value));
     butBuy->SetInteractable(!saved.bonus_equip_received);
     textBonusEquipPrice->SetText(saved.bonus_equip_received
                                      ? Tr("bonus_levels_equip_received")

@@ -5,6 +5,7 @@
 
 class CanvasGroup;
 class CountdownLabel;
+class Panel;
 
 /// The day's bonus level with its plays, and the day's equipment.
 class MenuBonusLevels : public FeatureScreen, public SingleInstance<MenuBonusLevels> {
@@ -19,6 +20,8 @@ public:
 private:
     void Build() override;
     void Redraw() override;
+    void RefreshEquipment(const ArtifactItem& item);
+    void ShowRarity(int state);
     void SelectPlay();
     void SelectGetBonusEquipment();
 
@@ -26,6 +29,7 @@ private:
     Ref<Label> textWorld, textAttempts, textEquipName, textEquipSkill, textBonusEquipPrice;
     Ref<CountdownLabel> textTimer;
     Ref<Image> imgWorld;
+    Ref<Panel> imgEquipment;
     Ref<Button> butBuy;
     std::array<Ref<CanvasGroup>, BonusLevelsManager::playsPerDay> plays;
 };

@@ -2,15 +2,14 @@
 
 #include "ui/frame/CountdownLabel.h"
 #include "ui/kit/Kit.h"
-#include "ui/kit/Landscape.h"
 
 void MenuBonusLevels::Build() {
     Widget popup = AddFrame("bonus_levels");
 
-    Widget scene = popup.Panel({.face = Theme::sky}, "Scene").Height(470).Clipped(Theme::rowRadius);
-    scene.Rays(900, Theme::white).At(0, 0);
-    scene.Box("Land").Size(2200, 1175).At(0, 0).Scaled(0.4f).Add<Landscape>(420.0f);
-    imgWorld = scene.Icon("world0", 330).At(0, -10).Animated(Motion::breathe);
+    Widget scene = popup.Panel({.face = Theme::eventPage}, "Scene").Height(470).Clipped(Theme::rowRadius);
+    scene.Rays(1100).At(0, 0);
+    scene.Sparkles();
+    imgWorld = scene.Icon("world0", 300).At(0, -2).Animated(Motion::breathe);
     scene.Icon("bonus_bomb", 170).At(-290, 20).Turned(14).Animated(Motion::bob);
     scene.Icon("explosion", 170).At(270, -70).Animated(Motion::pulse);
     textWorld = scene.Text({}, Style::button).Sides(30).Bottom(8);
@@ -31,14 +30,18 @@ void MenuBonusLevels::Build() {
     textNoMoreAttempts = play.Text("bonus_levels_no_attempts", Style::body).Size(480, Theme::mainButtonHeight).Right();
 
     popup.Banner("bonus_levels_equip", Role::primary);
-    Widget offer = popup.Panel(Plate::Tinted(Theme::epic), "Equipment").Height(350);
+    Widget offer = popup.Panel(Plate::tile, "Equipment").Height(350).Bind(imgEquipment);
     offer.Box("Stage").Fill(Theme::outline).Clipped(Theme::tileRadius).Rays(620, Theme::white).At(-280, 0);
     equipmentTransform = offer.Box("Card").Size(240).At(-280, 6).Animated(Motion::bob);
     textEquipName = offer.Text({}, Style::button).Sides(320, 30).Top(20);
-    textEquipSkill = offer.Text({}, Style::body).Height(96).Sides(320, 30).Top(90);
+    textEquipSkill = offer.Text({}, Style::body).Height(96).Sides(330, 44).Top(90);
     offer.Button("Buy", Role::primary, {}, [this] { SelectGetBonusEquipment(); })
         .Size(440, 120)
         .Right(74)
         .Bottom(34)
         .Bind(butBuy, textBonusEquipPrice);
+}
+
+void MenuBonusLevels::ShowRarity(int state) {
+    imgEquipment->plate = Plate::Tinted(Theme::Rarity(state));
 }

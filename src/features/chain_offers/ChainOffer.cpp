@@ -50,6 +50,7 @@ std::string ChainOffer::PriceValue() const {
 void ChainOffer::ForceLocked(std::string_view info) {
     RefreshChainState(closed);
     textPrice->SetText(info);
+    Dress(true);
 }
 
 void ChainOffer::Bob() const {

@@ -38,7 +38,8 @@ public:
 
 private:
     std::string PriceValue() const;
-    void Dress() const;
+    /// A closed tile shows what it will cost in colour, unless `barred`.
+    void Dress(bool barred = false) const;
 
     ChainOfferType myType;
     ChainOfferState myState = ChainOfferState::closed;

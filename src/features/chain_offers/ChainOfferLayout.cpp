@@ -45,14 +45,14 @@ ChainOffer& ChainOffer::Add(Widget list, ChainOfferType type) {
     return tile;
 }
 
-void ChainOffer::Dress() const {
+void ChainOffer::Dress(bool barred) const {
     const bool forVideos = myType == ChainOfferType::ad, isFree = ChainOffersManager::IsOfferForFree(offerID);
     const bool isOpened = myState == ChainOfferState::opened, isReady = myState == ChainOfferState::ready;
     const Role price = isFree ? Role::confirm : forVideos ? Role::video : Role::primary;
     imgBack->plate = Plate::Tinted(isOpened    ? Theme::common
                                    : forVideos ? Theme::rare
                                                : Theme::TonesOf(Role::primary).bottom);
-    imgPrice->plate = Plate::Of(isReady || (!isFree && !isOpened) ? price : Role::disabled, priceHeight);
+    imgPrice->plate = Plate::Of(isReady || (!isFree && !isOpened && !barred) ? price : Role::disabled, priceHeight);
     cards->grey = isOpened ? 0.8f : 0;
     objReady->SetActive(isReady);
     imgIcon->node().SetActive(!isReady);

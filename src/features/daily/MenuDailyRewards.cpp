@@ -50,9 +50,15 @@ void MenuDailyRewards::RefreshChests() {
     for (DailyRewardsChest& chest : reward_chests) {
         chest.dayNumber = day += 2;
         chest.text_lvl->SetText(std::to_string(day));
-        chest.icon->SetState(DailyRewardsManager::GetDailyChestState(day));
+        chest.SetChestState(DailyRewardsManager::GetDailyChestState(day));
     }
     slider_days->SetValue(BarShare(currentDay - blockStart));
+}
+
+void MenuDailyRewards::DailyRewardsChest::SetChestState(ChestState state) const {
+    icon->SetState(state);
+    badge->SetActive(state == ChestState::ready);
+    tick->SetActive(state == ChestState::opened);
 }
 
 void MenuDailyRewards::RefreshDays() {
@@ -104,7 +110,7 @@ void MenuDailyRewards::OpenChest(const DailyRewardsChest& chest) {
     case ChestState::ready:
         Sound(SndInterface::click_select);
         Sound(SndInterface::keys);
-        chest.icon->SetState(ChestState::opened);
+        chest.SetChestState(ChestState::opened);
         DailyRewardsManager::ClaimChest(chest.dayNumber, chest.icon->openSprite());
         FinishTutorialStep(openChestStep);
         MenuHelp::Instance->HideHelp();

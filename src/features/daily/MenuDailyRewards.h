@@ -22,7 +22,10 @@ private:
     struct DailyRewardsChest {
         Ref<ChestIcon> icon;
         Ref<Label> text_lvl;
+        Ref<Node> badge, tick;
         int dayNumber = 0;
+
+        void SetChestState(ChestState state) const;
     };
     struct DailyRewardsItem {
         Ref<Panel> img_card;

@@ -15,9 +15,11 @@ void MenuDailyRewards::Build() {
         DailyRewardsChest& chest = reward_chests[slot];
         const Vector2 point{BarShare(2 + 2 * int(slot)), 0.5f};
         Widget picture = bar.Box(fmt::format("Chest{}", slot)).Size(116).Pin(point, {0, 88});
-        chest.icon =
-            picture.Add<ChestIcon>(slot + 1 == reward_chests.size() ? ChestIcon::Look::epic : ChestIcon::Look::plain);
+        chest.icon = picture.Box("Icon").Add<ChestIcon>(slot + 1 == reward_chests.size() ? ChestIcon::Look::epic
+                                                                                         : ChestIcon::Look::plain);
         picture.OnTap([this, &chest] { OpenChest(chest); });
+        chest.tick = picture.Icon("tick", 66).At(12, -18);
+        chest.badge = picture.Badge().Pin({1, 1}, {-16, -4}).Scaled(0.75f);
         chest.text_lvl = bar.Text({}, Style::note).Width(110).Pin(point, {0, -44});
     }
 
@@ -39,8 +41,9 @@ void MenuDailyRewards::BuildDay(Widget card, int day) {
     DailyRewardsItem& item = reward_items[day];
     card.Named(fmt::format("Day{}", day)).OnTap([this, day] { OpenDailyReward(day); }).Bind(item.img_card);
     card.Text(fmt::format("weekday{}", day), Style::body).Sides(16).Top(20);
-    Widget mark = card.Panel(Plate::veil, "Mark").Fill().Bind(item.img_mark);
-    item.img_icon = mark.Icon({}, 130).At(0, -10);
+    Widget mark =
+        card.Panel(Plate{Theme::well.WithAlpha(0.6f)}.Rounded(Theme::tileRadius), "Mark").Fill().Bind(item.img_mark);
+    item.img_icon = mark.Icon({}, 110).At(0, -6);
     Widget highlight = card.Box("Ready").Bind(item.highlight);
     highlight.FocusRing(Theme::tileRadius);
     highlight.Badge();
@@ -49,7 +52,7 @@ void MenuDailyRewards::BuildDay(Widget card, int day) {
 void MenuDailyRewards::SetRewardState(int day, DayState state) {
     const DailyRewardsItem& item = reward_items[day];
     const bool over = state == DayState::taken || state == DayState::skipped;
-    item.img_card->plate = over                                 ? Plate::tile
+    item.img_card->plate = over                                 ? Plate::rowDone.Rounded(Theme::tileRadius)
                            : day == DailyRewardsManager::sunday ? Plate::Tinted(Theme::epic)
                            : state == DayState::ready           ? Plate::Tinted(Theme::TonesOf(Role::confirm).top)
                                                                 : Plate::tile;

@@ -29,9 +29,7 @@ void MenuPackRewards::Build() {
     textHeader = popup["Ribbon"];
     tabs =
         popup.Tabs({"period_daily", "period_weekly", "period_monthly"}, [this](int tab) { SelectPacksTypeTab(tab); });
-    for (int tab = 0; tab < PackRewardsManager::typeCount; ++tab) {
-        highlights[tab] = HighlightItem::On(Widget(tabs->tabs[tab]->node()).Badge().Pin({1, 1}, {-36, -4}).node());
-    }
+    for (int tab = 0; tab < PackRewardsManager::typeCount; ++tab) highlights[tab] = AddBadge(*tabs, tab);
     countdown = CountdownLabel::On(popup.Timer().node());
     for (int id = 0; id < PackRewardsManager::packMaxCount; ++id) packItems[id] = PackRewardsItem::Add(popup, id);
     popup.Paragraph("pack_about", Style::note);

@@ -21,6 +21,7 @@ public:
     bool IsActive() const;
 
 private:
+    static constexpr int valueFactor = 6;          ///< Of the struck-out price.
     static constexpr float timerRefreshDelay = 1;  ///< Seconds.
 
     void OnFrame() override;

@@ -1,5 +1,6 @@
 #include "features/special_offers/SpecialOffersManager.h"
 
+#include "economy/artifacts/ArtifactsManager.h"
 #include "economy/offers/IAPSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -174,7 +175,8 @@ bool SpecialOffersManager::HasArtifact(int id) {
 
 RewardBundle SpecialOffersManager::MainReward(int id) {
     if (const auto family = offers.at(id).artifact) {
-        return RewardBundle().Artifact({int(ArtifactState::legendary), int(*family), artifactCount});
+        return RewardBundle().Artifact(
+            ArtifactsManager::GetNewArtifact(int(ArtifactState::legendary), int(*family), artifactCount));
     }
     switch (LimitedOfferType(id)) {
     case LimitedOfferType::offer_barrel_hero: return RewardBundle().Barrels(barrelReward);

@@ -9,9 +9,7 @@ void MenuTaskCenter::Build() {
     text_header = popup["Ribbon"];
     tabs = popup.Tabs({"period_daily", "period_weekly", "task_tab_achievements"},
                       [this](int tab) { SelectTaskTypeTab(tab); });
-    for (int tab = 0; tab < tabCount; ++tab) {
-        highlights[tab] = HighlightItem::On(Widget(tabs->tabs[tab]->node()).Badge().Pin({1, 1}, {-36, -4}).node());
-    }
+    for (int tab = 0; tab < tabCount; ++tab) highlights[tab] = AddBadge(*tabs, tab);
     // The achievements are the longest list.
     AddGoals(popup, ChestRules(), GoalRow::Shape::named,
              TaskCenterManager::tasksMaxCount(TaskCenterManager::achievements));

@@ -10,6 +10,7 @@
 #include "framework/data/SaveComponents.h"
 #include "playtest/Driver.h"
 #include "playtest/Unlocks.h"
+#include "publisher/facade/OstrelGlimt.h"
 #include "publisher/houseads/HouseAds.h"
 #include "ui/frame/MenuBuyPopup.h"
 #include "ui/frame/MenuRewards.h"
@@ -280,6 +281,14 @@ TEST_F(ShopTest, TheBannersCloseButtonOpensTheOfferAndNeverOutlivesIt) {
     AdsSystem::Instance->HideBanner();
     driver.Run(2.5f);
     EXPECT_FALSE(driver.CanTap("MenuBannerClose/Close"));
+
+    AdsSystem::Instance->ShowBanner();
+    driver.Run(2.5f);
+    ASSERT_TRUE(BannerBackground::RectCloseButton()->activeInScene());
+    driver.Tap("MenuBannerClose/Close");
+    driver.Tap("MenuAdsOffer/NoAds/Buy");
+    driver.CloseRewards();
+    EXPECT_FALSE(BannerBackground::RectCloseButton()->activeInScene());
 }
 
 }  // namespace
