@@ -1,3 +1,4 @@
+#include "economy/artifacts/MenuArtifacts.h"
 #include "economy/shop/MenuShop.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -116,6 +117,9 @@ TEST_F(TaskCenterTest, GoLeavesForTheTasksScreen) {
     }
     go(TasksDailies::purchase_any_shop_item);
     EXPECT_TRUE(MenuShop::Instance->IsShow());
+    Tap("MenuNavigation/Home");
+    go(TasksDailies::use_artifact);
+    EXPECT_TRUE(MenuArtifacts::Instance->IsShow());
     Tap("MenuNavigation/Home");
     go(TasksDailies::quick_patrol_earnings);
     EXPECT_TRUE(driver.CanTap("MenuPatrolQuickEarnings/Close"));
