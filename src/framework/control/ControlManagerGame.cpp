@@ -27,7 +27,7 @@ namespace {
 const Vector2 orbitOutput{0.01f, 5}, rocketOutput{32, 32};
 
 bool OnLastBomb() {
-    return BombManager::Instance && BombManager::Instance->IsLast();
+    return BombManager::Instance->IsLast();
 }
 
 }  // namespace

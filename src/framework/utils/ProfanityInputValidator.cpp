@@ -37,7 +37,7 @@ ProfanityInputValidator::ProfanityInputValidator() {
 bool ProfanityInputValidator::operator()(const std::string& text, int pos, char32_t ch) const {
     const std::string candidate = Unicode::ToLower(Inserted(text, pos, ch));
     const auto appears = [&](const std::string& word) { return candidate.find(word) != std::string::npos; };
-    return Unicode::Length(candidate) <= longestName && std::ranges::none_of(bannedWords, appears);
+    return Unicode::Length(text) < longestName && std::ranges::none_of(bannedWords, appears);
 }
 
 char32_t ProfanityInputValidator::Validate(std::string& text, int& pos, char32_t ch) const {

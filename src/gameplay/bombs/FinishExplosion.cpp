@@ -6,12 +6,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "framework/audio/AudioManager.h"
 #include "gameplay/bombs/Blast.h"
 #include "gameplay/destruction/ParticleManager.h"
 #include "gameplay/level/Layers.h"
+#include "gameplay/view/CameraManager.h"
 
 namespace {
 
@@ -25,9 +25,8 @@ constexpr float effectScale = 5;
 
 void FinishExplosion::ExplodeFinish() {
     const Vector3 center = Instance->node().position();
-    const Camera* camera = Camera::main();
     Platform::Instance->Pulse(Haptic::heavy);
-    AudioManager::Instance->PlayBombExp(BombType::rocket, camera ? camera->node().position() : center);
+    AudioManager::Instance->PlayBombExp(BombType::rocket, CameraManager::Instance->CamPos);
 
     Blast blast(center, radius, Blast::maxColliders);
     blast.Damage(std::numeric_limits<double>::max(), false);

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr float headroom = 64;        ///< Above the highest object.
-constexpr float radiusSlack = 1.45f;  ///< Around the outermost object.
 constexpr double shareToWin = 0.7;    ///< Of all the health in the level.
 
 }  // namespace

@@ -9,6 +9,9 @@ class ObjectBreak;
 /// The root of a level template: it measures the level and takes its objects through their steps.
 class LevelInfo : public Component, public IResetable {
 public:
+    static constexpr float headroom = 64;        ///< `LevelHeight` lies this far above the highest object.
+    static constexpr float radiusSlack = 1.45f;  ///< `LevelRadius` over the reach of the objects' centres.
+
     double health_adopt = 1;     ///< Scales every object's health, and with it the damage needed to win.
     double break_win_adopt = 1;  ///< Scales only the damage needed to win.
 

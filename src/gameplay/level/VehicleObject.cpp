@@ -40,6 +40,6 @@ void VehicleObject::RefreshPitch() {
 
 void VehicleObject::OnFrame() {
     lerp += TimeManager::DeltaTime() * pitchSpeed;
-    source->pitch = pitchCur = Lerp(pitchStart, pitchEnd, Clamp01(lerp));
+    source->pitch = Lerp(pitchStart, pitchEnd, lerp);
     if (lerp >= 1) RefreshPitch();
 }

@@ -16,5 +16,5 @@ private:
     void OnFrame() override;
 
     Ref<AudioSource> source;
-    float pitchCur = 1, pitchStart = 1, pitchEnd = 1, pitchSpeed = 0, lerp = 0;
+    float pitchStart = 1, pitchEnd = 1, pitchSpeed = 0, lerp = 0;
 };

@@ -7,7 +7,7 @@
 
 void WaterSplash::OnTrigger(Collider& other) {
     if (!other.body()) return;
-    splash_pos = other.body()->node().position();
+    const Vector3 splash_pos = other.body()->node().position();
     AudioManager::Instance->PlayWaterSplash(splash_pos);
     ParticleManager::Instance->PlayParticle(splash_pos, EffectType::waterSplash);
 }

@@ -8,5 +8,4 @@ class WaterSplash : public Component {
 private:
     void OnTrigger(Collider& other) override;
 
-    Vector3 splash_pos;
 };

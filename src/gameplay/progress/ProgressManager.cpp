@@ -8,6 +8,7 @@
 #include "gameplay/difficulty/DifficultyManager.h"
 #include "gameplay/level/BombsData.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/progress/BombUnlocks.h"
 
 namespace {
 

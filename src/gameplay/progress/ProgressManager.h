@@ -11,9 +11,7 @@ class ProgressManager : public Component, public SingleInstance<ProgressManager>
 public:
     static constexpr int WorldsMaxCount = DataProgress::worldCount;
     static constexpr int levelsPerStage = 3;
-    /// The completed stages at which each main bomb kind unlocks, and the pool of bomb sets grows...
-    static constexpr std::array maxBombsStages{0, 2, 6, 12, 24};
-    /// ...to this many sets.
+    /// The bomb sets in the pool from each of `maxBombsStages` on.
     static constexpr std::array maxBombsCount{2, 6, 12, 18, 32};
 
     void CalculateNewWorld();

@@ -10,8 +10,7 @@
 
 double ProgressRewards::GetRewardCoins(int stage_number) {
     constexpr double hours = 3, step = 100;
-    const double coins = hours * NumberCalculator::CoinsPerHour(stage_number);
-    return std::max(coins - std::fmod(coins, step), step);
+    return NumberCalculator::FloorTo(hours * NumberCalculator::CoinsPerHour(stage_number), step);
 }
 
 int ProgressRewards::getDesignCount(int lvl_number) {

@@ -7,6 +7,7 @@
 #include "gameplay/level/StaticValues.h"
 #include "gameplay/view/CameraLookAt.h"
 #include "gameplay/view/CameraManager.h"
+#include "gameplay/level/LevelInfo.h"
 
 namespace {
 
@@ -109,12 +110,11 @@ void CameraFollow::Orbit(float delta) {
 }
 
 float CameraFollow::FramingMargin() {
-    // A level's height is its top and some headroom; its radius is a multiple of the reach of its blocks' centres.
-    constexpr float headroom = 64, radiusFactor = 1.45f, halfBlock = 10;
+    constexpr float halfBlock = 10;
     const Vector3 offset =
         Mode() == LvlMode::basic ? StaticValues::CameraIngameOffset() : StaticValues::CameraCannonOffset;
-    const OrbitFraming framing{.buildingTop = move_ver_height - headroom,
-                               .buildingRadius = camera_offset / radiusFactor + halfBlock,
+    const OrbitFraming framing{.buildingTop = move_ver_height - LevelInfo::headroom,
+                               .buildingRadius = camera_offset / LevelInfo::radiusSlack + halfBlock,
                                .eyeHeight = pathHeight + move_ver_height / 2 + offset.y,
                                .aimHeight = look_ver_height / 2 * CameraLookAt::aimShare,
                                .aspect = Platform::Instance->aspect()};

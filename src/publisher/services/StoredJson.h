@@ -4,6 +4,7 @@
 #include "engine/storage/Preferences.h"
 
 #include <optional>
+#include <stdexcept>
 
 namespace Ostrel {
 
@@ -25,7 +26,8 @@ OrderedJson ToStoredForm(const Record& record) {
     return json;
 }
 
-/// Throws for anything but an object, and for a member of the wrong type.
+/// Throws for anything but an object, and for a member of the wrong type. Every stored number is a count or an
+/// amount, so it also throws for one that is negative or too large to count on from.
 template <class Record>
 Record FromStoredForm(const Json& json) {
     Record record;
@@ -33,6 +35,7 @@ Record FromStoredForm(const Json& json) {
     Record::ForEachField(record, [&]<class T>(const char* name, T& value) {
         const auto found = members.find(name);
         if (found == members.end() || found->second.is_null()) return;
+        if (found->second.is_number() && (found->second < 0 || found->second > 1e9)) throw std::range_error(name);
         if constexpr (requires { value.has_value(); })
             value = found->second.template get<typename T::value_type>();
         else

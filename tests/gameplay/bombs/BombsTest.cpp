@@ -105,6 +105,28 @@ TEST_F(BombsTest, StacksFollowEachOtherBarrelsNeverKeepALevelAliveAndAReviveRefi
     }
 }
 
+TEST_F(BombsTest, AReviveAfterARingsExtraBombsStillWaitsForItsOwn) {
+    StartLevel(driver, {.bombs = {{black, 1}}});
+    ThrowUp();
+    for (int i = 0; i < 3; ++i) Bombs().SetBomb(black, Bombs().BombThrowStartPos(), Axis::up * 80.f);
+    ASSERT_TRUE(driver.RunUntil([] { return Bombs().GameBombs()[0].bombLeft == -3; }, 3.1f));
+    Bombs().ReviveRetry(0);
+    EXPECT_EQ(Bombs().GameBombs()[0].bombLeft, 1);
+}
+
+TEST_F(BombsTest, TheReviveOfferWaitsUntilNothingHasBeenHurtForAWhile) {
+    StartLevel(driver, {.bombs = {{black, 1}}});
+    GameLogic& logic = *GameLogic::Instance;
+    ThrowUp();
+    ASSERT_TRUE(driver.RunUntil([&] { return logic.IsNoBombs(); }, 3.1f));
+    driver.Run(1.2f);
+    logic.ApplyDamage(1);
+    driver.Run(1.2f);
+    EXPECT_FALSE(logic.IsPaused());
+    driver.Run(0.1f);
+    EXPECT_TRUE(logic.IsPaused());
+}
+
 TEST_F(BombsTest, ThePoolGoesRoundAndAnExtraBombIsAwaitedButNotCharged) {
     StartLevel(driver, {.bombs = {{black, 60}}});
     RandomManager::InitChance(ChanceType::chance_2x_count, 100);

@@ -76,6 +76,7 @@ TEST(LevelPlay, ABonusLevelIsWonWithBombsThatNeverRunOut) {
     EXPECT_EQ(outcome.result, won);
     EXPECT_EQ(BombManager::Instance->SelectedStack().bombType, BombType::bonus);
     EXPECT_EQ(outcome.bombsLeft, 10);
+    EXPECT_EQ(SessionData::data->PlayerAttackEffectMax, 26 * 0.75) << "the only stack sizes the damage numbers";
 }
 
 TEST(LevelPlay, EveryModeCanWinWithAnyBombs) {

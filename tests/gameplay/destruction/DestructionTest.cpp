@@ -1,7 +1,6 @@
 #include "content/dummies/Dummy.h"
 #include "content/solids/Solids.h"
 #include "economy/wallet/CurrencyManager.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshBuilder.h"
@@ -16,6 +15,7 @@
 #include "gameplay/level/ObjectDamage.h"
 #include "gameplay/level/OverlayMaterial.h"
 #include "playtest/Driver.h"
+#include "gameplay/bombs/Barrel.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,6 @@ struct DestructionTest : testing::Test {
         for (IResetable* part : site.GetAllInChildren<IResetable>()) part->Reset();
         for (IObject* object : objects) object->ActivateObject();
         driver.Run(0.2f);
-        Random::global() = Random{1};  // Blocks tumble the same way, however many draws the boot has taken.
     }
 
     static bool Cracked(const ObjectBreak& block) { return !block.cells()[0]->IsReset(); }
@@ -111,6 +110,9 @@ TEST_F(DestructionTest, DebrisSettlesOnTheGroundCrumblesAndCanBePutBackTogether)
     ObjectBreak &large = Block({}), &small = Block(site, {100, 30, 0}, 12);
     Start();
     const Vector3 home = large.cells()[7]->node().position();
+    // Without the random spin of a fall, which can grind one cell against the others until it crumbles.
+    large.FallDown();
+    large.node().Get<RigidBody>()->SetAngularVelocity({});
     large.Demolish();
     small.Demolish();
     for (ObjectBreakCells* cell : small.cells()) cell->Damage(50, false);
@@ -167,6 +169,27 @@ TEST_F(DestructionTest, AKillZoneBreaksWhatFallsIntoItAndAnOverlayLastsWhileAnyt
     EXPECT_TRUE(driver.RunUntil([&] { return block.IsBreak(); }, 2));
     driver.Step(2);
     EXPECT_NE(look.material(), overlay);
+}
+
+TEST_F(DestructionTest, ABarrelShrugsOffAFallAndSetsOffItsNeighboursAtOnce) {
+    std::vector<ObjectBreak*> barrels;
+    for (Vector3 foot : {Vector3{0, 14, 0}, {22, 0, 0}, {44, 0, 0}, {120, 0, 0}}) {
+        const BuildScope scope;
+        Node& holder = site.AddChild("Barrel");
+        holder.SetPosition(site.position() + foot + Axis::up * 4.f);
+        holder.Add<MeshRenderer>(MeshBuilder().Box({}, Vector3{8}).Build());
+        holder.Add<Barrel>().health = 1;
+        barrels.push_back(&holder.Add<ObjectBreak>());
+        barrels.back()->isDynamic = true;
+    }
+    Start();
+    driver.Run(2);
+    EXPECT_NEAR(barrels[0]->Center().y, 4, 1);
+    EXPECT_EQ(barrels[0]->FinalHealth(), 1);
+
+    barrels[0]->Demolish();
+    EXPECT_TRUE(barrels[1]->IsBreak() && barrels[2]->IsBreak()) << "the third is beyond the reach of the first";
+    EXPECT_FALSE(barrels[3]->IsBreak());
 }
 
 TEST_F(DestructionTest, FragmentPathsLeadIntoTheWorldsFolderOrOutOfIt) {

@@ -3,6 +3,7 @@
 #include "content/bombs/BombSets.h"
 #include "framework/data/SaveComponents.h"
 #include "playtest/Driver.h"
+#include "gameplay/progress/BombUnlocks.h"
 
 #include <set>
 
@@ -30,7 +31,7 @@ TEST_F(ProgressManagerTest, WorldsComeInOrderAndThenEvenlyWithoutRepeats) {
 TEST_F(ProgressManagerTest, EachStagesPoolHoldsOnlyUnlockedKindsInFives) {
     DataBombs& bombs = *DataBombs::data;
     for (int newest = 0; newest < mainBombKinds; ++newest) {
-        DataProgress::data->stage_total_done = ProgressManager::maxBombsStages[newest];
+        DataProgress::data->stage_total_done = maxBombsStages[newest];
         bombs.bombs_used.Fill(0);
         std::set<int> sets;
         for (int level = 0; level < 70; ++level) {

@@ -72,6 +72,7 @@ TEST_F(SignalsTest, TheRunKeepsItsLastTwentyAdsAndTheInstallItsFirst) {
     for (const char* key :
          {"first_ad_sessions_key", "prev_ad_session_key", "total_ads_revenue_key", "attribution_data_key"})
         Preferences::Instance->SetString(key, R"([{"Cpm": "damaged"}])");
+    Preferences::Instance->SetString("analytics_storage", R"({"launchCount": 2147483647})");
     Start(true);
     AnalyticsService& analytics = *AnalyticsService::Instance;
     for (int i = 2; i < 25; ++i)
@@ -94,6 +95,7 @@ TEST_F(SignalsTest, TheRunKeepsItsLastTwentyAdsAndTheInstallItsFirst) {
     EXPECT_EQ(signals["rev_gen_since_install"]["fs"], 1.0) << "a close does not clear the last price";
     EXPECT_EQ(signals["qel_impression_id"], "next");
     EXPECT_TRUE(signals["attribution"].empty());
+    EXPECT_EQ(signals["app_open_count_since_install"], 1);
 }
 
 TEST_F(SignalsTest, TextForms) {
