@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double shareToWin = 0.7;    ///< Of all the health in the level.
+constexpr double shareToWin = 0.7;  ///< Of all the health in the level.
 
 }  // namespace
 

@@ -7,5 +7,4 @@
 class WaterSplash : public Component {
 private:
     void OnTrigger(Collider& other) override;
-
 };

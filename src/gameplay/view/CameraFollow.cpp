@@ -4,10 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
+#include "gameplay/level/LevelInfo.h"
 #include "gameplay/level/StaticValues.h"
 #include "gameplay/view/CameraLookAt.h"
 #include "gameplay/view/CameraManager.h"
-#include "gameplay/level/LevelInfo.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "framework/data/DataGame.h"
+#include "gameplay/bombs/Barrel.h"
 #include "gameplay/destruction/DamagableHuman.h"
 #include "gameplay/destruction/ObjectBreak.h"
 #include "gameplay/destruction/ObjectBreakCells.h"
@@ -15,7 +16,6 @@
 #include "gameplay/level/ObjectDamage.h"
 #include "gameplay/level/OverlayMaterial.h"
 #include "playtest/Driver.h"
-#include "gameplay/bombs/Barrel.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "content/bombs/BombSets.h"
 #include "framework/data/SaveComponents.h"
-#include "playtest/Driver.h"
 #include "gameplay/progress/BombUnlocks.h"
+#include "playtest/Driver.h"
 
 #include <set>
 
