@@ -6,6 +6,7 @@
 #include "framework/control/ControlManagerGame.h"
 #include "framework/data/DataManager.h"
 #include "framework/events/EventsManager.h"
+#include "gameplay/bombs/BombManager.h"
 #include "gameplay/level/GameData.h"
 #include "gameplay/view/CameraFollow.h"
 #include "gameplay/view/CameraManager.h"
@@ -24,6 +25,7 @@ protected:
         DataManager::Build(Node::Create("Saves"));
         cameras = CameraManager::Build(Node::Create("View"));
         orbit = CameraFollow::Instance;
+        Node::Create("Bombs").Add<BombManager>();
         Node::Create("Controls").Add<ControlManagerGame>(*Camera::main());
         BeginLevel(100, 45);
     }
