@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 /// The level that the figures are taken on: by default the first of `benchmarks --survey`.
-inline LevelChoice heaviestLevel{.world = 5, .level = 2};
+inline LevelChoice heaviestLevel{.world = 4, .level = 0};
 
 /// Registers a benchmark that runs once, and reports through its counters.
 #define SCENARIO(function) BENCHMARK(function)->Iterations(1)->Unit(benchmark::kMillisecond)

@@ -78,8 +78,13 @@ void SetLight(const GlProgram& program, const SceneView& view, const RenderSetti
     program.Set("fogColor", world.sky.horizon);
     program.Set("shadowColor", world.shadowColor);
     program.Set("toShadow", world.sunProjection());
+}
+
+/// Only the world swaps its building materials.
+void SetPatterns(const GlProgram& program, const SceneView& view, const RenderSettings& world) {
+    const auto& patterns = view.camera->layer == RenderLayer::world ? world.shownPatterns : enumValues<Pattern>;
     std::array<int, enumCount<Pattern>> shown;
-    std::ranges::transform(world.shownPatterns, shown.begin(), [](Pattern pattern) { return int(pattern); });
+    std::ranges::transform(patterns, shown.begin(), [](Pattern pattern) { return int(pattern); });
     program.Set("shownPatterns", std::span<const int>{shown});
 }
 
@@ -226,6 +231,7 @@ void ScenePainter::PaintSurfaces(SceneView::Queue queue, const GlGeometry& geome
     const GlProgram& program = found->second;
     program.Use();
     SetLight(program, view, settings);
+    SetPatterns(program, view, settings);
     program.Set("patterns", patternUnit);
     program.Set("decals", decalUnit);
     program.Set("shadowMap", shadowUnit);
