@@ -17,13 +17,13 @@ void ExpectNothingAmiss(const auto& run) {
 }
 
 TEST(WholeGame, NineDaysOfPlayUnlockAndPayAndResetOnTime) {
-    Campaign::Result run = Campaign(WithEverythingOn(1), {.levels = 9, .days = 9}).Run();
+    Campaign::Result run = Campaign({}, {.levels = 9, .days = 9}).Run();
     ExpectNothingAmiss(run);
     EXPECT_EQ(run.played, 9);
     EXPECT_EQ(run.resets, (Campaign::Resets{.days = 8, .weeks = 1, .months = 1}));
     EXPECT_EQ(run.notes.visits["MenuTournamentResults"], 1);
     using enum UnlockType;
-    for (UnlockType type : {nav_talents, level_chests, nav_upgrades, fortune_wheel, bonus_levels, nav_artifacts}) {
+    for (UnlockType type : {nav_talents, level_chests, nav_upgrades, fortune_wheel, nav_artifacts, daily_rewards}) {
         EXPECT_GT(run.notes.claimed[type], 0) << EnumName(type);
     }
 }

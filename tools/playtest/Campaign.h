@@ -24,7 +24,7 @@ public:
         std::vector<std::string> errors;  ///< From the log.
     };
 
-    /// The first day is a Wednesday, a week before a new month and twelve days before a new season.
+    /// The first day is a Wednesday, five days before a new season and a week before a new month.
     Campaign(DriverOptions options, Plan plan);
 
     Result Run();
