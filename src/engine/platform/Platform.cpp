@@ -10,6 +10,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <malloc.h>
 
 namespace {
 
@@ -42,6 +43,15 @@ Vector2Int FitToDesktop(Vector2Int wanted) {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return wanted;
     const Vector2 room = Vector2(usable.w, usable.h - titleBar) / Vector2(wanted);
     return Vector2(wanted) * std::min({1.0f, room.x, room.y});
+}
+
+/// Software GL takes and frees megabytes for every picture. Handed back to the system each time, they would have to
+/// be faulted in again for the next.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
 }
 
 }  // namespace
@@ -123,6 +133,7 @@ float Platform::Window::density() const {
 
 Platform::Platform(const EngineOptions& options) : size(options.size), onScreen(options.display == Display::window) {
     if (options.display == Display::none) return;
+    KeepFreedMemory();
     window = std::make_unique<Window>();
     window->Open(options);
     size = window->pixels();
