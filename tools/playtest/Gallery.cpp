@@ -1,12 +1,19 @@
 #include "playtest/Gallery.h"
 
+#include "engine/core/Json.h"
 #include "engine/locale/Localization.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/scene/Scenes.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/InterfaceSurvey.h"
 #include "engine/ui/Label.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <map>
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Gallery::Findings, pictures, missingTexts, missingGlyphs, overflows, errors)
 
 namespace {
 
@@ -24,35 +31,85 @@ GalleryPage::GalleryPage(std::string name, std::function<void(Gallery&)> take) {
 Gallery::Gallery(DriverOptions options, std::filesystem::path folder)
     : options(std::move(options)), folder(std::move(folder)) {}
 
-Gallery::Findings Gallery::Run(std::string_view filter) {
-    create_directories(folder);
-    const LogRecorder log;
-    for (const auto& [name, take] : Pages()) {
-        if (name.find(filter) == name.npos) continue;
-        try {
-            take(*this);
-        } catch (const std::exception& error) {
-            Log::Error("Page {}: {}", name, error.what());
-        }
-        driver.reset();
+void Gallery::Findings::Add(const Findings& more) {
+    pictures += more.pictures;
+    for (auto list : {&Findings::missingTexts, &Findings::missingGlyphs, &Findings::overflows, &Findings::errors}) {
+        (this->*list).insert((more.*list).begin(), (more.*list).end());
     }
+}
+
+Gallery::Findings Gallery::Run(std::string_view filter, int jobs) {
+    if (!folder.empty()) create_directories(folder);
+    std::vector<std::string> pages;
+    for (const auto& [name, take] : Pages()) {
+        if (name.find(filter) != name.npos) pages.push_back(name);
+    }
+    if (jobs > 1) return TakeInWorkers(pages, jobs);
+
+    Findings all;
+    for (const std::string& page : pages) all.Add(Take(page));
+    return all;
+}
+
+Gallery::Findings Gallery::Take(const std::string& page) {
+    const LogRecorder log;
+    try {
+        Pages().at(page)(*this);
+    } catch (const std::exception& error) {
+        Log::Error("Page {}: {}", page, error.what());
+    }
+    driver.reset();
     for (const std::string& error : log.errors()) findings.errors.insert(error);
-    return findings;
+    // From the log, which outlives the restarts of a page and hears of texts that are never in a picture.
+    for (const std::string& warning : log.warnings()) {
+        if (warning.starts_with(Localization::missingWarning))
+            findings.missingTexts.insert(warning.substr(Localization::missingWarning.size()));
+    }
+    return std::exchange(findings, {});
+}
+
+Gallery::Findings Gallery::TakeInWorkers(const std::vector<std::string>& pages, int jobs) {
+    const TempFolder reports;
+    Findings all;
+    std::map<pid_t, std::string> running;
+    const auto awaitOne = [&] {
+        int status = 0;
+        const auto ended = running.extract(wait(&status));
+        if (!ended) throw std::runtime_error("a worker is lost");
+        if (status == 0) all.Add(ReadJsonFile(reports.path() / ended.mapped()).get<Findings>());
+        else all.errors.insert(fmt::format("Page {}: its worker crashed", ended.mapped()));
+    };
+    for (const std::string& page : pages) {
+        if (std::ssize(running) == jobs) awaitOne();
+        std::fflush(nullptr);
+        const pid_t worker = fork();
+        if (worker < 0) throw std::runtime_error("cannot start a worker");
+        if (worker == 0) [&]() noexcept {
+            // Neither returns nor unwinds: the folder of the reports is the parent's to delete.
+            reports.Write(page, Json(Take(page)).dump());
+            std::fflush(nullptr);
+            std::_Exit(0);
+        }();
+        running.emplace(worker, page);
+    }
+    while (!running.empty()) awaitOne();
+    return all;
 }
 
 Driver& Gallery::Launch(DriverOptions::Start start, const std::function<void(DriverOptions&)>& adjust) {
     DriverOptions own = options;
     own.start = start;
-    own.graphics = true;
+    own.graphics = !folder.empty();
     if (adjust) adjust(own);
     return driver.emplace(own);
 }
 
 void Gallery::Save(const std::string& name) {
     RenderSettings::Instance->spareSoftwareGl = false;
-    driver.value().Screenshot(folder / (name + ".png"));
+    if (!folder.empty()) driver.value().Screenshot(folder / (name + ".png"));
     ++findings.pictures;
-    for (const std::string& term : Localization::Instance->missingTerms()) findings.missingTexts.insert(term);
+    // A hidden label looks its term up only when it is read.
+    for (const Label* label : Scenes::Instance->activeScene().GetAllInChildren<Label>(Inactive::include)) label->text();
     for (const Label* label : InterfaceSurvey::OverflowingLabels()) {
         findings.overflows.insert(fmt::format("{}: {}", label->node().path(), label->text()));
     }

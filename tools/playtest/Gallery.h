@@ -10,12 +10,16 @@ public:
     struct Findings {
         int pictures = 0;
         std::set<std::string> missingTexts, missingGlyphs, overflows, errors;
+
+        void Add(const Findings& more);
     };
 
-    Gallery(DriverOptions options, std::filesystem::path folder);
+    /// Without a `folder` the pages run and their texts are checked, but nothing is drawn or saved.
+    Gallery(DriverOptions options, std::filesystem::path folder = {});
 
-    /// Runs the pages whose name contains `filter`.
-    Findings Run(std::string_view filter);
+    /// Runs the pages whose name contains `filter`. With more than one job each runs in a process of its own, so no
+    /// game may be running in this one.
+    Findings Run(std::string_view filter = {}, int jobs = 1);
 
     /// For a page: starts a new game in place of the last. `adjust` may change the options from the command line.
     Driver& Launch(DriverOptions::Start start = DriverOptions::Start::mainScene,
@@ -24,6 +28,9 @@ public:
     void Save(const std::string& name);
 
 private:
+    Findings Take(const std::string& page);
+    Findings TakeInWorkers(const std::vector<std::string>& pages, int jobs);
+
     DriverOptions options;
     std::filesystem::path folder;
     std::optional<Driver> driver;

@@ -17,8 +17,7 @@ int Report(const nlohmann::ordered_json& result, bool passed) {
     return passed ? 0 : 1;
 }
 
-int RunGallery(const DriverOptions& options, const std::filesystem::path& folder, const std::string& filter) {
-    const Gallery::Findings found = Gallery(options, folder).Run(filter);
+int ReportGallery(const Gallery::Findings& found) {
     size_t faults = 0;
     auto list = [&](const char* kind, const std::set<std::string>& lines) {
         for (const std::string& line : lines) fmt::print("{}: {}\n", kind, line);
@@ -120,13 +119,17 @@ int main(int argc, char** argv) try {
 
     std::filesystem::path folder;
     std::string filter;
+    int jobs = 1;
     CLI::App* gallery = app.add_subcommand("gallery", "Saves a picture of every screen, popup and world");
-    gallery->add_option("--out", folder, "The folder for the pictures")->required();
+    CLI::App* mode = gallery->add_option_group("Mode")->require_option(1);
+    mode->add_option("--out", folder, "The folder for the pictures");
+    mode->add_flag("--check")->description("Only check the texts: draw and save nothing");
+    gallery->add_option("--jobs", jobs, "Pages that run at the same time")->check(CLI::Range(1, 256));
     gallery->add_option("--only", filter, "Only the pages whose name contains this");
     std::vector<std::string> codes;
     for (const Language& language : Localization::languages) codes.emplace_back(language.code);
     gallery->add_option("--lang", options.language, "The language of the texts")->check(CLI::IsMember(codes));
-    gallery->callback([&] { status = RunGallery(options, folder, filter); });
+    gallery->callback([&] { status = ReportGallery(Gallery(options, folder).Run(filter, jobs)); });
 
     Campaign::Plan plan;
     CLI::App* campaign = app.add_subcommand("campaign", "Plays as a player would, who takes all that is free");

@@ -83,7 +83,7 @@ const std::string& Localization::Translate(std::string_view term) {
     auto recorded = missing.find(term);
     if (recorded == missing.end()) {
         recorded = missing.emplace(term).first;
-        Log::Debug("No text for '{}' in {}", term, code);
+        Log::Warning("{}'{}' in {}", missingWarning, term, code);
     }
     const auto fallback = english.find(term);
     return fallback != english.end() ? fallback->second : *recorded;

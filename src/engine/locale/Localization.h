@@ -44,8 +44,8 @@ public:
     /// Falls back to English, and then to the term itself. The reference holds until the language changes.
     const std::string& Translate(std::string_view term);
     bool Has(std::string_view term) const;
-    /// Terms that were asked for and that the current language lacks.
-    const std::set<std::string, std::less<>>& missingTerms() const { return missing; }
+    /// Begins the warning that is logged, once, for a term that the current language lacks; the term follows.
+    static constexpr std::string_view missingWarning = "No text for ";
 
     /// Writes a calendar date with the language's month names; `pattern` is like "dd MMM yyyy". Japanese, Korean and
     /// Chinese get the same fields in their own order.

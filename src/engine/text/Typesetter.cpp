@@ -22,7 +22,7 @@ void TextLayout::Typesetter::Run() {
     layout.links = std::move(text.links);
     Shape();
     const float scale = Fit();
-    layout.overflow = !layout.pieces.empty() && RoomFor(total) * slack < scale;
+    layout.overflow = !layout.pieces.empty() && (splitsWord || RoomFor(total) * slack < scale);
     layout.fittedSize = style.size * scale;
     Place(scale);
 }
@@ -84,7 +84,8 @@ float TextLayout::Typesetter::Fit() {
         if (style.align == TextAlign::center) Balance();
         return scale;
     }
-    Break(box.x / smallest, true);
+    splitsWord = Break(box.x / smallest, false).x > box.x / smallest * slack;
+    if (splitsWord) Break(box.x / smallest, true);
     return smallest;
 }
 

@@ -35,4 +35,5 @@ private:
     RichText text;
     std::vector<bool> breaks;  ///< Found only when the text has to wrap.
     Vector2 total;
+    bool splitsWord = false;  ///< One is wider than the box even at the smallest size, which counts as an overflow.
 };

@@ -30,7 +30,7 @@ protected:
     std::optional<Localization> localization;
 };
 
-TEST_F(LocalizationTest, AMissingTermFallsBackAndIsRecorded) {
+TEST_F(LocalizationTest, AMissingTermFallsBackAndIsLoggedOnce) {
     const LogRecorder log;
     folder.Write("de/b.json", R"({"shop": 5})");
     StartUnder("de_AT.UTF-8");
@@ -38,7 +38,8 @@ TEST_F(LocalizationTest, AMissingTermFallsBackAndIsRecorded) {
     EXPECT_EQ(Tr("play"), "Spielen");
     EXPECT_EQ(Tr("shop"), "Shop");
     EXPECT_EQ(Tr("nothing"), "nothing");
-    EXPECT_EQ(localization->missingTerms(), (std::set<std::string, std::less<>>{"nothing", "shop"}));
+    EXPECT_EQ(Tr("shop"), "Shop");
+    EXPECT_EQ(log.warnings(), (std::vector<std::string>{"No text for 'shop' in de", "No text for 'nothing' in de"}));
 }
 
 TEST_F(LocalizationTest, TheChoiceOutlivesARestartAndBeatsTheSystem) {

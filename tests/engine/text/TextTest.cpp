@@ -63,6 +63,7 @@ TEST(TextLayout, ShrinksThenWrapsThenOverflows) {
         {TextFit::shrinkThenWrap, {0.6f, 3}, 2, 40, false}, {TextFit::shrinkThenWrap, {0.6f, 1}, 1, 28, true},
         {TextFit::wrap, {0.8f, 3}, 2, 40, false},           {TextFit::wrap, {0.8f, 1}, 1, 32, false},
         {TextFit::shrink, {0.6f, 3}, 1, 28, true},          {TextFit::overflow, {0.8f, 3}, 1, 40, true},
+        {TextFit::wrap, {0.22f, 9}, 5, 28, true},  // Splits the last word.
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
