@@ -36,8 +36,10 @@ TEST(Languages, EachHasTheEnglishTermsWithTheirMarkersAndTags) {
         auto texts = TextsOf(language.code);
         for (const auto& [term, original] : english) {
             const auto found = texts.extract(term);
-            if (!found || found.mapped().empty()) ADD_FAILURE() << language.code << " lacks " << term;
-            else EXPECT_EQ(MarkersAndTags(found.mapped()), MarkersAndTags(original)) << language.code << '/' << term;
+            if (!found || found.mapped().empty())
+                ADD_FAILURE() << language.code << " lacks " << term;
+            else
+                EXPECT_EQ(MarkersAndTags(found.mapped()), MarkersAndTags(original)) << language.code << '/' << term;
         }
         for (const auto& [term, text] : texts) ADD_FAILURE() << "English lacks " << language.code << '/' << term;
     }
@@ -54,8 +56,9 @@ void Tour(Driver& driver, const std::function<void()>& look) {
         look();
         driver.Tap(feature == level_chests ? "Back" : "Close");
     }
-    for (const auto select : {&MenuNavigation::SelectShop, &MenuNavigation::SelectUpgrades, &MenuNavigation::SelectTalents,
-                              &MenuNavigation::SelectArtifacts, &MenuNavigation::SelectHome}) {
+    for (const auto select :
+         {&MenuNavigation::SelectShop, &MenuNavigation::SelectUpgrades, &MenuNavigation::SelectTalents,
+          &MenuNavigation::SelectArtifacts, &MenuNavigation::SelectHome}) {
         std::invoke(select, *MenuNavigation::Instance);
         driver.Run(0.6f);
         look();
@@ -71,7 +74,9 @@ TEST(Languages, AChangeLeavesNoEnglishOnAnyScreenAndIsKept) {
                 << label->node().path() << ": " << label->text();
         }
     };
-    Driver driver({.start = DriverOptions::Start::home, .prepare = Unlocks::All});
+    Driver driver({.start = DriverOptions::Start::home,
+                   .prepare = Unlocks::All,
+                   .remoteConfig = Engine::AssetPath("config/example.json")});
     Tour(driver, [] {});
     driver.Tap("MenuHome/Settings");
     driver.Tap("MenuSettings/Language");

@@ -28,6 +28,11 @@ GalleryPage::GalleryPage(std::string name, std::function<void(Gallery&)> take) {
     Pages()[std::move(name)] = std::move(take);
 }
 
+SceneryPage::SceneryPage(std::string name, std::function<void(Gallery&)> take)
+    : GalleryPage(std::move(name), [take = std::move(take)](Gallery& gallery) {
+          if (gallery.savesPictures()) take(gallery);
+      }) {}
+
 Gallery::Gallery(DriverOptions options, std::filesystem::path folder)
     : options(std::move(options)), folder(std::move(folder)) {}
 
@@ -39,7 +44,7 @@ void Gallery::Findings::Add(const Findings& more) {
 }
 
 Gallery::Findings Gallery::Run(std::string_view filter, int jobs) {
-    if (!folder.empty()) create_directories(folder);
+    if (savesPictures()) create_directories(folder);
     std::vector<std::string> pages;
     for (const auto& [name, take] : Pages()) {
         if (name.find(filter) != name.npos) pages.push_back(name);
@@ -76,20 +81,23 @@ Gallery::Findings Gallery::TakeInWorkers(const std::vector<std::string>& pages, 
         int status = 0;
         const auto ended = running.extract(wait(&status));
         if (!ended) throw std::runtime_error("a worker is lost");
-        if (status == 0) all.Add(ReadJsonFile(reports.path() / ended.mapped()).get<Findings>());
-        else all.errors.insert(fmt::format("Page {}: its worker crashed", ended.mapped()));
+        if (status == 0)
+            all.Add(ReadJsonFile(reports.path() / ended.mapped()).get<Findings>());
+        else
+            all.errors.insert(fmt::format("Page {}: its worker crashed", ended.mapped()));
     };
     for (const std::string& page : pages) {
         if (std::ssize(running) == jobs) awaitOne();
         std::fflush(nullptr);
         const pid_t worker = fork();
         if (worker < 0) throw std::runtime_error("cannot start a worker");
-        if (worker == 0) [&]() noexcept {
-            // Neither returns nor unwinds: the folder of the reports is the parent's to delete.
-            reports.Write(page, Json(Take(page)).dump());
-            std::fflush(nullptr);
-            std::_Exit(0);
-        }();
+        if (worker == 0)
+            [&]() noexcept {
+                // Neither returns nor unwinds: the folder of the reports is the parent's to delete.
+                reports.Write(page, Json(Take(page)).dump());
+                std::fflush(nullptr);
+                std::_Exit(0);
+            }();
         running.emplace(worker, page);
     }
     while (!running.empty()) awaitOne();
@@ -99,14 +107,14 @@ Gallery::Findings Gallery::TakeInWorkers(const std::vector<std::string>& pages, 
 Driver& Gallery::Launch(DriverOptions::Start start, const std::function<void(DriverOptions&)>& adjust) {
     DriverOptions own = options;
     own.start = start;
-    own.graphics = !folder.empty();
+    own.graphics = savesPictures();
     if (adjust) adjust(own);
     return driver.emplace(own);
 }
 
 void Gallery::Save(const std::string& name) {
     RenderSettings::Instance->spareSoftwareGl = false;
-    if (!folder.empty()) driver.value().Screenshot(folder / (name + ".png"));
+    if (savesPictures()) driver.value().Screenshot(folder / (name + ".png"));
     ++findings.pictures;
     // A hidden label looks its term up only when it is read.
     for (const Label* label : Scenes::Instance->activeScene().GetAllInChildren<Label>(Inactive::include)) label->text();

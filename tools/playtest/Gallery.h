@@ -21,6 +21,8 @@ public:
     /// game may be running in this one.
     Findings Run(std::string_view filter = {}, int jobs = 1);
 
+    bool savesPictures() const { return !folder.empty(); }
+
     /// For a page: starts a new game in place of the last. `adjust` may change the options from the command line.
     Driver& Launch(DriverOptions::Start start = DriverOptions::Start::mainScene,
                    const std::function<void(DriverOptions&)>& adjust = {});
@@ -40,4 +42,9 @@ private:
 /// A set of pictures. Define one at namespace scope in a file under gallery/, and the gallery has it.
 struct GalleryPage {
     GalleryPage(std::string name, std::function<void(Gallery&)> take);
+};
+
+/// A page of the town alone, with no text of its own: a run that only checks the texts leaves it out.
+struct SceneryPage : GalleryPage {
+    SceneryPage(std::string name, std::function<void(Gallery&)> take);
 };

@@ -43,7 +43,7 @@ void TakeThrow(Gallery& gallery, Driver& driver, std::string_view name) {
     gallery.Save(fmt::format("bomb-{}-3-after", name));
 }
 
-const GalleryPage kinds("bomb-kinds", [](Gallery& gallery) {
+const SceneryPage kinds("bomb-kinds", [](Gallery& gallery) {
     Driver& driver = gallery.Launch();
     for (int kind = 0; kind < mainBombKinds; ++kind) {
         StartLevel(driver, {.level = kind, .bombs = {{BombType(kind), 15}}});
@@ -57,7 +57,7 @@ const GalleryPage kinds("bomb-kinds", [](Gallery& gallery) {
     TakeThrow(gallery, driver, "bonus");
 });
 
-const GalleryPage barrel("bomb-barrel", [](Gallery& gallery) {
+const SceneryPage barrel("bomb-barrel", [](Gallery& gallery) {
     Driver& driver = gallery.Launch();
     StartLevel(driver, {.bombs = {{BombType::ball, 15}}});
     BombManager& bombs = *BombManager::Instance;

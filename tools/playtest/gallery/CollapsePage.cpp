@@ -27,7 +27,7 @@ void TakeCollapse(Gallery& gallery, Driver& driver, int level) {
     }
 }
 
-const GalleryPage page("collapse", [](Gallery& gallery) {
+const SceneryPage page("collapse", [](Gallery& gallery) {
     Driver& driver = gallery.Launch();
     driver.RunUntil([] { return LevelManager::Instance->LevelReady(); });
     driver.Run(4);  // Past the hand-over, which starts the first level by itself.

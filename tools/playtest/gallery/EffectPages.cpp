@@ -89,7 +89,7 @@ void SaveMoments(Gallery& gallery, Driver& driver, std::string_view name, std::i
     driver.Run(4);
 }
 
-const GalleryPage surfaces("render-surfaces", [](Gallery& gallery) {
+const SceneryPage surfaces("render-surfaces", [](Gallery& gallery) {
     Driver& driver = LaunchMeadow(gallery);
     for (int i = 1; i < enumCount<Pattern> + enumCount<Decal> - 1; ++i) {
         const bool plain = i < enumCount<Pattern>;
@@ -118,7 +118,7 @@ const GalleryPage surfaces("render-surfaces", [](Gallery& gallery) {
     gallery.Save("render-night");
 });
 
-const GalleryPage pile("render-pile", [](Gallery& gallery) {
+const SceneryPage pile("render-pile", [](Gallery& gallery) {
     Driver& driver = LaunchMeadow(gallery);
     Layers::ApplyCollisionMatrix();
     Node& ground = Node::Create("Ground");
@@ -139,7 +139,7 @@ const GalleryPage pile("render-pile", [](Gallery& gallery) {
     gallery.Save("render-pile");
 });
 
-const GalleryPage explosions("effect-explosions", [](Gallery& gallery) {
+const SceneryPage explosions("effect-explosions", [](Gallery& gallery) {
     Driver& driver = LaunchRange(gallery);
     const Vector3 wall{8, 50, -34};
     for (BombType kind : enumValues<BombType>) {
@@ -150,7 +150,7 @@ const GalleryPage explosions("effect-explosions", [](Gallery& gallery) {
     SaveMoments(gallery, driver, "finish", {6, 24, 80});
 });
 
-const GalleryPage smallEffects("effect-small", [](Gallery& gallery) {
+const SceneryPage smallEffects("effect-small", [](Gallery& gallery) {
     Driver& driver = LaunchRange(gallery);
     ParticleManager& particles = *ParticleManager::Instance;
     particles.PlayParticle({-25, 75, -36}, EffectType::dust);

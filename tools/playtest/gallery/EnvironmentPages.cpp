@@ -10,7 +10,7 @@ namespace {
 using namespace std::chrono;
 
 /// Every weather over a blue sky, over a smoky one and over the night.
-const GalleryPage weathers("weather", [](Gallery& gallery) {
+const SceneryPage weathers("weather", [](Gallery& gallery) {
     Driver& driver = LaunchForLevels(gallery);
     for (int world : {0, 6, 8}) {
         ShowLevel(driver, world, 0);
@@ -22,7 +22,7 @@ const GalleryPage weathers("weather", [](Gallery& gallery) {
     }
 });
 
-const GalleryPage holidays("holiday", [](Gallery& gallery) {
+const SceneryPage holidays("holiday", [](Gallery& gallery) {
     for (const auto& [name, date] : {std::pair{"autumn", 2027y / 10 / 30}, {"winter", 2027y / 12 / 24}}) {
         Driver& driver =
             LaunchForLevels(gallery, [today = sys_days{date}](DriverOptions& options) { options.now = today; });

@@ -49,7 +49,7 @@ HandsRig BuildStage() {
     return HandsRig::Build(camera.node().AddChild("Hands"));
 }
 
-const GalleryPage hands("hands", [](Gallery& gallery) {
+const SceneryPage hands("hands", [](Gallery& gallery) {
     Driver& driver = gallery.Launch(DriverOptions::Start::emptyScene);
     const HandsRig rig = BuildStage();
     for (const Shot& shot : shots) {
@@ -67,7 +67,7 @@ const GalleryPage hands("hands", [](Gallery& gallery) {
     }
 });
 
-const GalleryPage framing("hands-in-level", [](Gallery& gallery) {
+const SceneryPage framing("hands-in-level", [](Gallery& gallery) {
     for (const auto& [name, size] :
          {std::pair{"tall", Vector2Int{450, 1000}}, {"phone", {540, 960}}, {"wide", {1280, 720}}}) {
         Driver& driver = gallery.Launch(DriverOptions::Start::mainScene,

@@ -25,7 +25,7 @@ void TakeWorld(Gallery& gallery, int index) {
 
 [[maybe_unused]] const bool registered = [] {
     for (int index = 0; index < DataProgress::worldCount; ++index) {
-        GalleryPage{fmt::format("world{}", index), [index](Gallery& gallery) { TakeWorld(gallery, index); }};
+        SceneryPage{fmt::format("world{}", index), [index](Gallery& gallery) { TakeWorld(gallery, index); }};
     }
     return true;
 }();
