@@ -102,12 +102,11 @@ void Home(benchmark::State& state) {
 SCENARIO(Home<RenderQuality::low>);
 SCENARIO(Home<RenderQuality::high>);
 
-/// Draws every `period`th frame from now on, without filling any pixel, and keeps the highest count in `most`.
-void CountDrawCalls(int& most, int period) {
+/// Draws every frame from now on, without filling any pixel, and keeps the highest count in `most`.
+void CountDrawCalls(int& most) {
     DrawPicture();
     glEnable(GL_RASTERIZER_DISCARD);
-    WatchFrames([&most, period, frame = 0]() mutable {
-        if (frame++ % period != 0) return;
+    WatchFrames([&most] {
         DrawPicture();
         most = std::max(most, Renderer::Instance->drawCalls() + DrawListRenderer::Instance->drawCalls());
     });
@@ -117,7 +116,7 @@ int MostCallsInLevel() {
     int most = 0;
     Driver driver(WithGraphics());
     StartLevel(driver, {heaviestLevel.world, heaviestLevel.level, {{BombType::ball, 8}, {BombType::rocket, 8}}});
-    CountDrawCalls(most, 10);
+    CountDrawCalls(most);
     LevelBot bot(driver);
     for (int i = 0; i < 4; ++i) {
         bot.Throw();
@@ -133,7 +132,7 @@ int MostCallsInLevel() {
 int MostCallsInMenus() {
     int most = 0;
     Driver driver(WithGraphics(FullHome()));
-    CountDrawCalls(most, 15);
+    CountDrawCalls(most);
     driver.Run(2);
     const auto canTapHub = [&] { return driver.CanTap("MenuHome/Settings"); };
     for (const InterfaceSurvey::ShownButton& shown : InterfaceSurvey::Buttons()) {
@@ -151,7 +150,10 @@ int MostCallsInMenus() {
 }
 
 void DrawCalls(benchmark::State& state) {
-    for (auto _ : state) state.counters["draw_calls"] = std::max(MostCallsInLevel(), MostCallsInMenus());
+    for (auto _ : state) {
+        const int level = MostCallsInLevel(), menus = MostCallsInMenus();
+        state.counters = {{"draw_calls", std::max(level, menus)}, {"draw_calls_level", level}};
+    }
 }
 SCENARIO(DrawCalls);
 

@@ -25,6 +25,7 @@ constexpr const char* materialNames[] = {"FLAT", "BOX", "SECTOR", "GLYPH", "SPRI
 constexpr size_t programCount = std::size(materialNames) * 2;
 constexpr uint32_t quadIndices[] = {0, 1, 2, 0, 2, 3};
 constexpr int iconMipLevels = 5;
+constexpr size_t batchBudget = 90;
 
 }  // namespace
 
@@ -68,8 +69,9 @@ struct DrawListRenderer::Gpu {
         return vertex.clipRadius == 0 && vertex.clip == Vector4{visible.center(), visible.size() * 0.5f};
     }
 
-    /// Fills `vertices`, with pictures' coordinates moved into their atlas, and `batches`.
-    void Sort(const DrawList& list) {
+    /// Fills `vertices`, with pictures' coordinates moved into their atlas, and `batches`. With `wholeBoxes`, a box's
+    /// interior takes the dearer shader of its frame, so that the two share a batch.
+    void Sort(const DrawList& list, bool wholeBoxes) {
         Rect area = list.primitives().front().bounds;
         for (const DrawList::Primitive& primitive : list.primitives())
             area = {glm::min(area.min, primitive.bounds.min), glm::max(area.max, primitive.bounds.max)};
@@ -90,7 +92,10 @@ struct DrawListRenderer::Gpu {
                     vertex.local = region.uv.min + vertex.local * region.uv.size();
             }
 
-            const size_t program = size_t(primitive.material) * 2 + (primitive.clipped && !EndsWithScreen(primitive));
+            using enum DrawList::Material;
+            const bool interior = primitive.material == flat && vertices[primitive.firstVertex].shape.x > 0;
+            const size_t program = size_t(wholeBoxes && interior ? box : primitive.material) * 2 +
+                                   (primitive.clipped && !EndsWithScreen(primitive));
             const size_t index =
                 batcher.Add(primitive.bounds, reinterpret_cast<uintptr_t>(texture) * programCount + program);
             if (index == batches.size()) batches.emplace_back();
@@ -106,7 +111,8 @@ struct DrawListRenderer::Gpu {
     /// Returns the number of draw calls.
     int Draw(const DrawList& list, const Matrix4& toClip, bool depthTest) {
         if (list.primitives().empty()) return 0;
-        Sort(list);
+        Sort(list, false);
+        if (batcher.batchCount() > batchBudget) Sort(list, true);  // As when one page slides over another.
         const std::span<const Batch> used(batches.data(), batcher.batchCount());
         indices.clear();
         for (const Batch& batch : used) indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
