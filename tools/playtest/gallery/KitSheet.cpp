@@ -50,7 +50,7 @@ void AddDisplays(Widget column) {
     cards.Card("coin", Theme::common, "1,200");
     cards.Card("blueprint", Theme::rare, "x12");
     cards.Card("cluster", Theme::epic, "x3");
-    cards.Card("rocket", Theme::legendary);
+    cards.Card("rocket", Theme::legendary, "x1");
 
     Section(column, "BARS").Bar(Role::confirm, 52).Says(Raw("62 / 100")).As<ProgressBar>().SetValue(0.62f);
     auto& health = column.Bar(Role::danger, 52).Says(Raw("45%")).As<ProgressBar>();
@@ -101,15 +101,41 @@ void AddHintsAndType(Widget column) {
         .Paragraph(Raw("Body 34 on cream has no outline, and wraps when it is long."));
 }
 
+/// The icons that the screens use most, under the names that players know them by.
+constexpr std::pair<const char*, const char*> kitIcons[] = {
+    {"coin", "coin"},           {"gem", "gem"},           {"xp", "XP star"},
+    {"ticket", "skip ticket"},  {"key", "silver key"},    {"goldkey", "gold key"},
+    {"chest", "chest"},         {"medal", "task points"}, {"case", "loot case"},
+    {"blueprint", "blueprint"}, {"gift", "pack"},         {"bolt", "power"},
+    {"sticky", "sticky"},       {"timed", "timed"},       {"impact", "impact ball"},
+    {"cluster", "cluster"},     {"rocket", "rocket"},     {"barrel", "barrel"},
+    {"trophy", "trophy"},       {"calendar", "calendar"}, {"wheel", "wheel"},
+    {"video", "video"},         {"gear", "gear"},         {"lock", "lock"},
+    {"tick", "tick"},           {"clock", "timer"},       {"tasks", "tasks"},
+    {"flag", "track"},          {"offer", "offer"},       {"chain", "chain"},
+    {"patrol", "patrol"},       {"target", "bonus"},      {"shop", "shop"},
+    {"upgrade", "upgrades"},    {"home", "home"},         {"vase", "artifacts"},
+};
+
+void AddIcons(Widget sheet) {
+    Widget grid = Section(sheet, "ICONS").Panel(Plate::dark).AsGrid({210, 200}, 12, 16, {20, 20}).FitHeight();
+    for (const auto& [icon, name] : kitIcons) {
+        Widget cell = grid.Column(6);
+        cell.Panel(Plate::slot).Size(150).Icon(icon, 116);
+        cell.Text(Raw(name), Style::small);
+    }
+}
+
 const GalleryPage page("kit_sheet", [](Gallery& gallery) {
-    Driver& driver = gallery.Launch(DriverOptions::Start::emptyScene, [](DriverOptions& o) { o.size = {1800, 1140}; });
+    Driver& driver = gallery.Launch(DriverOptions::Start::emptyScene, [](DriverOptions& o) { o.size = {1800, 1512}; });
     Widget window = MenuCanvas::Page(Node::Create("Sheet"), MenuLayer::page).parent();
-    Widget sheet = window.Column().Size(2440, 1540).Scaled(1.2f).AlignTop();
+    Widget sheet = window.Column().Size(2760, 2300).Scaled(0.785f).AlignTop();
     AddButtons(sheet);
     Widget columns = sheet.Row(64).AlignTop();
     AddPopup(columns.Column().Width(820));
     AddDisplays(columns.Column(28).Width(800));
     AddHintsAndType(columns.Column());
+    AddIcons(sheet);
     driver.Run(0.3f);
     driver.Press(sheet["Row/Pressed"].node().position());
     driver.Run(0.2f);
