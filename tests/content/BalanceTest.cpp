@@ -3,6 +3,7 @@
 #include "gameplay/destruction/ObjectBreak.h"
 #include "gameplay/level/LevelInfo.h"
 #include "gameplay/level/LevelManager.h"
+#include "playtest/Campaign.h"
 #include "playtest/LevelChoice.h"
 #include "playtest/LevelSurvey.h"
 
@@ -17,6 +18,12 @@ TEST(Balance, ASampleOfLevelsStandsAndIsWorthPlaying) {
             << level.name << ": " << balance.Describe();
     });
     EXPECT_EQ(heard, 3);
+}
+
+TEST(Balance, AFreshSaveWinsItsFirstFiveLevels) {
+    const Campaign::Result run = Campaign({}, {.levels = 5}).Run();
+    EXPECT_EQ(run.played, 5);
+    EXPECT_EQ(run.won, 5) << "a new player loses early";
 }
 
 TEST(Balance, TheMedianKindMakesALevelTrivialAndAnyKindUnwinnable) {
