@@ -19,7 +19,7 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr int meadow = 0, harbour = 2, moonBase = 8;
+constexpr int meadow = 0, harbour = 2, desert = 3, moonBase = 8;
 
 Node& Visit(Driver& driver, int world) {
     LevelManager::Instance->PrepareBonusLevel(world, 0);
@@ -79,20 +79,22 @@ TEST(Environment, CarsKeepToTheRoadAndRev) {
 TEST(Environment, TheHarbourSplashesAndKeepsItsMaterialsToItself) {
     Driver driver{{.start = DriverOptions::Start::home}};
     const Pattern& planks = RenderSettings::Instance->shownPatterns[int(Pattern::planks)];
-    Node& stone = Visit(driver, harbour).AddChild("Stone");
+    // The open sea, and an oasis near the target.
+    for (const auto& [world, surface] : {std::pair{harbour, Vector3{150, -7, 70}}, {desert, Vector3{22, 0.6f, -102}}}) {
+        Node& stone = Visit(driver, world).AddChild("Stone");
+        stone.SetLayer(Layers::moving);
+        stone.SetPosition(surface + Vector3{0, 17, 0});
+        stone.Add<RigidBody>(RigidBody::Settings{});
+        stone.Add<SphereCollider>(2.0f);
+        const auto splashed = [&] {
+            return std::ranges::any_of(
+                ParticleManager::Instance->node().GetAllInChildren<ParticleItem>(),
+                [&](ParticleItem* item) { return glm::distance(item->node().position(), surface) < 5; });
+        };
+        EXPECT_TRUE(driver.RunUntil(splashed, 4)) << "world " << world;
+    }
+    Visit(driver, harbour);
     EXPECT_EQ(planks, Pattern::boards);
-
-    stone.SetLayer(Layers::moving);
-    stone.SetPosition({150, 10, 70});
-    stone.Add<RigidBody>(RigidBody::Settings{});
-    stone.Add<SphereCollider>(2.0f);
-    const auto splashed = [&] {
-        return std::ranges::any_of(ParticleManager::Instance->node().GetAllInChildren<ParticleItem>(),
-                                   [](ParticleItem* item) {
-                                       return glm::distance(item->node().position(), {150, -7, 70}) < 5;
-                                   });
-    };
-    EXPECT_TRUE(driver.RunUntil(splashed, 4));
 
     Visit(driver, meadow);
     EXPECT_EQ(planks, Pattern::planks);
