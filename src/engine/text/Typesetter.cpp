@@ -1,7 +1,6 @@
 #include "engine/text/Typesetter.h"
 
 #include "engine/text/Font.h"
-#include "engine/text/LineBreaks.h"
 #include "engine/text/Unicode.h"
 
 namespace {
@@ -111,18 +110,24 @@ Vector2 TextLayout::Typesetter::Break(float width, bool insideWords) {
     const std::vector<Piece>& pieces = layout.pieces;
     layout.lines.clear();
     total = {};
-    size_t first = 0, lastBreak = 0;
+    size_t first = 0, lastGood = 0, lastFallback = 0;
     float x = 0;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const bool startsCluster = i > first && pieces[i].index != pieces[i - 1].index;
-        if (startsCluster && !breaks.empty() && breaks[size_t(pieces[i].index)]) lastBreak = i;
+        const BreakChance chance =
+            startsCluster && !breaks.empty() ? breaks[size_t(pieces[i].index)] : BreakChance::none;
+        if (chance == BreakChance::good) lastGood = i;
+        if (chance != BreakChance::none) lastFallback = i;
         x += pieces[i].advance;
 
         size_t end = first;
         if (CharacterOf(i) == '\n')
             end = i + 1;
         else if (x > width * slack && !Unicode::IsSpace(CharacterOf(i)))
-            end = lastBreak > first ? lastBreak : insideWords && startsCluster ? i : first;
+            end = lastGood > first               ? lastGood
+                  : lastFallback > first         ? lastFallback
+                  : insideWords && startsCluster ? i
+                                                 : first;
         if (end == first) continue;
         AddLine(first, end);
         first = end;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/LineBreaks.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
 
@@ -33,7 +34,7 @@ private:
     const Vector2 box;
     const std::string_view language;
     RichText text;
-    std::vector<bool> breaks;  ///< Found only when the text has to wrap.
+    std::vector<BreakChance> breaks;  ///< Found only when the text has to wrap.
     Vector2 total;
     bool splitsWord = false;  ///< One is wider than the box even at the smallest size, which counts as an overflow.
 };

@@ -94,15 +94,20 @@ TEST(TextLayout, LinesBreakByTheLanguagesRules) {
     const struct {
         const char *language, *text, *broken;
     } cases[] = {
-        {"ja", "チャンス、です。", "チャ|ン|ス、|で|す。"},
+        // "|" marks a good place for a new line, "~" one that splits a phrase.
+        {"ja", "チャンス、です。", "チャ~ン~ス、|で~す。"},
+        {"ja", "ゴールドリーグに昇格します", "ゴー~ル~ド~リー~グ~に|昇~格~し~ま~す"},
         {"ko", "폭탄을 던지세요", "폭탄을 |던지세요"},
         {"en", "😀 for \uFFFC25 now", "😀 |for |\uFFFC25 |now"},
     };
     for (const auto& c : cases) {
         const std::u32string text = Unicode::Decode(c.text);
-        const std::vector<bool> breaks = FindLineBreaks(text, c.language);
+        const std::vector<BreakChance> breaks = FindLineBreaks(text, c.language);
         std::string broken;
-        for (size_t i = 0; i < text.size(); ++i) broken += (breaks[i] ? "|" : "") + Unicode::Encode(text[i]);
+        for (size_t i = 0; i < text.size(); ++i) {
+            constexpr const char* marks[] = {"", "~", "|"};
+            broken += marks[size_t(breaks[i])] + Unicode::Encode(text[i]);
+        }
         EXPECT_EQ(broken, c.broken);
     }
 }
