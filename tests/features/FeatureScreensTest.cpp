@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "features/ad_rewards/MenuAdsRewards.h"
 #include "features/bonus_levels/MenuBonusLevels.h"
@@ -10,7 +11,6 @@
 #include "features/progress_rewards/MenuProgressRewards.h"
 #include "features/special_offers/MenuSpecialOffers.h"
 #include "features/tasks/MenuTaskCenter.h"
-#include "engine/Engine.h"
 #include "playtest/Driver.h"
 #include "playtest/Unlocks.h"
 #include "ui/frame/CardItem.h"
