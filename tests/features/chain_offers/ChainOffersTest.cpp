@@ -1,5 +1,6 @@
 #include "features/chain_offers/ChainOffersManager.h"
 
+#include "engine/scene/Node.h"
 #include "framework/data/SaveComponents.h"
 #include "playtest/Driver.h"
 #include "playtest/Unlocks.h"
@@ -38,7 +39,9 @@ TEST_F(ChainOffersTest, OffersOpenInOrderAndGiveWhatTheyShowed) {
     const RewardBundle shown = ChainOffersManager::ChainRewards(0, ad).Drawn();
     Tap("Ad/Offer0");
     driver.StayAway(24h);
-    EXPECT_TRUE(std::ranges::equal(MenuRewards::Instance->ShownRewards(), shown.lines)) << "after a redraw";
+    ChainOffersManager::ChainRewards(5, iap).Preview(Node::Create("Tile"));
+    EXPECT_TRUE(std::ranges::equal(MenuRewards::Instance->ShownRewards(), shown.lines))
+        << "after a redraw and a preview";
     EXPECT_EQ(DataUser::data->unlockStatus[UnlockType::chain_offers], 2);
 
     // Leaving while the row moves on.

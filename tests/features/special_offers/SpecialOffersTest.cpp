@@ -39,12 +39,17 @@ TEST_F(SpecialOffersTest, ThreeAreOnSaleAtMostAndThePopupShowsTheSharesThatWereG
     const RewardBundle expected =
         SpecialOffersManager::MainReward(0).Add(SpecialOffersManager::CurrencyRewards(0)).Drawn();
     const double gems = CurrencyManager::Instance->GetCurrency(GameCurrencyType::gems);
+    SavedArray<double> designs = DataArmory::data->designs;
     driver.Tap("MenuHome/special_offers");
     driver.Tap("MenuSpecialOffers/Offer0/Buy");
     EXPECT_TRUE(std::ranges::equal(MenuRewards::Instance->ShownRewards(), expected.lines));
+    for (const Reward& line : MenuRewards::Instance->ShownRewards()) {
+        if (line.kind == Reward::Kind::design) designs[line.id] += line.amount;
+    }
     driver.Restart(Driver::Exit::killed);
     EXPECT_EQ(Status(0), bought);
     EXPECT_EQ(CurrencyManager::Instance->GetCurrency(GameCurrencyType::gems), gems + 1000);
+    EXPECT_EQ(DataArmory::data->designs, designs) << "the shares shown are the shares granted";
 }
 
 TEST_F(SpecialOffersTest, OffersExpireAfterADayAndTheNextComesAfterTheDelay) {

@@ -1,0 +1,82 @@
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
+#include "features/ad_rewards/MenuAdsRewards.h"
+#include "features/bonus_levels/MenuBonusLevels.h"
+#include "features/chain_offers/MenuChainOffers.h"
+#include "features/chests/MenuChestsStage.h"
+#include "features/daily/MenuDailyRewards.h"
+#include "features/fortune/MenuFortune.h"
+#include "features/packs/MenuPackRewards.h"
+#include "features/patrol/MenuPatrolRewards.h"
+#include "features/progress_rewards/MenuProgressRewards.h"
+#include "features/special_offers/MenuSpecialOffers.h"
+#include "features/tasks/MenuTaskCenter.h"
+#include "playtest/Driver.h"
+#include "playtest/Unlocks.h"
+#include "ui/frame/CardItem.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FeatureScreensTest : testing::Test {
+    void Tap(const std::string& path) {
+        driver.Tap(path);
+        driver.Run(0.4f);
+    }
+
+    Driver driver{{.start = DriverOptions::Start::home,
+                   .prepare = Unlocks::All,
+                   .remoteConfig = Engine::AssetPath("config/example.json")}};
+};
+
+struct Visit {
+    const char* button;
+    Node& (*screen)();
+    const char* wayBack;
+};
+
+template <class Menu>
+Node& ScreenOf() {
+    return Menu::Instance->node();
+}
+
+int CardsShown(Node& screen) {
+    return int(std::ranges::count_if(screen.GetAllInChildren<CardItem>(), &CardItem::CardUsed));
+}
+
+// Cards are lent from shared pools; a screen that kept its cards when it closed would leave the next one short.
+TEST_F(FeatureScreensTest, EveryScreenShowsAllItsCardsAfterTheOthersHaveBeenVisited) {
+    const Visit visits[] = {
+        {"task_center", ScreenOf<MenuTaskCenter>, "MenuTaskCenter/Close"},
+        {"level_chests", ScreenOf<MenuChestsStage>, "MenuChestsStage/Back"},
+        {"daily_rewards", ScreenOf<MenuDailyRewards>, "MenuDailyRewards/Close"},
+        {"patrol_rewards", ScreenOf<MenuPatrolRewards>, "MenuPatrolRewards/Close"},
+        {"fortune_wheel", ScreenOf<MenuFortune>, "MenuFortune/Close"},
+        {"pack_rewards", ScreenOf<MenuPackRewards>, "MenuPackRewards/Close"},
+        {"ads_rewards", ScreenOf<MenuAdsRewards>, "MenuAdsRewards/Close"},
+        {"chain_offers", ScreenOf<MenuChainOffers>, "MenuChainOffers/Close"},
+        {"special_offers", ScreenOf<MenuSpecialOffers>, "MenuSpecialOffers/Close"},
+        {"progress_rewards", ScreenOf<MenuProgressRewards>, "MenuProgressRewards/Close"},
+        {"bonus_levels", ScreenOf<MenuBonusLevels>, "MenuBonusLevels/Close"},
+    };
+    std::map<std::string, int> firstCounts;
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& [button, screen, wayBack] : visits) {
+            Tap(std::string("MenuHome/") + button);
+            const int shown = CardsShown(screen());
+            if (round == 0) {
+                firstCounts[button] = shown;
+            } else {
+                EXPECT_EQ(shown, firstCounts[button]) << button << " in round " << round;
+            }
+            Tap(wayBack);
+        }
+    }
+    for (const char* withCards : {"task_center", "daily_rewards", "fortune_wheel", "chain_offers", "bonus_levels"}) {
+        EXPECT_GT(firstCounts[withCards], 0) << withCards;
+    }
+    EXPECT_EQ(driver.log.errors(), std::vector<std::string>{});
+}
+
+}  // namespace
