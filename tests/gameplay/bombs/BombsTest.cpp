@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
 #include "framework/data/DataBombs.h"
 #include "framework/data/DataCurrency.h"
 #include "framework/data/SessionData.h"
@@ -14,6 +17,8 @@
 #include "gameplay/bombs/BombManager.h"
 #include "gameplay/flow/GameLogic.h"
 #include "gameplay/level/Layers.h"
+#include "gameplay/level/LevelInfo.h"
+#include "gameplay/level/LevelManager.h"
 #include "playtest/Driver.h"
 #include "playtest/LevelBot.h"
 #include "playtest/LevelChoice.h"
@@ -148,6 +153,7 @@ TEST_F(BombsTest, AThrownBarrelIsPaidAtOnceSurvivesItsFallAndIsSetOffByABlast) {
         EXPECT_EQ(DataBombs::data->bomb_type_count[barrel], 2 - round);
         driver.Run(5);
         EXPECT_EQ(SessionData::data->GameRedBarrelsUsed, 0);
+        // A ball dropped on the lying barrel sets it off, whatever kind is in hand.
         Bombs().SetBomb(ball, LooseBombs().at(0)->BombPosition() + Vector3{0, 9, 0}, Axis::up * -200.f);
         driver.Run(0.5f);
         EXPECT_GE(std::exchange(SessionData::data->GameRedBarrelsUsed, 0), 1);
@@ -168,6 +174,35 @@ TEST_F(BombsTest, TheEmptyBarrelSlotGivesBarrelsThreeTimesADay) {
     for (int expected : {5, 5, 5, 0}) EXPECT_EQ(barrelsAfterTap(), expected);
     EventsManager::Instance->TriggerEvent(EventName::NewDay);
     EXPECT_EQ(barrelsAfterTap(), 5);
+}
+
+TEST_F(BombsTest, ThrowsAndBlastsCreateNothing) {
+    const auto components = [] {
+        std::vector<Component*> all = Scenes::Instance->activeScene().GetAllInChildren<Component>(Inactive::include);
+        std::ranges::copy(
+            LevelManager::Instance->CurLvlInfo()->node().scene().GetAllInChildren<Component>(Inactive::include),
+            std::back_inserter(all));
+        return std::set<Component*>(all.begin(), all.end());
+    };
+    for (BombType type : {gen, black, ball, mul, rocket}) {
+        SCOPED_TRACE(EnumName(type));
+        StartLevel(driver, {.bombs = {{type, 15}, {barrel, 2}}});
+        const std::set<Component*> before = components();
+        Bombs().SelectBombID(1);
+        Bombs().SetBomb(Camera::main()->node().position() * Vector3{0.6f, 0, 0.6f} - Bombs().BombThrowStartPos());
+        driver.Run(3);
+        // A ball dropped on the lying barrel sets it off, whatever kind is in hand.
+        Bombs().SetBomb(ball, LooseBombs().at(0)->BombPosition() + Vector3{0, 9, 0}, Axis::up * -200.f);
+        for (int turn = 0; turn < 3; ++turn, driver.Run(0.7f)) ASSERT_TRUE(bot.Throw());
+        if (Bombs().BombPlacedCount() > 0) {
+            ASSERT_TRUE(bot.Detonate());
+        }
+        driver.Run(3);
+        EXPECT_GT(SessionData::data->GameRedBarrelsUsed, 0) << "the barrel went off too";
+        std::vector<Component*> created;
+        std::ranges::set_difference(components(), before, std::back_inserter(created));
+        EXPECT_TRUE(created.empty()) << created.size() << " new, the first on " << created.front()->node().name();
+    }
 }
 
 TEST(BombRings, MultiplyOrEnlargeTheBombThatIsThrownThrough) {

@@ -5,6 +5,7 @@
 #include "gameplay/level/LevelInfo.h"
 #include "gameplay/level/LevelManager.h"
 #include "playtest/Gallery.h"
+#include "ui/level/MenuHelpIngame.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ void TakeCollapse(Gallery& gallery, Driver& driver, int level) {
     DataGame::data->health_scale = 1;  // The same pictures at any difficulty.
     levels.CurLvlInfo()->UpdateBuildingHealth();
     driver.Run(1);
+    MenuHelpIngame::Instance->HideHelp();
     for (ObjectBreak* block : levels.CurLvlInfo()->Breaks()) {
         if (!block->isDynamic && block->Center().y < 26) block->Demolish();
     }
@@ -32,6 +34,8 @@ const SceneryPage page("collapse", [](Gallery& gallery) {
     driver.RunUntil([] { return LevelManager::Instance->LevelReady(); });
     driver.Run(4);  // Past the hand-over, which starts the first level by itself.
 
+    // Damage numbers face the first world camera, and every world camera letters them.
+    Camera::main()->SetEnabled(false);
     Node& eye = Node::Create("Camera");
     eye.SetPosition({90, 110, -220});
     eye.LookAt({0, 55, 0});
