@@ -1,6 +1,8 @@
 #include "economy/artifacts/MenuArtifacts.h"
 
 #include "economy/artifacts/MenuArtifactsInfo.h"
+#include "engine/ui/InterfaceSurvey.h"
+#include "engine/ui/Label.h"
 #include "framework/data/SaveComponents.h"
 #include "playtest/Driver.h"
 #include "playtest/Unlocks.h"
@@ -22,6 +24,12 @@ protected:
     void Equip(const std::string& card) {
         Tap("MenuArtifacts/" + card);
         Tap("MenuArtifactsInfo/Equip");
+    }
+
+    /// The cards on show that are tagged as new.
+    static int NewTags() {
+        return int(
+            std::ranges::count(InterfaceSurvey::Labels(), "New", [](const Label* label) { return label->text(); }));
     }
 
     static void OwnEverything() {
@@ -60,6 +68,10 @@ TEST_F(MenuArtifactsTest, AFullSetSwapsByATapOnTheSlotUnlessThePlayerLeaves) {
     OwnEverything();
     Tap("MenuNavigation/Artifacts");
     EXPECT_TRUE(driver.CanTap("MenuArtifacts/legendary6")) << "the rarest come first";
+    const int unseen = NewTags();
+    Tap("MenuArtifacts/legendary6");
+    Tap("MenuArtifactsInfo/Close");
+    EXPECT_EQ(NewTags(), unseen - 1) << "a card that was looked at is no longer new";
     for (const char* card : {"common0", "legendary0", "epic1", "rare5"}) Equip(card);
     EXPECT_TRUE(driver.Shows("25%")) << "one family adds up";
     Tap("MenuNavigation/Home");

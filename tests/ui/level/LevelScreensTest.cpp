@@ -57,6 +57,13 @@ TEST_F(LevelScreensTest, AVolumeChangedInThePauseOutlastsTheRun) {
     driver.Tap("MenuPause/Continue");
     driver.Restart(Driver::Exit::killed);
     EXPECT_EQ(DataSettings::data->volume_sound, volume);
+
+    StartLevel(driver, {});
+    Pause();
+    driver.Tap("MenuPause/Music");
+    const float music = DataSettings::data->volume_ambient;
+    driver.Restart(Driver::Exit::quit);
+    EXPECT_EQ(DataSettings::data->volume_ambient, music) << "quit with the popup open";
 }
 
 TEST_F(LevelScreensTest, GivingUpLosesTheLevelAndEndsItOnce) {

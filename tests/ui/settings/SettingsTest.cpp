@@ -2,10 +2,12 @@
 #include "engine/locale/Localization.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/InterfaceSurvey.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
 #include "framework/data/SaveComponents.h"
 #include "playtest/Driver.h"
+#include "playtest/Unlocks.h"
 #include "ui/settings/MenuSettings.h"
 
 #include <gtest/gtest.h>
@@ -52,12 +54,26 @@ TEST(Settings, TheChinaEditionHasItsOwnLanguageList) {
 }
 
 TEST(Settings, TheNameIsKeptAtOnceAndNeverReadAsMarkup) {
-    Driver driver({.start = DriverOptions::Start::home, .prepare = [] { DataUser::data->username = "A"; }});
+    Driver driver({.start = DriverOptions::Start::home, .prepare = [] {
+                       Unlocks::All();
+                       DataUser::data->username = "A";
+                   }});
     driver.Tap("MenuHome/Settings");
     EnterText(driver, "MenuSettings/Name", "<size=900>");
     driver.Restart(Driver::Exit::killed);
     EXPECT_EQ(DataUser::data->username, "A<size=900>");
     EXPECT_TRUE(MenuSettings::Instance->node().GetInChildren<TextField>()->label->style.literal);
+
+    // The league table is the other place that shows it.
+    driver.Tap("MenuHome/tournaments");
+    driver.Run(1);
+    int shown = 0;
+    for (const Label* label : InterfaceSurvey::Labels()) {
+        if (label->text() != DataUser::data->username) continue;
+        ++shown;
+        EXPECT_TRUE(label->style.literal);
+    }
+    EXPECT_GT(shown, 0);
 }
 
 TEST(Settings, OnlyTheConfiguredCodeOpensTheTesterMode) {
