@@ -30,6 +30,11 @@ std::optional<int> IndexIn(IAPTypes product, IAPTypes first, IAPTypes last) {
     return int(product) - int(first);
 }
 
+/// An amount of money with two decimals, written with the language's decimal mark.
+std::string Amount(double price) {
+    return Replaced(fmt::format("{:.2f}", price), ".", Tr("price_decimal_mark"));
+}
+
 }  // namespace
 
 void IAPSystem::OnCreated() {
@@ -45,11 +50,11 @@ bool IAPSystem::Purchased(IAPTypes product) {
 }
 
 std::string IAPSystem::PriceText(IAPTypes product) {
-    return Replaced(Tr("price_text"), "%", fmt::format("{:.2f}", Price(product)));
+    return Replaced(Tr("price_text"), "%", Amount(Price(product)));
 }
 
 std::string IAPSystem::OldPriceText(IAPTypes product, double factor) {
-    return fmt::format("<color=red><s>{:.2f}</s><color=white> {}", Price(product) * factor, PriceText(product));
+    return fmt::format("<color=red><s>{}</s><color=white> {}", Amount(Price(product) * factor), PriceText(product));
 }
 
 void IAPSystem::TryPurchaseItem(IAPTypes productType, const PurchaseCallBack& callback) {
