@@ -38,22 +38,27 @@ void Boot(benchmark::State& state) {
 }
 SCENARIO(Boot);
 
-/// Reports the CPU time of a frame and its picture, summed over all threads: the frame's length on a single core.
-void TimePictures(benchmark::State& state, const std::string& name, Driver& driver, int pictures = 20) {
+/// Reports the CPU time of a frame and its picture, summed over all threads (the frame's length on a single core),
+/// that of the main thread, and the time on the clock, which software GL shortens by drawing on all cores. Returns
+/// the pictures' total time on the clock.
+double TimePictures(benchmark::State& state, const std::string& name, Driver& driver, int pictures = 20) {
     constexpr int framesBetween = 5;
     DrawPicture();  // Shaders are compiled when they are first used.
-    Samples all, main;
+    Samples all, main, clock;
     for (int i = 0; i < pictures; ++i) {
         driver.Step(framesBetween);
-        const double start = ProcessSeconds();
+        const double start = ProcessSeconds(), started = ClockSeconds();
         main.push_back(ThreadSecondsOf([&] {
             driver.Step();
             DrawPicture();
         }));
+        clock.push_back(ClockSeconds() - started);
         all.push_back(ProcessSeconds() - start);
     }
     state.counters[name + "_ms"] = all.mean() * 1e3;
     state.counters[name + "_main_ms"] = main.mean() * 1e3;
+    state.counters[name + "_clock_ms"] = clock.mean() * 1e3;
+    return clock.mean() * double(pictures);
 }
 
 /// The renderer learns what stands still from the first picture on, which a player has behind the loading screen.
@@ -74,12 +79,14 @@ void Play(benchmark::State& state) {
         StartLevel(driver, {heaviestLevel.world, heaviestLevel.level, {{BombType::ball, 30}}});
         const std::string name = UseQuality(quality);
         Settle(driver);
-        TimePictures(state, name + "_aim", driver);
+        constexpr int aiming = 20, throwing = 30, blasting = 30;
+        double seconds = TimePictures(state, name + "_aim", driver, aiming);
         LevelBot(driver).Throw();
-        TimePictures(state, name + "_throw", driver, 30);
+        seconds += TimePictures(state, name + "_throw", driver, throwing);
         AwaitFinish(driver);
         GameLogic::Instance->FinishIt();
-        TimePictures(state, name + "_blast", driver, 30);
+        seconds += TimePictures(state, name + "_blast", driver, blasting);
+        state.counters[name + "_play_fps"] = (aiming + throwing + blasting) / seconds;
         state.counters["peak_rss_mb"] = PeakResidentMegabytes();
     }
 }
@@ -101,6 +108,40 @@ void Home(benchmark::State& state) {
 }
 SCENARIO(Home<RenderQuality::low>);
 SCENARIO(Home<RenderQuality::high>);
+
+/// Idle frames, of which some are drawn.
+void StayIdle(Driver& driver, int frames) {
+    constexpr int drawEvery = 20;
+    for (int i = 1; i <= frames; ++i) {
+        if (i % drawEvery != 0) {
+            WholeFrame(driver);
+            continue;
+        }
+        driver.Step();
+        DrawPicture();
+    }
+}
+
+/// The game's calls to the heap in idle frames at home and in a level, every twentieth of them drawn: the sum, not a
+/// mean that could round to nothing. What a picture needs finds its room first, but a letter that a passer-by says
+/// for the first time is still rasterised then, and kept.
+void DrawnIdleAllocations(benchmark::State& state) {
+    constexpr int frames = 300;
+    for (auto _ : state) {
+        int64_t sum = 0;
+        for (const bool home : {true, false}) {
+            Driver driver(WithGraphics(home ? FullHome() : DriverOptions{}));
+            LocateGraphicsDriver();
+            if (!home) StartLevel(driver, heaviestLevel);
+            StayIdle(driver, frames);
+            const int64_t before = Allocations();
+            StayIdle(driver, frames);
+            sum += Allocations() - before;
+        }
+        state.counters["idle_allocations_drawn"] = double(sum);
+    }
+}
+SCENARIO(DrawnIdleAllocations);
 
 /// Draws every frame from now on, without filling any pixel, and keeps the highest count in `most`.
 void CountDrawCalls(int& most) {

@@ -7,10 +7,17 @@
 double ThreadSeconds();
 /// Of all threads: software GL rasterises on several.
 double ProcessSeconds();
+/// What a player waits.
+double ClockSeconds();
 
-/// This thread's calls to the heap so far, those of C libraries included. Always 0 under AddressSanitizer.
+/// This thread's calls to the heap so far, those of C libraries included, but not those that the graphics driver
+/// makes from its own code. Always 0 under AddressSanitizer.
 int64_t Allocations();
+/// Learns where the graphics driver's code lies. Only once a GL context has loaded it.
+void LocateGraphicsDriver();
 
+/// The memory that is resident now, in MB.
+double ResidentMegabytes();
 /// The most memory that was ever resident, in MB.
 double PeakResidentMegabytes();
 

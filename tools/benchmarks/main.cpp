@@ -1,3 +1,4 @@
+#include "benchmarks/LongRun.h"
 #include "benchmarks/Scenarios.h"
 #include "benchmarks/Survey.h"
 #include "engine/core/Json.h"
@@ -27,9 +28,12 @@ private:
 
 int main(int argc, char** argv) try {
     bool summary = false, survey = false;
+    int longRun = 0;
     CLI::App app("Measures Toppletown in CPU time. Google Benchmark's --benchmark_* options work too.", "benchmarks");
     app.add_flag("--summary", summary, "Print the figures as one JSON object");
     app.add_flag("--survey", survey, "Rank all levels by the cost of their finishing blast");
+    app.add_option("--long-run", longRun, "Play this many levels in one run and print how the memory grew")
+        ->check(CLI::Range(20, 100000));
     app.add_option("--world", heaviestLevel.world, "Measure a level of this world")->capture_default_str();
     app.add_option("--level", heaviestLevel.level, "Measure this level of that world")->capture_default_str();
     app.allow_extras();
@@ -41,6 +45,8 @@ int main(int argc, char** argv) try {
 
     if (survey) {
         SurveyLevels();
+    } else if (longRun > 0) {
+        MeasureLongRun(longRun);
     } else {
         Summary reporter;
         benchmark::RunSpecifiedBenchmarks(summary ? &reporter : nullptr);
