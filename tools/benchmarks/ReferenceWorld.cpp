@@ -65,10 +65,18 @@ int ReferenceWorld::pieces() const {
 }
 
 void ReferenceWorld::Step() {
-    // The game's physics has set these for the whole process.
+    // The game's physics sets these for the whole process: the reference steps with Bullet's own, then gives them back.
+    const auto sleep = gDeactivationTime;
+    const auto started = gContactStartedCallback;
+    const auto friction = gCalculateCombinedFrictionCallback;
+    const auto restitution = gCalculateCombinedRestitutionCallback;
     gDeactivationTime = 2;
     gContactStartedCallback = nullptr;
     gCalculateCombinedFrictionCallback = btManifoldResult::calculateCombinedFriction;
     gCalculateCombinedRestitutionCallback = btManifoldResult::calculateCombinedRestitution;
     parts->world.stepSimulation(Time::physicsStep, 0);
+    gDeactivationTime = sleep;
+    gContactStartedCallback = started;
+    gCalculateCombinedFrictionCallback = friction;
+    gCalculateCombinedRestitutionCallback = restitution;
 }

@@ -10,7 +10,7 @@ public:
     ~ReferenceWorld();
 
     int pieces() const;
-    /// One physics step of the game's length. Only once the game has ended, because it restores Bullet's globals.
+    /// One physics step of the game's length, with Bullet's globals at their defaults for its duration.
     void Step();
 
 private:

@@ -46,17 +46,27 @@ void ServeTwice() {
 
 struct Blast {
     Samples frames;  ///< The first has the blast itself.
-    std::unique_ptr<ReferenceWorld> reference;
+    Samples referenceSteps;
+    int pieces = 0;
 };
 
+/// With the twin, or else with the reference world taking its steps a second at a time in between, so that whatever
+/// else the machine does weighs on both sides of the ratio alike, and each side still finds its own data in the caches.
 Blast BlastHeaviestLevel(bool twice) {
     Driver driver;
     if (twice) ServeTwice();
     StartLevel(driver, heaviestLevel);
     AwaitFinish(driver);
     const double firing = ThreadSecondsOf([] { GameLogic::Instance->FinishIt(); });
-    Blast blast{.reference = std::make_unique<ReferenceWorld>()};
-    blast.frames = TimeFrames(driver, blastSeconds);
+    std::optional<ReferenceWorld> reference;
+    if (!twice) reference.emplace();
+    Blast blast{.pieces = reference ? reference->pieces() : 0};
+    for (int second = 1; second <= int(blastSeconds); ++second) {
+        std::ranges::copy(TimeFrames(driver, 1), std::back_inserter(blast.frames));
+        while (reference && double(blast.referenceSteps.size()) * Time::physicsStep < second) {
+            blast.referenceSteps.push_back(ThreadSecondsOf([&] { reference->Step(); }));
+        }
+    }
     blast.frames.front() += firing;
     return blast;
 }
@@ -86,12 +96,8 @@ void Frames(benchmark::State& state) {
     for (auto _ : state) {
         const Blast once = BlastHeaviestLevel(false), twice = BlastHeaviestLevel(true);
         const Idle home = IdleAtHome();
-        const int steps = int(std::lround(blastSeconds / Time::physicsStep));
-        const double allSteps = ThreadSecondsOf([&] {
-            for (int i = 0; i < steps; ++i) once.reference->Step();
-        });
-        const double step = allSteps / steps;
-        state.counters = {{"blast_pieces", once.reference->pieces()},
+        const double step = once.referenceSteps.mean();
+        state.counters = {{"blast_pieces", once.pieces},
                           {"blast_ms", once.frames.mean() * 1e3},
                           {"blast_p99_ms", once.frames.percentile(99) * 1e3},
                           {"blast_worst_ms", once.frames.percentile(100) * 1e3},
