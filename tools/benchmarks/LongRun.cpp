@@ -8,29 +8,32 @@
 #include <GLES3/gl3.h>
 
 void MeasureLongRun(int levels) {
-    constexpr int early = 20;
+    constexpr int every = 20;              // Levels won between two readings; the first is the growth's base.
     constexpr int framesPerPicture = 300;  // A picture every five seconds of the game's time keeps the run to minutes.
     Campaign campaign({.graphics = true}, {.levels = levels});
-    double atEarly = 0;
+    Json resident = Json::array(), heap = Json::array();
+    const auto read = [&] {
+        resident.push_back(std::round(ResidentMegabytes()));
+        heap.push_back(std::round(HeapMegabytes()));
+    };
     int64_t frames = 0;
     WatchFrames([&] {
         if (++frames % framesPerPicture == 0) {
             Engine::Instance->Draw();
             glFinish();
         }
-        if (atEarly == 0 && DataProgress::data && DataProgress::data->level_total_done >= early) {
-            atEarly = ResidentMegabytes();
-        }
+        if (DataProgress::data && DataProgress::data->level_total_done >= every * int(resident.size() + 1)) read();
     });
     const Campaign::Result run = campaign.Run();
-    const double atEnd = ResidentMegabytes();
-    if (atEarly == 0) throw std::runtime_error(fmt::format("fewer than {} levels were won", early));
+    read();
+    if (resident.size() < 2) throw std::runtime_error(fmt::format("fewer than {} levels were won", every));
+    const double first = resident.front(), last = resident.back();
     const Json figures{{"played", run.played},
                        {"won", run.won},
                        {"restarts", run.notes.stuck.size()},
-                       {"rss_mb_at_20", std::round(atEarly)},
-                       {"rss_mb_at_end", std::round(atEnd)},
-                       {"long_run_growth", std::round((atEnd / atEarly - 1) * 1e3) / 1e3},
+                       {"rss_mb_every_20_won", resident},
+                       {"heap_mb_every_20_won", heap},
+                       {"long_run_growth", std::round((last / first - 1) * 1e3) / 1e3},
                        {"peak_rss_mb", std::round(PeakResidentMegabytes())}};
     fmt::print("{}\n", figures.dump());
 }

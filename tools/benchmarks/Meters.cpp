@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include <link.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -122,6 +123,11 @@ double ResidentMegabytes() {
         std::fclose(file);
     }
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1024 * 1024);  // Large blocks are mapped on their own.
 }
 
 double PeakResidentMegabytes() {

@@ -18,6 +18,8 @@ void LocateGraphicsDriver();
 
 /// The memory that is resident now, in MB.
 double ResidentMegabytes();
+/// What the heap has given out and not yet taken back, in MB.
+double HeapMegabytes();
 /// The most memory that was ever resident, in MB.
 double PeakResidentMegabytes();
 
