@@ -2,6 +2,10 @@
 
 #include "engine/core/Log.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 Node& Instantiate(const NodeTemplate& recipe, Node* parent) {
     BuildScope scope;
     Node& node = parent ? parent->AddChild(recipe.name) : Node::Create(recipe.name);
@@ -32,6 +36,11 @@ void Resources::ReleaseUnused() {
     // An asset may be all that holds another.
     while (std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
     }
+#ifdef __GLIBC__
+    // The heap is told to keep what is freed between pictures. Here, behind a curtain, it hands back what the last
+    // level left behind, or the memory would creep up with every world that has been visited.
+    malloc_trim(0);
+#endif
 }
 
 void Resources::BeginFrame() {
