@@ -15,9 +15,16 @@ Driver& LaunchForLevels(Gallery& gallery, const std::function<void(DriverOptions
 }
 
 void ShowLevel(Driver& driver, int world, int number) {
+    // Played as the player's next main level, so that the HUD shows its name and its bomb set.
+    DataProgress& progress = *DataProgress::data;
+    progress.world_id = world;
+    progress.lvl_id = number;
+    progress.stage_new = progress.progress_new = false;
     LevelManager& levels = *LevelManager::Instance;
-    levels.PrepareBonusLevel(world, number);
-    driver.RunUntil([&] { return levels.LevelReady(); });
+    levels.PrepareMainLevel();
+    driver.RunUntil([&] { return levels.LevelReady() && driver.CanTap("MenuHome/Begin"); });
+    driver.Tap("MenuHome/Begin");
+    driver.RunUntil([&] { return driver.CanTap("MenuGame/Pause"); });
     WeatherManager::Instance->SetWeather(int(WeatherManager::Weather::day));
     CameraFollow::Instance->ResetCamera();
     CameraFollow::Instance->BeginCamera();
