@@ -1,7 +1,11 @@
 #include "economy/ads/AdsSystem.h"
 
+#include "economy/offers/MenuAdsOffer.h"
+#include "playtest/TempFolder.h"
 #include "support/FakeAds.h"
 #include "support/OfflineGameTest.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -38,6 +42,42 @@ TEST_F(AdsSystemTest, TheInterstitialRulePicksItsPathAndAnswersOnce) {
         EXPECT_EQ(ads.interstitial, c.shown);
         EXPECT_EQ(answers, 1);
         EXPECT_EQ(DataAds::data->total_fs, c.counted + (ads.interstitial != "none"));
+    }
+}
+
+TEST_F(AdsSystemTest, TheNoAdsOfferStandsInForTheDueInterstitialOncePerRange) {
+    struct Case {
+        int range, counted;
+        bool offered;
+    };
+    const TempFolder folder;
+    int configured = 7;
+    for (const Case& c : {Case{7, 14, true},
+                          {7, 8, false},
+                          {0, 0, true},
+                          {0, 1, false},
+                          {0, 7, false},
+                          {-1, 1, true},
+                          {-1, 5, true},
+                          {-3, 6, true},
+                          {-3, 4, false}}) {
+        SCOPED_TRACE(testing::Message() << "range " << c.range << ", counted " << c.counted);
+        if (c.range != configured) {
+            configured = c.range;
+            driver.options.remoteConfig = folder.Write(
+                "remote.json", fmt::format(R"({{"Quillmere.AdsConfig": [{{"showAdsOfferRange": {}}}]}})", c.range));
+            driver.Restart();
+            driver.Run(0.5f);
+        }
+        FakeAds& ads = FakeAds::Install();
+        ads.pacingAllows = true;
+        DataUser::data->unlockStatus[UnlockType::nav_upgrades] = 2;
+        DataAds::data->total_fs = c.counted;
+
+        AdsSystem::Instance->TryShowInterstitialAd([](bool) {}, AdsFSTypes::finish_game);
+        EXPECT_EQ(MenuAdsOffer::Instance->IsShow(), c.offered);
+        EXPECT_EQ(ads.interstitial, c.offered ? "none" : "paced");
+        MenuAdsOffer::Instance->HideMenu();
     }
 }
 
