@@ -56,13 +56,15 @@ void PyxSignalsCollector::SubscribeToAds(AdFormat format) {
     PyxAdsSignalsCollector* ads = adsSignalsCollector.get();
     PyxContextSDKSignalsCollector* context = contextSDKSignalsCollector.get();
 
+    // The context service hears of the interstitials' loads alone; it follows every format's show and close.
+    const bool toldOfLoads = format == AdFormat::Interstitial;
     Listen(notices.OnLoadRequestEvent, [=, this](const AdNotice& ad) {
-        context->OnAdLoadRequestEvent(ad.impressionId);
+        if (toldOfLoads) context->OnAdLoadRequestEvent(ad.impressionId);
         ads->UpdateLoadRequestInfo(format, ad);
         SendSignals();
     });
     Listen(notices.OnLoadedEvent, [=, this](const AdNotice& ad) {
-        context->OnAdLoadedEvent(ad.impressionId);
+        if (toldOfLoads) context->OnAdLoadedEvent(ad.impressionId);
         ads->UpdateAdLoadedInfo(format, ad);
         SendSignals();
     });
