@@ -62,6 +62,35 @@ TEST_F(PyxSdkTest, ABadEventIsLoggedAndTheNextStillArrives) {
     }
 }
 
+TEST_F(PyxSdkTest, TheLogKeepsToItsLevelAndWarnsOfCrowdedEvents) {
+    Start();
+    struct Lines : PyxLogger::ICustomLogger {
+        void Log(std::string_view, std::string_view message, PyxLogger::LogLevel) override {
+            (text += message) += "; ";
+        }
+        std::string text;
+    };
+    const auto lines = std::make_shared<Lines>();
+    PyxLogger::SetCustomLogger(lines);
+    using enum PyxLogger::LogLevel;
+    for (const PyxLogger::LogLevel level : {None, Warning, Debug}) {
+        PyxLogger::CurrentLogLevel = level;
+        PyxLogger::LogError("e");
+        PyxLogger::LogWarning("w");
+        PyxLogger::LogDebug("d");
+    }
+    EXPECT_EQ(std::exchange(lines->text, {}), "e; w; e; w; d; ");
+
+    PyxLogger::CurrentLogLevel = Warning;
+    for (const char* name : {"h1", "h2", "h3", "h4", "h5", "h6"})
+        PyxSdkCallbacks::Interstitial.OnAdDisplayed.Add(name, [](auto&) {});
+    for (int i = 0; i < 2; ++i) HouseAds::Instance->Emit(R"({"name": "OnInterstitialDisplayedEvent"})");
+    HouseAds::Instance->Emit(R"({"name": "OnRewardedAdDisplayedEvent"})");
+    Run(0.04f);
+    EXPECT_EQ(lines->text, "Event h6 has too many subscribers (>5); Event h6 has too many subscribers (>5); ")
+        << "one warning for each crowded event, and none for an event that nobody hears";
+}
+
 TEST_F(PyxSdkTest, NumbersMayComeAsText) {
     const Json event =
         ParseJson(R"({"a": "12", "b": " 1,200 ", "c": 1.5, "d": "x", "e": 3e9, "f": null, "g": "-2e1"})");

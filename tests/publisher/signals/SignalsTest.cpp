@@ -98,6 +98,38 @@ TEST_F(SignalsTest, TheRunKeepsItsLastTwentyAdsAndTheInstallItsFirst) {
     EXPECT_EQ(signals["app_open_count_since_install"], 1);
 }
 
+TEST_F(SignalsTest, OnlyARewardedVideoClosedUnpaidIsSkippedAndClicksAreKeptAtTheClose) {
+    Start(true);
+    AnalyticsService& analytics = *AnalyticsService::Instance;
+    const auto pushed = [&] {
+        analytics.TrackAd(AdFormat::Rewarded, Moment::load_request, {"probe"});
+        return Signals();
+    };
+    const struct {
+        AdFormat format;
+        Moment moment;
+        std::optional<bool> rewarded;
+        int skipped;
+    } steps[] = {
+        {AdFormat::Rewarded, Moment::closed, true, 0},   {AdFormat::Rewarded, Moment::closed, false, 1},
+        {AdFormat::Interstitial, Moment::closed, {}, 1}, {AdFormat::Rewarded, Moment::shown, {}, 0},
+        {AdFormat::Rewarded, Moment::closed, {}, 1},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        analytics.TrackAd(steps[i].format, steps[i].moment, {.impressionId = "a", .rewarded = steps[i].rewarded});
+        EXPECT_EQ(pushed()["has_skip_prior_rv"], steps[i].skipped) << "step " << i;
+    }
+
+    analytics.TrackAd(AdFormat::Interstitial, Moment::clicked, {"b"});
+    const auto clicked = pushed();
+    EXPECT_EQ(clicked["fs_click_count_since_install"], 1);
+    EXPECT_EQ(clicked["has_last_click"]["fs"], 1);
+    analytics.TrackAd(AdFormat::Rewarded, Moment::closed, {"c"});
+    EXPECT_EQ(Preferences::Instance->GetInt("fs_click_count_key"), 0);
+    analytics.TrackAd(AdFormat::Interstitial, Moment::closed, {"b"});
+    EXPECT_EQ(Preferences::Instance->GetInt("fs_click_count_key"), 1);
+}
+
 TEST_F(SignalsTest, TextForms) {
     using namespace std::chrono;
     EXPECT_EQ(DateTimeExtension::ToIsoFormat(sys_days(2024y / 3 / 5) + 7h + 8min + 9010ms), "2024-03-05T07:08:09.010Z");
