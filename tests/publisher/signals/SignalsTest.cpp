@@ -133,8 +133,10 @@ TEST_F(SignalsTest, OnlyARewardedVideoClosedUnpaidIsSkippedAndClicksAreKeptAtThe
 TEST_F(SignalsTest, TextForms) {
     using namespace std::chrono;
     EXPECT_EQ(DateTimeExtension::ToIsoFormat(sys_days(2024y / 3 / 5) + 7h + 8min + 9010ms), "2024-03-05T07:08:09.010Z");
-    EXPECT_EQ(PyxDictionaryConverter::ConvertValues({{"a", "TRUE"}, {"b", "42"}, {"c", "2.0"}, {"d", "x"}}).dump(),
-              R"({"a":true,"b":42,"c":2.0,"d":"x"})");
+    const std::map<std::string, std::string> texts{{"a", "TRUE"}, {"b", "42"}, {"c", "2.0"},  {"d", "x"},
+                                                   {"e", "(5)"},  {"f", "5-"}, {"g", "1,500"}};
+    EXPECT_EQ(PyxDictionaryConverter::ConvertValues(texts).dump(),
+              R"json({"a":true,"b":42,"c":2.0,"d":"x","e":"(5)","f":"5-","g":1500.0})json");
 }
 
 }  // namespace
