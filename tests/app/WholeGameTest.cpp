@@ -1,5 +1,6 @@
 #include "engine/core/Enum.h"
 #include "playtest/Campaign.h"
+#include "playtest/Damage.h"
 #include "playtest/Monkey.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,18 @@ TEST(WholeGame, APlayerWhoNeverHitsCanAlwaysTryAgain) {
     ExpectNothingAmiss(run);
     EXPECT_EQ(run.played, 3);
     EXPECT_EQ(run.won, 0);
+}
+
+TEST(WholeGame, DamagedFilesAndRepliesLeaveAGameThatStartsAndPlays) {
+    const Damage::Result run = Damage({.seed = 7}).Run(200, 6);
+    EXPECT_EQ(run.cases, 200);
+    EXPECT_EQ(run.failures, std::vector<std::string>{});
+    for (const char* kind : {"save file: cut short", "save file: flipped bytes", "save file: a wrong type",
+                             "save file: a short array", "save file: a huge value", "save file: a negative value",
+                             "preferences.json: cut short", "remote configuration: a wrong type",
+                             "ad events: flipped bytes", "time replies: cut short"}) {
+        EXPECT_GT(run.kinds.contains(kind) ? run.kinds.at(kind) : 0, 0) << kind;
+    }
 }
 
 class WholeGameMonkey : public testing::TestWithParam<Monkey::Save> {};

@@ -30,6 +30,8 @@ struct DriverOptions {
     std::string language = "en";  ///< Empty leaves it to the saves and the system.
     std::string timeZone = "UTC";
     bool networkTime = true;  ///< A server of the driver's own tells the game the wall clock's time.
+    /// Changes each of that server's replies before it is sent, on the server's thread.
+    std::function<void(std::vector<uint8_t>&)> timeReplies;
 };
 
 /// Plays the real game without a window, on a clock of its own. Only one exists at a time.
@@ -92,7 +94,8 @@ private:
     std::optional<TempFolder> ownFolder;
     std::atomic<std::chrono::system_clock::time_point> clock;
     std::atomic<bool> online = false;
-    TimeServer timeServer{[this] { return online ? std::optional(DateTime::FromClock(now())) : std::nullopt; }};
+    TimeServer timeServer{[this] { return online ? std::optional(DateTime::FromClock(now())) : std::nullopt; },
+                          options.timeReplies};
     std::optional<Game> game;
     int64_t frameCount = 0;
     int launches = 0;

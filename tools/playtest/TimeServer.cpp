@@ -1,6 +1,7 @@
 #include "playtest/TimeServer.h"
 
-TimeServer::TimeServer(Clock clock) : thread([this, clock = std::move(clock)] { Serve(clock); }) {}
+TimeServer::TimeServer(Clock clock, Damage damage)
+    : thread([this, clock = std::move(clock), damage = std::move(damage)] { Serve(clock, damage); }) {}
 
 std::vector<uint8_t> TimeServer::Reply(DateTime utc) {
     const uint64_t ticks = uint64_t((utc - DateTime(1900, 1, 1)).ticks);
@@ -14,11 +15,15 @@ std::vector<uint8_t> TimeServer::Reply(DateTime utc) {
     return reply;
 }
 
-void TimeServer::Serve(const Clock& clock) {
+void TimeServer::Serve(const Clock& clock, const Damage& damage) {
     try {
         while (true) {
             const UdpSocket::Datagram request = socket.Receive();
-            if (const std::optional<DateTime> now = clock()) socket.Send(request.from, Reply(*now));
+            const std::optional<DateTime> now = clock();
+            if (!now) continue;
+            std::vector<uint8_t> reply = Reply(*now);
+            if (damage) damage(reply);
+            socket.Send(request.from, reply);
         }
     } catch (const std::runtime_error&) {
         // The destructor closed the socket.

@@ -12,7 +12,10 @@ public:
     /// Runs on the server's thread. No time means no reply.
     using Clock = std::function<std::optional<DateTime>()>;
 
-    explicit TimeServer(Clock clock);
+    /// Runs on the server's thread too: it may change a reply before it is sent.
+    using Damage = std::function<void(std::vector<uint8_t>&)>;
+
+    explicit TimeServer(Clock clock, Damage damage = {});
     ~TimeServer() { socket.Close(); }
 
     /// What a healthy server sends at that UTC time.
@@ -21,7 +24,7 @@ public:
     HostAddress address() const { return {"127.0.0.1", socket.localPort()}; }
 
 private:
-    void Serve(const Clock& clock);
+    void Serve(const Clock& clock, const Damage& damage);
 
     UdpSocket socket{UdpSocket::Interface::loopback};
     std::jthread thread;

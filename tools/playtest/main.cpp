@@ -2,6 +2,7 @@
 #include "engine/core/Json.h"
 #include "engine/locale/Localization.h"
 #include "playtest/Campaign.h"
+#include "playtest/Damage.h"
 #include "playtest/Gallery.h"
 #include "playtest/LevelSurvey.h"
 #include "playtest/Monkey.h"
@@ -13,7 +14,7 @@ namespace {
 
 /// Prints a command's result as its last line.
 int Report(const nlohmann::ordered_json& result, bool passed) {
-    fmt::print("{}\n", result.dump());
+    fmt::print("{}\n", result.dump(-1, ' ', false, Json::error_handler_t::replace));
     return passed ? 0 : 1;
 }
 
@@ -63,6 +64,13 @@ int RunMonkey(const DriverOptions& options, Monkey::Save save, int64_t frames) {
     const Monkey::Result run = Monkey(options, save).Run(frames);
     fmt::print("Screens: {}\n", Json(run.screens).dump());
     return ReportPlay({{"frames", run.frames}, {"screens", run.screens.size()}}, run.notes, run.errors);
+}
+
+int RunDamage(const DriverOptions& options, int cases, int jobs) {
+    const Damage::Result run = Damage(options).Run(cases, jobs);
+    for (const std::string& line : run.failures) fmt::print("Failed: {}\n", line);
+    return Report({{"cases", run.cases}, {"kinds", run.kinds}, {"failures", run.failures.size()}},
+                  run.cases == cases && run.failures.empty());
 }
 
 /// An option that takes the name of one of an enumeration's values.
@@ -144,6 +152,13 @@ int main(int argc, char** argv) try {
     monkey->add_option("--frames", frames, "At least so many")->required()->check(CLI::PositiveNumber);
     AddChoice(*monkey, "--start", save, "The save to start from");
     monkey->callback([&] { status = RunMonkey(options, save, frames); });
+
+    int cases = 0;
+    CLI::App* damage = app.add_subcommand("damage", "Damages saves, preferences, remote documents, ad events and "
+                                                    "time replies, and plays a level on each damage");
+    damage->add_option("--cases", cases, "Damages in all")->required()->check(CLI::PositiveNumber);
+    damage->add_option("--jobs", jobs, "Cases that run at the same time")->check(CLI::Range(1, 256));
+    damage->callback([&] { status = RunDamage(options, cases, jobs); });
 
     LevelsOptions asked;
     CLI::App* levels = app.add_subcommand("levels", "Plays every level with each bomb kind at steady difficulty");

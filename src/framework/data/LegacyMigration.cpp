@@ -10,12 +10,13 @@ namespace {
 /// Absent until the values have been copied.
 constexpr std::string_view stageKey = "sync_data";
 enum Stage { copied = 1, finished = 2 };
+constexpr int levelsAfterCopy = 4;
 
 void CopyProgress(const GameData& legacy) {
     DataCurrency::data->currencies[GameCurrencyType::coins] = legacy.coins;
     DataCurrency::data->currencies[GameCurrencyType::gems] = legacy.gems;
     DataProgress::data->stage_total_done = legacy.cur_lvl_done;
-    DataProgress::data->level_total_done = 4;
+    DataProgress::data->level_total_done = levelsAfterCopy;
     if (legacy.double_reward) DataUser::data->purchases_count[IAPTypes::rewarddouble] = 1;
 
     DataBombs& bombs = *DataBombs::data;
@@ -36,7 +37,10 @@ void Quillmere::DataSystem::MigrateLegacySave() {
     GameData& legacy = *GameData::data;
 
     if (!preferences.HasKey(stageKey)) {
-        if (legacy.cur_lvl_done == 0) return preferences.SetInt(stageKey, copied);
+        // Damaged preferences forget the stage, and the old file stays: a player who has played on since the copy
+        // keeps what they have now.
+        const bool playedOn = DataProgress::data->level_total_done > levelsAfterCopy;
+        if (legacy.cur_lvl_done == 0 || playedOn) return preferences.SetInt(stageKey, copied);
         CopyProgress(legacy);
         legacy.cur_skin.Fill(0);
         // Recorded only once the copy is on disk, so that a kill or a full disk means another try.

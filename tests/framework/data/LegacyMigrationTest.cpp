@@ -44,6 +44,20 @@ TEST_F(LegacyMigration, WithoutProgressCopiesNothingAndTakesTwoStarts) {
     }
 }
 
+TEST_F(LegacyMigration, LostPreferencesDoNotCopyItOverAPlayerWhoPlayedOn) {
+    Store("default.es3", veteran);
+    Boot();
+    DataProgress::data->level_total_done = 9;
+    DataCurrency::data->currencies[GameCurrencyType::coins] = 40;
+    DataManager::SaveAllData();
+    std::filesystem::remove(folder.path() / Preferences::fileName);
+
+    Boot();
+    EXPECT_EQ(coins(), 40);
+    EXPECT_EQ(DataProgress::data->level_total_done, 9);
+    EXPECT_EQ(stage(), 1);
+}
+
 TEST_F(LegacyMigration, AKillAtAnyMomentLosesNothing) {
     bool killed = true;
     for (int lastOperation = 0; killed; lastOperation += 3) {
