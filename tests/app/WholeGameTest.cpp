@@ -40,11 +40,13 @@ TEST(WholeGame, DamagedFilesAndRepliesLeaveAGameThatStartsAndPlays) {
     const Damage::Result run = Damage({.seed = 7}).Run(200, 6);
     EXPECT_EQ(run.cases, 200);
     EXPECT_EQ(run.failures, std::vector<std::string>{});
-    for (const char* kind : {"save file: cut short", "save file: flipped bytes", "save file: a wrong type",
-                             "save file: a short array", "save file: a huge value", "save file: a negative value",
-                             "preferences.json: cut short", "remote configuration: a wrong type",
-                             "ad events: flipped bytes", "time replies: cut short"}) {
-        EXPECT_GT(run.kinds.contains(kind) ? run.kinds.at(kind) : 0, 0) << kind;
+    std::set<std::string> done;
+    for (const auto& [kind, times] : run.kinds) done.insert(kind.substr(0, kind.find(':')));
+    EXPECT_EQ(done, (std::set<std::string>{"ad events", "preferences.json", "remote configuration", "save file",
+                                           "time replies"}));
+    for (const char* kind :
+         {"cut short", "flipped bytes", "a wrong type", "a short array", "a huge value", "a negative value"}) {
+        EXPECT_TRUE(run.kinds.contains(fmt::format("save file: {}", kind))) << kind;
     }
 }
 

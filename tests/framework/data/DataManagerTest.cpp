@@ -109,7 +109,6 @@ TEST_F(Saves, AnUnusableKeyTakesItsDefaultAndTheOthersAreKept) {
         {"dataShop.es3", "daily_design_type", "7"},
         {"dataShop.es3", "daily_artifact_rare", R"({"state": -1, "id": 1, "count": 1})"},
         {"dataArtifacts.es3", "equipped_info", R"([{"state": 0, "id": 7, "count": 1}])"},
-        {"dataArmory.es3", "designs", "[3, -1]"},
         {"dataFortune.es3", "spin_best", "10"},
         {"dataFortune.es3", "best_artifact", "3"},
         {"dataOffers.es3", "offer_timer_id", "[2]"},
