@@ -1,6 +1,7 @@
 #include "engine/core/Enum.h"
 #include "playtest/Campaign.h"
 #include "playtest/Damage.h"
+#include "playtest/Kills.h"
 #include "playtest/Monkey.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,12 @@ TEST(WholeGame, DamagedFilesAndRepliesLeaveAGameThatStartsAndPlays) {
          {"cut short", "flipped bytes", "a wrong type", "a short array", "a huge value", "a negative value"}) {
         EXPECT_TRUE(run.kinds.contains(fmt::format("save file: {}", kind))) << kind;
     }
+}
+
+TEST(WholeGame, ACampaignKilledAtRandomLosesNoWonLevelAndNeedsNoRepair) {
+    const Kills::Result run = Kills(Engine::AssetPath("..") / "playtest", 3).Run(6, 3);
+    EXPECT_EQ(run.kills, 6);
+    EXPECT_EQ(run.failures, std::vector<std::string>{});
 }
 
 class WholeGameMonkey : public testing::TestWithParam<Monkey::Save> {};

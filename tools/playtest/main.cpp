@@ -4,6 +4,7 @@
 #include "playtest/Campaign.h"
 #include "playtest/Damage.h"
 #include "playtest/Gallery.h"
+#include "playtest/Kills.h"
 #include "playtest/LevelSurvey.h"
 #include "playtest/Monkey.h"
 
@@ -71,6 +72,13 @@ int RunDamage(const DriverOptions& options, int cases, int jobs) {
     for (const std::string& line : run.failures) fmt::print("Failed: {}\n", line);
     return Report({{"cases", run.cases}, {"kinds", run.kinds}, {"failures", run.failures.size()}},
                   run.cases == cases && run.failures.empty());
+}
+
+int RunKills(const DriverOptions& options, int times, int jobs) {
+    const Kills::Result run = Kills(std::filesystem::read_symlink("/proc/self/exe"), options.seed).Run(times, jobs);
+    for (const std::string& line : run.failures) fmt::print("Failed: {}\n", line);
+    return Report({{"kills", run.kills}, {"won", run.won}, {"failures", run.failures.size()}},
+                  run.kills == times && run.failures.empty());
 }
 
 /// An option that takes the name of one of an enumeration's values.
@@ -159,6 +167,12 @@ int main(int argc, char** argv) try {
     damage->add_option("--cases", cases, "Damages in all")->required()->check(CLI::PositiveNumber);
     damage->add_option("--jobs", jobs, "Cases that run at the same time")->check(CLI::Range(1, 256));
     damage->callback([&] { status = RunDamage(options, cases, jobs); });
+
+    int times = 0;
+    CLI::App* kills = app.add_subcommand("kills", "Kills a campaign at random moments, and checks its saves each time");
+    kills->add_option("--times", times, "Kills in all")->required()->check(CLI::PositiveNumber);
+    kills->add_option("--jobs", jobs, "Campaigns killed at the same time")->check(CLI::Range(1, 256));
+    kills->callback([&] { status = RunKills(options, times, jobs); });
 
     LevelsOptions asked;
     CLI::App* levels = app.add_subcommand("levels", "Plays every level with each bomb kind at steady difficulty");

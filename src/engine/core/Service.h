@@ -27,6 +27,8 @@ public:
     Service& operator=(const Service&) = delete;
 
 protected:
-    Service() { Instance = static_cast<T*>(this); }
+    // While this base is being built the object is not yet a `T`, which the sanitizer's type check would take for a bad
+    // cast; the pointer is only followed once the object is whole.
+    __attribute__((no_sanitize("vptr"))) Service() { Instance = static_cast<T*>(this); }
     ~Service() { Instance = nullptr; }
 };

@@ -158,6 +158,46 @@ TEST_F(Saves, ASaveAllGoesOnAfterAFailedFile) {
     EXPECT_EQ(AllFiles().size(), 22u);
 }
 
+TEST_F(Saves, AFullDiskAtAnyOperationOfASaveAllLeavesEachFileOldOrNew) {
+    Boot();
+    DataManager::SaveAllData();
+    const Json old = AllFiles();
+    const auto change = [] {
+        DataProgress::data->level_total_done = 7;
+        DataCurrency::data->currencies[GameCurrencyType::coins] = 900;
+        DataUser::data->username = "Ada";
+        DataSettings::data->volume_sound = 0.25f;
+        DataBombs::data->bomb_type_count[BombType::barrel] = 2;
+    };
+    const auto restartChanged = [&] {
+        for (const auto& [name, image] : old.items()) SaveFile::Store(name, image);
+        Boot();
+        change();
+    };
+    restartChanged();
+    DataManager::SaveAllData();
+    const Json now = AllFiles();
+
+    bool whole = false;
+    for (int failing = 1; !whole; ++failing) {
+        SCOPED_TRACE(failing);
+        restartChanged();
+        int operations = 0;
+        Disk::Instance->failOperation = [&] { return ++operations == failing; };
+        const LogRecorder ownLog;
+        whole = DataManager::SaveAllData();
+        EXPECT_EQ(ownLog.warnings().size(), whole ? 0u : 1u);
+        const Json files = AllFiles();
+        for (const auto& [name, image] : files.items()) EXPECT_TRUE(image == old[name] || image == now[name]) << name;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            EXPECT_NE(entry.path().extension(), ".tmp");
+        }
+        Disk::Instance->failOperation = nullptr;
+        EXPECT_TRUE(DataManager::SaveAllData());
+        EXPECT_EQ(AllFiles(), now);
+    }
+}
+
 TEST_F(Saves, DeleteDataOverwritesEveryFileAndASecondComponentGivesWay) {
     Store("dataAds.es3", R"({"total_ads": 12})");
     Ref<DataAds> second;
