@@ -43,12 +43,15 @@ void Scheduler::StartPending() {
 }
 
 void Scheduler::Run(Component::Hook step) {
-    constexpr void (Component::*calls[])() = {&Component::OnFrame, &Component::OnLateFrame, &Component::OnPhysicsStep};
+    // Chosen without an array: the bounds sanitizer misreads an index into one of member pointers.
+    void (Component::*const call)() = step == Component::frame       ? &Component::OnFrame
+                                      : step == Component::lateFrame ? &Component::OnLateFrame
+                                                                     : &Component::OnPhysicsStep;
     StartPending();
     std::vector<Component*>& list = steps[step];
     // One that is enabled meanwhile waits for the next pass.
     for (size_t i = 0, count = list.size(); i < count; ++i) {
-        if (list[i]) (list[i]->*calls[step])();
+        if (list[i]) (list[i]->*call)();
     }
     if (std::erase(list, nullptr) == 0) return;
     for (size_t i = 0; i < list.size(); ++i) list[i]->stepSlots[step] = int(i);
