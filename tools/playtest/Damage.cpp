@@ -222,17 +222,16 @@ private:
         Driver driver(options);
         Player player(driver, {.claims = false});
         const bool garble = harm.OneIn(3);
-        std::string& adKind = result.damaged["ad events"];
         const auto emit = [&] {
             if (!garble) return;
-            for (std::string& event : GarbledAdEvents(harm, adKind)) HouseAds::Instance->Emit(std::move(event));
+            for (std::string& event : GarbledAdEvents(harm, result.damaged["ad events"]))
+                HouseAds::Instance->Emit(std::move(event));
         };
         if (!player.GoHome()) throw std::runtime_error("the hub does not come to rest");
         emit();
         if (!player.BeginLevel()) throw std::runtime_error("no level begins");
         emit();
         if (!player.GoHome()) throw std::runtime_error("the level does not end");
-        if (!garble) result.damaged.erase("ad events");
         for (const std::string& line : player.notes().stuck) throw std::runtime_error("stuck: " + line);
         for (const std::string& line : player.notes().faults) {
             // Amounts may be negative, since the wallet can subtract without a test; the files keep that.
