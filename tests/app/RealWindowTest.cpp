@@ -152,11 +152,12 @@ protected:
 
 TEST_F(RealWindow, TheFirstLevelIsPlayedWithTheMouseAndTheGameClosesAndStartsAgain) {
     Start();
-    Drag(150, 400, 520);
-    Drag(400, 150, 520);
-    // Sticky bombs low on the building, then the detonator in the left hand.
-    for (int round = 0; round < 14 && LevelsDone() == 0; ++round) {
-        for (int y : {560, 610, 650}) Click(250 + round % 3 * 20, y);
+    // Each round drags first, since a slow machine may still show the hint to look around. Then sticky bombs low on
+    // the building, and the detonator in the left hand.
+    for (const auto end = std::chrono::steady_clock::now() + 150s;
+         LevelsDone() == 0 && std::chrono::steady_clock::now() < end;) {
+        Drag(150, 390, 520);
+        for (int y : {560, 610, 650}) Click(260, y);
         Click(118, 712);
         std::this_thread::sleep_for(1500ms);
     }
