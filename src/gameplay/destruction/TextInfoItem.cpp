@@ -16,6 +16,7 @@ void TextInfoItem::OnCreated() {
 
 void TextInfoItem::ShowDamage(Vector3 pos, double dmgValue, bool forceRed, bool isHeal) {
     value = strengths = hits = 0;
+    lethal = false;
     heal = isHeal;
     hitPos = pos;
     AddHit(dmgValue, forceRed);
@@ -41,7 +42,9 @@ void TextInfoItem::AddHit(double dmgValue, bool forceRed) {
         NumberCalculator::InverseLerp(session.PlayerAttackEffectMin, session.PlayerAttackEffectMax, dmgValue);
     value += dmgValue;
     strengths += forceRed ? 1 : float(rank);
-    const float strength = strengths / ++hits;
+    ++hits;
+    lethal = lethal || forceRed;
+    const float strength = lethal ? 1 : strengths / hits;
     text->SetText((heal ? "+" : "-") + NumberFormat::FormatValue(value, 0));
     text->fontSize = Lerp(logic.TextScale()[0], logic.TextScale()[1], strength);
     text->sortingOrder = int(16 + 16 * strength);

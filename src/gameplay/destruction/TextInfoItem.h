@@ -27,7 +27,8 @@ private:
 
     Ref<WorldText> text;
     double value = 0;
-    float strengths = 0, hits = 0;  ///< Its size and colour go by the mean strength of its hits.
+    float strengths = 0, hits = 0;  ///< Its size and colour go by the mean strength of its hits,
+    bool lethal = false;            ///< unless one of them was a lethal one, which shows at full strength.
     bool heal = false;
     Vector3 hitPos;  ///< Where it appeared.
     float timerHide = 0;

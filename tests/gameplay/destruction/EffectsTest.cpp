@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/WorldText.h"
 #include "framework/data/SessionData.h"
@@ -75,6 +76,24 @@ TEST_F(EffectsTest, ANumberGrowsAndLastsWithTheHit) {
         EXPECT_NEAR(shown, hit.seconds, 0.02f);
         EXPECT_EQ(item.position(), TextInfoLogic::HidePos);
     }
+}
+
+TEST_F(EffectsTest, HitsCloseTogetherShareANumberThatALethalHitShowsAtFullStrength) {
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+    camera.node().SetPosition({0, 40, -100});
+    session.PlayerAttackEffectMin = 100;
+    session.PlayerAttackEffectMax = 300;
+    texts.ShowDamage(DamageType::generic, {0, 40, 0}, 20, false, false);
+    texts.ShowDamage(DamageType::generic, {0.5f, 40, 0}, 30, false, false);
+    const WorldText& text = *Item("generic", 0).GetInChildren<WorldText>();
+    EXPECT_EQ(text.text(), "-50");
+    EXPECT_EQ(text.fontSize, 46);
+    EXPECT_EQ(Item("generic", 1).position(), TextInfoLogic::HidePos);
+
+    texts.ShowDamage(DamageType::generic, {0, 40.5f, 0}, 10, true, false);
+    EXPECT_EQ(text.text(), "-60");
+    EXPECT_EQ(text.fontSize, 104);
+    EXPECT_EQ(text.sortingOrder, 32);
 }
 
 }  // namespace
