@@ -65,8 +65,9 @@ RewardBundle PatrolRewardsManager::PatrolRewards(PatrolRewardType type) {
     return RewardBundle()
         .Coins(std::nearbyint(periods * NumberCalculator::CoinsPerHour(-1) / periodsPerHour))
         .Exp(std::nearbyint(periods * ExpPerHour() / periodsPerHour))
-        .RandomDesigns(std::trunc(periods * (designsPerHour / periodsPerHour * step)), seed)
-        .RandomArtifact(ArtifactState::common, int(periods * (equipmentPerDay / periodsPerDay * step)), seed);
+        // Divided last, so that whole amounts stay whole: nine periods at five thirds of a design each are fifteen.
+        .RandomDesigns(std::trunc(periods * designsPerHour * step / periodsPerHour), seed)
+        .RandomArtifact(ArtifactState::common, int(periods * equipmentPerDay * step / periodsPerDay), seed);
 }
 
 void PatrolRewardsManager::Pay(const RewardBundle& rewards) {

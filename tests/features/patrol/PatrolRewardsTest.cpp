@@ -33,6 +33,16 @@ TEST_F(PatrolRewardsTest, TheTimerEarnsForADayAtMostAndItsExperienceCountsForThe
     EXPECT_EQ(PatrolRewardsManager::rewardTime(), 0);
 }
 
+TEST_F(PatrolRewardsTest, WholeAmountsOfDesignsAreNotRoundedDown) {
+    driver.Tap("MenuHome/patrol_rewards");
+    DataProgress::data->stage_total_done = 450;  // Five steps: five thirds of a design for each period.
+    driver.StayAway(90min);
+    ASSERT_EQ(PatrolRewardsManager::rewardTime(), 9);
+    const auto lines = PatrolRewardsManager::PatrolRewards(PatrolRewardsManager::PatrolRewardType::patrol).lines;
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2].amount, 15);
+}
+
 TEST_F(PatrolRewardsTest, AVideoPatrolLeavesTheThreeForGems) {
     const double gems = CurrencyManager::Instance->GetCurrency(GameCurrencyType::gems);
     RewardBundle().Gems(300).Skipits(1).Grant();
