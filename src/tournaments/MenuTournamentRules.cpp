@@ -14,8 +14,9 @@ void MenuTournamentRules::ShowMenu() {
     const int season = league.CurrentSeasonNumber();
     auto ifKnown = [&](const std::string& text) { return Highlighted(season < 0 ? "-" : text); };
     std::string leagues;
+    const std::string separator = Tr("tournaments_rules_separator");
     for (int rank = 0; rank < TournamentManager::topLeague; ++rank)
-        leagues += (rank ? ", " : "") + Highlighted(LeagueTexts::Name(rank));
+        leagues += (rank ? separator : "") + Highlighted(LeagueTexts::Name(rank));
 
     std::string text = Replaced(Tr("tournaments_rules_desc"), "%", ifKnown(std::to_string(season)));
     text = Replaced(
