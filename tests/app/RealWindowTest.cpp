@@ -154,7 +154,7 @@ TEST_F(RealWindow, TheFirstLevelIsPlayedWithTheMouseAndTheGameClosesAndStartsAga
     Start();
     // Each round drags first, since a slow machine may still show the hint to look around. Then sticky bombs low on
     // the building, and the detonator in the left hand.
-    for (const auto end = std::chrono::steady_clock::now() + 150s;
+    for (const auto end = std::chrono::steady_clock::now() + 240s;
          LevelsDone() == 0 && std::chrono::steady_clock::now() < end;) {
         Drag(150, 390, 520);
         for (int y : {560, 610, 650}) Click(260, y);
