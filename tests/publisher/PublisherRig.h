@@ -20,7 +20,8 @@ protected:
     /// Ends the last run, if any, and starts one on the same data folder. No frame has run yet.
     void Create(Ostrel::PublisherOptions options = {}) {
         engine.reset();
-        engine.emplace(EngineOptions{.version = "9.9", .dataDir = folder.path(), .syncToDisk = false});
+        engine.emplace(
+            EngineOptions{.version = "9.9", .dataDir = folder.path(), .syncToDisk = false, .wallClock = wallClock});
         engine->Add<PublisherSdk>();
         engine->Add<Publisher>(std::make_unique<IPublisherScreens>(), std::move(options));
     }
@@ -53,6 +54,7 @@ protected:
 
     TempFolder folder;
     LogRecorder log;
+    std::function<std::chrono::system_clock::time_point()> wallClock;  ///< The real clock when empty.
     std::string answers;
     std::optional<Engine> engine;
 };

@@ -108,8 +108,10 @@ void AnalyticsService::OnGamePauseButtonClicked(bool pauseStatus) {
 
 void AnalyticsService::OnGameInteractable() {
     Write("game_interactable", {{"session_seconds", current.length}});
-    // No campaign brings players here, so every install is the player's own find.
-    if (!std::exchange(wasInteractable, true)) notices.OnAttributionChangedEvent.Raise({.network = "organic"});
+    // No campaign brings players here, so every install is the player's own find, known by the analytics user id.
+    if (std::exchange(wasInteractable, true)) return;
+    attributions.push_back({counted.userId, {.network = "organic"}});
+    notices.OnAttributionChangedEvent.Raise(attributions.back().attribution);
 }
 
 void AnalyticsService::OnRewardedVideoButtonShown(std::string_view placement) {

@@ -25,6 +25,12 @@ public:
         int count = 0;
     };
 
+    /// What an attribution provider knows of this install.
+    struct AttributionRecord {
+        std::string userId;
+        AttributionNotice attribution;
+    };
+
     /// A longer absence starts a new session.
     static constexpr std::chrono::minutes sessionTimeout{30};
 
@@ -48,6 +54,8 @@ public:
 
     const AnalyticsStorage& storage() const { return counted; }
     const Session& session() const { return current; }
+    /// The attribution providers' records, oldest first.
+    const std::vector<AttributionRecord>& attributionRecords() const { return attributions; }
     /// A fresh random identifier. It takes nothing from the game's own random numbers.
     std::string NewId();
 
@@ -66,6 +74,7 @@ private:
     std::string level;
     std::optional<double> gameSeconds;  ///< Set while a game is on.
     PerformanceNotice slowFrames{};
+    std::vector<AttributionRecord> attributions;
 
     std::mutex writing;  ///< Guards the three below against `TrackImpression`.
     Session current;

@@ -45,6 +45,14 @@ PyxAdData RecordOf(AdFormat placement, const AdNotice& info) {
             .Date = DateTimeExtension::ToIsoFormat(Time::deviceNow())};
 }
 
+/// The loaded and close updates drop what fails, unlogged: the state changed before it stays.
+void Silently(const auto& update) {
+    try {
+        update();
+    } catch (const std::exception&) {
+    }
+}
+
 /// False when the list has no record of that ad.
 bool MergeInto(std::vector<PyxAdData>& records, const PyxAdData& record) {
     const auto found = std::ranges::find(records, record.Id, &PyxAdData::Id);
@@ -65,26 +73,29 @@ PyxAdsSignalsCollector::PyxAdsSignalsCollector(const AnalyticsStorage& analyticS
     RefreshPurchaseFacts();
 }
 
+void PyxLastAdsInfo::Reset(AdFormat placement) {
+    PyxLastAdInfo& last = (*this)[placement];
+    last.IsClicked = last.IsSkipped = false;
+    last.ReviewCreativeId.clear();
+}
+
 void PyxAdsSignalsCollector::UpdateLoadRequestInfo(AdFormat placement, const AdNotice& info) {
-    ++LoadRequestCount;
-    CurrentAdId = AdImpressionIds[placement] = info.impressionId;
+    ++loadRequestCount;
+    adImpressionIds.CurrentAdId = adImpressionIds[placement] = info.impressionId;
 }
 
 void PyxAdsSignalsCollector::UpdateAdLoadedInfo(AdFormat placement, const AdNotice& info) {
-    ++AdLoadedIndex[placement];
-    const std::scoped_lock lock(syncRoot);
-    Record(RecordOf(placement, info));
+    Silently([&] {
+        const PyxAdData record = RecordOf(placement, info);
+        ++adLoadedIndex[placement];
+        const std::scoped_lock lock(syncRoot);
+        Record(record);
+    });
 }
 
 void PyxAdsSignalsCollector::UpdateAdImpressionInfo(const ImpressionNotice& info) {
     const std::scoped_lock lock(syncRoot);
     if (info.revenue) lastAdsInfo[info.format].Cpm = *info.revenue;
-}
-
-void PyxAdsSignalsCollector::ResetLastAdInfo(AdFormat placement) {
-    PyxLastAdInfo& last = lastAdsInfo[placement];
-    last.IsClicked = last.IsSkipped = false;
-    last.ReviewCreativeId.clear();
 }
 
 void PyxAdsSignalsCollector::UpdateAdClickInfo(AdFormat placement) {
@@ -93,26 +104,28 @@ void PyxAdsSignalsCollector::UpdateAdClickInfo(AdFormat placement) {
 }
 
 void PyxAdsSignalsCollector::UpdateAdCloseInfo(AdFormat placement, const AdNotice& info) {
-    PyxLastAdInfo& last = lastAdsInfo[placement];
-    if (placement == AdFormat::Rewarded && info.rewarded != true) last.IsSkipped = true;
+    Silently([&] {
+        PyxLastAdInfo& last = lastAdsInfo[placement];
+        if (placement == AdFormat::Rewarded && info.rewarded != true) last.IsSkipped = true;
 
-    PyxAdData record = RecordOf(placement, info);
-    record.IsShown = true;
-    record.Duration = info.durationMs / 1000;
-    record.IsSkipped = last.IsSkipped;
-    record.IsClicked = last.IsClicked;
-    record.ReviewCreativeId = last.ReviewCreativeId;
-    record.PromotedAppId = std::exchange(last.PromotedAppId, {});
-    {
-        const std::scoped_lock lock(syncRoot);
-        record.Cpm = last.Cpm;
-        totalRevenue[placement] += last.Cpm;
-        sessionRevenue[placement] += last.Cpm;
-        Record(record);
-        Store(TOTAL_ADS_REVENUE_KEY, ToStoredForm(totalRevenue));
-        Preferences::Instance->SetInt(CLICK_COUNT_KEYS[placement], adClickCount[placement]);
-    }
-    RefreshPurchaseFacts();
+        PyxAdData record = RecordOf(placement, info);
+        record.IsShown = true;
+        record.Duration = info.durationMs / 1000;
+        record.IsSkipped = last.IsSkipped;
+        record.IsClicked = last.IsClicked;
+        record.ReviewCreativeId = last.ReviewCreativeId;
+        record.PromotedAppId = std::exchange(last.PromotedAppId, {});
+        {
+            const std::scoped_lock lock(syncRoot);
+            record.Cpm = last.Cpm;
+            totalRevenue[placement] += last.Cpm;
+            sessionRevenue[placement] += last.Cpm;
+            Record(record);
+            Store(TOTAL_ADS_REVENUE_KEY, ToStoredForm(totalRevenue));
+            Preferences::Instance->SetInt(CLICK_COUNT_KEYS[placement], adClickCount[placement]);
+        }
+        RefreshPurchaseFacts();
+    });
 }
 
 void PyxAdsSignalsCollector::UpdateAdReviewInfo(AdFormat placement, const std::string& reviewCreativeId) {
@@ -146,27 +159,37 @@ void PyxAdsSignalsCollector::RefreshPurchaseFacts() {
     HalvernThreadExecutor::Execute([this] { isPremiumUser = adsRemoved && adsRemoved(); });
 }
 
-void PyxAdsSignalsCollector::WriteSignals(OrderedJson& signals) const {
+OrderedJson PyxAdsSignalsCollector::SessionRevenue() const {
     const std::scoped_lock lock(syncRoot);
-    signals["fs_load_index"] = AdLoadedIndex.fs;
-    signals["rv_load_index"] = AdLoadedIndex.rv;
-    signals["fs_count_since_install"] = analyticStorage.adsShown.fs;
-    signals["rv_count_since_install"] = analyticStorage.adsShown.rv;
-    signals["fs_click_count_since_install"] = adClickCount.fs;
-    signals["rv_click_count_since_install"] = adClickCount.rv;
-    signals["rev_gen"] = Pair(sessionRevenue);
-    signals["rev_gen_since_install"] = Pair(totalRevenue);
-    PutIfSet(signals, "qel_impression_id", CurrentAdId);
-    PutIfSet(signals, "qel_fs_impression_id", AdImpressionIds.fs);
-    PutIfSet(signals, "qel_rv_impression_id", AdImpressionIds.rv);
-    signals["count_req"] = LoadRequestCount;
-    signals["has_last_click"] = Pair<int>({lastAdsInfo.fs.IsClicked, lastAdsInfo.rv.IsClicked});
-    signals["last_x_session_desc"] = ListOf(activeSessionAdsQueue, &PyxAdData::ToSignal);
-    signals["prev_x_session_desc"] = ListOf(prevSessionAdsList, &PyxAdData::ToSignal);
-    signals["first_x_session_desc"] = ListOf(firstSessionAdsList, &PyxAdData::ToSignal);
-    signals["has_skip_prior_rv"] = int(lastAdsInfo.rv.IsSkipped);
-    signals["purchase_since_install"] = OrderedJson::array();  // No store takes money here.
-    signals["is_premium"] = int(isPremiumUser);
+    return Pair(sessionRevenue);
+}
+
+OrderedJson PyxAdsSignalsCollector::TotalRevenue() const {
+    const std::scoped_lock lock(syncRoot);
+    return Pair(totalRevenue);
+}
+
+OrderedJson PyxAdsSignalsCollector::ClickInfoDictionary() const {
+    return Pair<int>({lastAdsInfo.fs.IsClicked, lastAdsInfo.rv.IsClicked});
+}
+
+OrderedJson PyxAdsSignalsCollector::ActiveSessionAds() const {
+    const std::scoped_lock lock(syncRoot);
+    return ListOf(activeSessionAdsQueue, &PyxAdData::ToSignal);
+}
+
+OrderedJson PyxAdsSignalsCollector::PreviousSessionAds() const {
+    const std::scoped_lock lock(syncRoot);
+    return ListOf(prevSessionAdsList, &PyxAdData::ToSignal);
+}
+
+OrderedJson PyxAdsSignalsCollector::FirstSessionsAds() const {
+    const std::scoped_lock lock(syncRoot);
+    return ListOf(firstSessionAdsList, &PyxAdData::ToSignal);
+}
+
+OrderedJson PyxAdsSignalsCollector::UserPurchases() const {
+    return OrderedJson::array();  // No store takes money here.
 }
 
 }  // namespace Ostrel::PYX

@@ -6,19 +6,34 @@
 #include "publisher/adnetwork/PyxSdk.h"
 #include "publisher/debug/DateTimeExtension.h"
 
+#include <fmt/format.h>
+
 namespace Ostrel::PYX {
 
 namespace {
 
 constexpr std::string_view SESSION_START_DATE_KEY = "session_start_date_key";
 constexpr std::string_view ATTRIBUTION_DATA_KEY = "attribution_data_key";
-constexpr std::string_view OgVersion = "1.0.0";  ///< Of the publisher's SDK.
+/// The publisher SDK's own version.
+constexpr struct {
+    int major, minor, hotfix;
+    std::string_view label;
+    int build;  ///< Left out when negative.
+} sdkVersion{1, 0, 0, "", -1};
+
+std::string OgVersionText() {
+    const std::string label = sdkVersion.label.empty() ? "" : fmt::format(".{}", sdkVersion.label);
+    const std::string build = sdkVersion.build < 0 ? "" : fmt::format(".{}", sdkVersion.build);
+    return fmt::format("{}.{}.{}{}{}", sdkVersion.major, sdkVersion.minor, sdkVersion.hotfix, label, build);
+}
 
 }  // namespace
 
 PyxAppSignalsCollector::PyxAppSignalsCollector(const AnalyticsService& analytics)
-    : analytics(analytics), startTime(Time::deviceNow()), SessionStartDate(DateTimeExtension::ToIsoFormat(startTime)),
+    : OgVersion(OgVersionText()), startTime(Time::deviceNow()), FirstAppLaunchDate(analytics.storage().firstLaunchDate),
+      QelUserId(analytics.storage().userId), SessionStartDate(DateTimeExtension::ToIsoFormat(startTime)),
       PreviousSessionStartDate(Preferences::Instance->GetString(SESSION_START_DATE_KEY)),
+      AppOpenCountSinceInstall(analytics.storage().launchCount), Session(analytics.session()), analytics(analytics),
       initialGameCount(analytics.storage().gameCount),
       attributionData(ReadStored(ATTRIBUTION_DATA_KEY, FromStoredForm<PyxAttributionData>)) {
     Preferences::Instance->SetString(SESSION_START_DATE_KEY, SessionStartDate);
@@ -33,6 +48,10 @@ void PyxAppSignalsCollector::UpdateInfo(const GameFinishedNotice& game) {
     PlayTime += game.durationMs / 1000;
 }
 
+void PyxAppSignalsCollector::UpdatePerformanceInfo(const PerformanceNotice& metrics) {
+    perfMetrics = {metrics.badFrames, metrics.terribleFrames};
+}
+
 void PyxAppSignalsCollector::UpdateAttributionInfo(const AttributionNotice& attribution) {
     attributionData = {attribution};
     HalvernThreadExecutor::Execute([this] { Store(ATTRIBUTION_DATA_KEY, ToStoredForm(attributionData)); });
@@ -40,6 +59,23 @@ void PyxAppSignalsCollector::UpdateAttributionInfo(const AttributionNotice& attr
 
 int PyxAppSignalsCollector::TimeSinceStartup() const {
     return std::max(0, int(std::chrono::duration_cast<std::chrono::seconds>(Time::deviceNow() - startTime).count()));
+}
+
+PyxGameCount PyxAppSignalsCollector::GameCount() const {
+    const int total = analytics.storage().gameCount;
+    return {total, total - initialGameCount};
+}
+
+const std::string& PyxAppSignalsCollector::AttributionUserId() {
+    if (attributionUserId.empty()) {
+        const auto& records = analytics.attributionRecords();
+        if (!records.empty()) attributionUserId = records.front().userId;
+    }
+    return attributionUserId;
+}
+
+OrderedJson PyxAppSignalsCollector::PerfMetrics() const {
+    return {{"bad_frames", perfMetrics.BadFrames}, {"terrible_frames", perfMetrics.TerribleFrames}};
 }
 
 OrderedJson PyxAppSignalsCollector::AttributionData() const {
@@ -50,27 +86,6 @@ OrderedJson PyxAppSignalsCollector::AttributionData() const {
     PutIfSet(signal, "cost_amount", attributionData.costAmount);
     PutIfSet(signal, "cost_currency", attributionData.costCurrency);
     return signal;
-}
-
-void PyxAppSignalsCollector::WriteSignals(OrderedJson& signals) const {
-    // "mmp_id" and "appstore_id" are never known here: there is no attribution provider and no store.
-    const AnalyticsStorage& storage = analytics.storage();
-    signals["oglimt_version"] = OgVersion;
-    signals["plugin_version"] = PyxSdk::PluginVersion;
-    PutIfSet(signals, "session_id", analytics.session().id);
-    PutIfSet(signals, "install_date", storage.firstLaunchDate);
-    signals["session_start_date"] = SessionStartDate;
-    PutIfSet(signals, "prev_session_start_date", PreviousSessionStartDate);
-    signals["app_open_count_since_install"] = storage.launchCount;
-    signals["session_count_since_install"] = analytics.session().count;
-    PutIfSet(signals, "qel_user_id", storage.userId);
-    signals["game_count_since_install"] = storage.gameCount;
-    signals["game_count"] = storage.gameCount - initialGameCount;
-    signals["perf_metrics"] = {{"bad_frames", perfMetrics.badFrames}, {"terrible_frames", perfMetrics.terribleFrames}};
-    signals["game_count_success"] = GameWonCount;
-    signals["play_time"] = PlayTime;
-    signals["total_time"] = TimeSinceStartup();
-    signals["attribution"] = AttributionData();
 }
 
 }  // namespace Ostrel::PYX

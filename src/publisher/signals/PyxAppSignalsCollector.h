@@ -16,7 +16,17 @@ struct PyxAttributionData : AttributionNotice {
     }
 };
 
-/// What the signals say about the install and this run. Main thread only.
+/// Frames that took too long, as the analytics service last counted them.
+struct PyxPerfMetrics {
+    int BadFrames = 0, TerribleFrames = 0;
+};
+
+struct PyxGameCount {
+    int TotalSinceInstall = 0, SessionCount = 0;
+};
+
+/// What the signals say about the install and this run. The launch, session and user facts are those of the moment
+/// it was created. Main thread only.
 class PyxAppSignalsCollector {
 public:
     explicit PyxAppSignalsCollector(const AnalyticsService& analytics);
@@ -24,25 +34,30 @@ public:
     static const std::string& HalvernVersion();
 
     void UpdateInfo(const GameFinishedNotice& game);
-    void UpdatePerformanceInfo(const PerformanceNotice& metrics) { perfMetrics = metrics; }
+    void UpdatePerformanceInfo(const PerformanceNotice& metrics);
     void UpdateAttributionInfo(const AttributionNotice& attribution);
     /// Whole seconds since it was created.
     int TimeSinceStartup() const;
-
-    /// Adds its members, in the order that the ad library expects.
-    void WriteSignals(OrderedJson& signals) const;
-
-private:
+    PyxGameCount GameCount() const;
+    /// The first attribution provider's id for this install, kept once known; empty while none has one.
+    const std::string& AttributionUserId();
+    OrderedJson PerfMetrics() const;
     OrderedJson AttributionData() const;
 
-    const AnalyticsService& analytics;
+    const std::string OgVersion;
     const std::chrono::system_clock::time_point startTime;
-    const std::string SessionStartDate, PreviousSessionStartDate;
-    const int initialGameCount;
+    const std::string FirstAppLaunchDate, QelUserId, SessionStartDate, PreviousSessionStartDate;
+    const int AppOpenCountSinceInstall;
+    const AnalyticsService::Session Session;
     int PlayTime = 0;  ///< Seconds.
     int GameWonCount = 0;
-    PerformanceNotice perfMetrics{};
+
+private:
+    const AnalyticsService& analytics;
+    const int initialGameCount;
+    PyxPerfMetrics perfMetrics;
     PyxAttributionData attributionData;
+    std::string attributionUserId;
 };
 
 }  // namespace Ostrel::PYX

@@ -86,15 +86,58 @@ void PyxSignalsCollector::SubscribeToAds(AdFormat format) {
 
 void PyxSignalsCollector::SendSignals() {
     PyxLogger::Guarded("Send Publisher Signals error: ", [this] {
-        OrderedJson signals{{"halvern_version", PyxAppSignalsCollector::HalvernVersion()}};
-        if (canCollectSignals) {
-            appSignalsCollector->WriteSignals(signals);
-            adsSignalsCollector->WriteSignals(signals);
-            signals["contextsdk_signals"] = contextSDKSignalsCollector->GetLatestSignals();
-        }
-        lastSent = ToText(signals);
+        lastSent =
+            ToText(canCollectSignals ? CollectSignals()
+                                     : OrderedJson{{"halvern_version", PyxAppSignalsCollector::HalvernVersion()}});
         PyxSdk::SetPublisherSignals(*lastSent);
     });
+}
+
+OrderedJson PyxSignalsCollector::CollectSignals() {
+    PyxAppSignalsCollector& app = *appSignalsCollector;
+    const PyxAdsSignalsCollector& ads = *adsSignalsCollector;
+    const PyxGameCount games = app.GameCount();
+
+    // The ad library reads the members in this order; "appstore_id" belongs to another platform's store.
+    OrderedJson signals{{"halvern_version", PyxAppSignalsCollector::HalvernVersion()}};
+    PutIfSet(signals, "oglimt_version", app.OgVersion);
+    signals["plugin_version"] = PyxSdk::PluginVersion;
+    PutIfSet(signals, "session_id", app.Session.id);
+    PutIfSet(signals, "install_date", app.FirstAppLaunchDate);
+    PutIfSet(signals, "session_start_date", app.SessionStartDate);
+    PutIfSet(signals, "prev_session_start_date", app.PreviousSessionStartDate);
+    signals["app_open_count_since_install"] = app.AppOpenCountSinceInstall;
+    signals["session_count_since_install"] = app.Session.count;
+    PutIfSet(signals, "qel_user_id", app.QelUserId);
+    PutIfSet(signals, "mmp_id", app.AttributionUserId());
+    signals["game_count_since_install"] = games.TotalSinceInstall;
+    signals["game_count"] = games.SessionCount;
+    signals["perf_metrics"] = app.PerfMetrics();
+    signals["game_count_success"] = app.GameWonCount;
+    signals["play_time"] = app.PlayTime;
+    signals["total_time"] = app.TimeSinceStartup();
+    signals["attribution"] = app.AttributionData();
+    signals["fs_load_index"] = ads.AdLoadedIndex().fs;
+    signals["rv_load_index"] = ads.AdLoadedIndex().rv;
+    signals["fs_count_since_install"] = ads.InterstitialCountSinceInstall();
+    signals["rv_count_since_install"] = ads.RewardedVideoCountSinceInstall();
+    signals["fs_click_count_since_install"] = ads.AdClickCount().fs;
+    signals["rv_click_count_since_install"] = ads.AdClickCount().rv;
+    signals["rev_gen"] = ads.SessionRevenue();
+    signals["rev_gen_since_install"] = ads.TotalRevenue();
+    PutIfSet(signals, "qel_impression_id", ads.AdImpressionIds().CurrentAdId);
+    PutIfSet(signals, "qel_fs_impression_id", ads.AdImpressionIds().fs);
+    PutIfSet(signals, "qel_rv_impression_id", ads.AdImpressionIds().rv);
+    signals["count_req"] = ads.LoadRequestCount();
+    signals["has_last_click"] = ads.ClickInfoDictionary();
+    signals["last_x_session_desc"] = ads.ActiveSessionAds();
+    signals["prev_x_session_desc"] = ads.PreviousSessionAds();
+    signals["first_x_session_desc"] = ads.FirstSessionsAds();
+    signals["has_skip_prior_rv"] = ads.HasSkippedRv();
+    signals["purchase_since_install"] = ads.UserPurchases();
+    signals["is_premium"] = ads.IsPremiumUser();
+    signals["contextsdk_signals"] = contextSDKSignalsCollector->GetLatestSignals();
+    return signals;
 }
 
 }  // namespace Ostrel::PYX

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "publisher/services/AdFormat.h"
+#include "publisher/services/StoredJson.h"
 #include "publisher/signals/PyxContextSDKConfiguration.h"
 
 #include <atomic>
@@ -32,6 +33,7 @@ private:
     void Subscribe();
     void SubscribeToAds(AdFormat format);
     void Listen(auto& notice, auto handler);
+    OrderedJson CollectSignals();
 
     std::function<bool()> adsRemoved;
     bool isInitialized = false;

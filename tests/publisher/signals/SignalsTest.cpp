@@ -67,6 +67,27 @@ TEST_F(SignalsTest, WithdrawnConsentCountsAtOnce) {
     EXPECT_EQ(Preferences::Instance->GetString("prev_ad_session_key"), history);
 }
 
+TEST_F(SignalsTest, TheRunsFactsAreThoseOfItsStartAndTheAttributionIdComesOnceKnown) {
+    std::chrono::system_clock::time_point now = std::chrono::sys_days(std::chrono::year{2030} / 1 / 1);
+    wallClock = [&now] { return now; };
+    Start(true);
+    AnalyticsService& analytics = *AnalyticsService::Instance;
+    const auto first = Signals();
+    EXPECT_FALSE(first.contains("mmp_id"));
+
+    OstrelGlimt::OnGameInteractable();
+    now += AnalyticsService::sessionTimeout + std::chrono::minutes(1);
+    Run(0.1f);
+    ASSERT_NE(analytics.session().id, first["session_id"]) << "a long absence starts another session";
+    analytics.TrackAd(AdFormat::Rewarded, Moment::load_request, {"next"});
+    const auto later = Signals();
+    for (const char* key : {"session_id", "session_count_since_install", "app_open_count_since_install",
+                            "session_start_date", "install_date", "qel_user_id"})
+        EXPECT_EQ(later[key], first[key]) << key;
+    EXPECT_EQ(later["mmp_id"], first["qel_user_id"]);
+    EXPECT_EQ(later["total_time"], 31 * 60);
+}
+
 TEST_F(SignalsTest, TheRunKeepsItsLastTwentyAdsAndTheInstallItsFirst) {
     Create();
     for (const char* key :
