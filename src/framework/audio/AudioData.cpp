@@ -12,8 +12,19 @@ Clips Clips::Load(std::string_view name) {
     return all;
 }
 
+Clips Clips::Of(std::initializer_list<std::string_view> names) {
+    Clips all;
+    for (std::string_view name : names) all.clip.push_back(AudioClip::Load(std::string(name)));
+    return all;
+}
+
 AudioClipPtr Clips::Pick() const {
-    return clip.empty() ? nullptr : clip[Random::global().Range(0, int(clip.size()))];
+    return Pick(0, int(clip.size()));
+}
+
+AudioClipPtr Clips::Pick(int first, int last) const {
+    last = std::min(last, int(clip.size()));
+    return first < last ? clip[Random::global().Range(first, last)] : nullptr;
 }
 
 }  // namespace Quillmere::AudioSystem

@@ -9,8 +9,12 @@ namespace Quillmere::AudioSystem {
 struct Clips {
     /// Loads "<name>_0", "<name>_1" and so on, up to the first that is missing.
     static Clips Load(std::string_view name);
+    /// Exactly these, in this order.
+    static Clips Of(std::initializer_list<std::string_view> names);
     /// One at random; null when there is none.
     AudioClipPtr Pick() const;
+    /// One at random of those from `first` up to, not including, `last`.
+    AudioClipPtr Pick(int first, int last) const;
 
     std::vector<AudioClipPtr> clip;
 };

@@ -21,8 +21,13 @@ struct AudioManager::Banks {
     AudioData<BreakSndType> audioDataGameBreaks{"break"};
     Clips WaterClip = Clips::Load("world/water_splash");
     Clips GasExpClip = Clips::Load("world/gas_explosion");
-    Clips mapOpen = Clips::Load("world/map_open");
-    Clips mapClose = Clips::Load("world/map_close");
+    /// The older fixed clips, by the index their plays use.
+    Clips CurrencyClip = Clips::Of({"currency/generic_collect_0", "currency/coins_collect_0", "currency/coins_deduct_0",
+                                    "currency/gems_collect_0", "currency/gems_deduct_0", "currency/no_currency_0"});
+    Clips MapClip = Clips::Of({"world/map_open_0", "world/map_open_1", "world/map_close_0", "world/map_close_1"});
+    /// Two voices and a jingle for a loss, then for a win. The game speaks no words, so its jingles stand in.
+    Clips ResultClip = Clips::Of({"interface/result_fail_0", "interface/result_fail_0", "interface/result_fail_0",
+                                  "interface/result_win_0", "interface/result_win_0", "interface/result_win_0"});
 };
 
 namespace {
@@ -55,6 +60,9 @@ void AudioManager::SourcePool::Fill(Node& parent, int count) {
 void AudioManager::SourcePool::Play(const AudioClipPtr& clip, Vector3 pos) {
     sources[next]->node().SetPosition(pos);
     sources[next]->PlayOneShot(clip);
+}
+
+void AudioManager::SourcePool::Advance() {
     next = (next + 1) % sources.size();
 }
 
@@ -104,53 +112,79 @@ void AudioManager::Play(SndCurrency sndType) {
     source_global->PlayOneShot(banks->audioDataCurrency.Pick(sndType));
 }
 
+void AudioManager::IncreaseSourceID() {
+    sources_local.Advance();
+}
+
+void AudioManager::IncreaseSndID() {
+    sounds.Advance();
+}
+
+void AudioManager::PlayLocal(const AudioClipPtr& clip, Vector3 pos) {
+    sources_local.Play(clip, pos);
+    IncreaseSourceID();
+}
+
+void AudioManager::PlayOlder(const AudioClipPtr& clip, Vector3 pos) {
+    sounds.Play(clip, pos);
+    IncreaseSndID();
+}
+
 void AudioManager::Play(BreakSndType sndType, Vector3 pos) {
-    if (timer_breaks.TryPass()) sources_local.Play(banks->audioDataGameBreaks.Pick(sndType), pos);
+    if (timer_breaks.TryPass()) PlayLocal(banks->audioDataGameBreaks.Pick(sndType), pos);
 }
 
 void AudioManager::PlayBombExp(BombType sndType, Vector3 pos) {
-    if (timer_explosion.TryPass()) sources_local.Play(banks->audioDataGameExp.Pick(sndType), pos);
+    if (timer_explosion.TryPass()) PlayLocal(banks->audioDataGameExp.Pick(sndType), pos);
 }
 
 void AudioManager::PlayBombPut(BombType sndType, Vector3 pos) {
-    if (timer_put.TryPass()) sources_local.Play(banks->audioDataGameBombPut.Pick(sndType), pos);
+    if (timer_put.TryPass()) PlayLocal(banks->audioDataGameBombPut.Pick(sndType), pos);
 }
 
 void AudioManager::PlayBombShot(BombType sndType, Vector3 pos) {
-    sources_local.Play(banks->audioDataGameBombShot.Pick(sndType), pos);
+    PlayLocal(banks->audioDataGameBombShot.Pick(sndType), pos);
 }
 
 void AudioManager::PlayWaterSplash(Vector3 pos) {
-    sounds.Play(banks->WaterClip.Pick(), pos);
+    PlayOlder(banks->WaterClip.Pick(), pos);
 }
 
 void AudioManager::PlayGasExplosion(Vector3 pos) {
-    if (timer_gas_exp.TryPass()) sounds.Play(banks->GasExpClip.Pick(), pos);
+    if (timer_gas_exp.TryPass()) PlayOlder(banks->GasExpClip.Pick(), pos);
 }
 
 void AudioManager::PlayGemsAdd() {
-    sound->PlayOneShot(banks->audioDataCurrency.Pick(SndCurrency::gems_collect));
+    sound->PlayOneShot(banks->CurrencyClip.clip.at(3));
 }
 
 void AudioManager::PlayNoCurrency() {
     Platform::Instance->Pulse(Haptic::failure);
-    sound->PlayOneShot(banks->audioDataCurrency.Pick(SndCurrency::no_currency));
+    sound->PlayOneShot(banks->CurrencyClip.clip.at(5));
 }
 
 void AudioManager::PlayMapOpen() {
-    sound->PlayOneShot(banks->mapOpen.Pick());
+    sound->PlayOneShot(banks->MapClip.Pick(0, 2));
 }
 
 void AudioManager::PlayMapClose() {
-    sound->PlayOneShot(banks->mapClose.Pick());
+    sound->PlayOneShot(banks->MapClip.Pick(2, 4));
 }
 
 void AudioManager::PlaySuccess() {
-    sound->PlayOneShot(banks->audioDataInterface.Pick(SndInterface::result_win));
+    sound->PlayOneShot(banks->ResultClip.clip.at(5));
+}
+
+void AudioManager::PlaySuccessVoice() {
+    sound->PlayOneShot(banks->ResultClip.Pick(3, 5));
 }
 
 void AudioManager::PlayFailed() {
-    sound->PlayOneShot(banks->audioDataInterface.Pick(SndInterface::result_fail));
+    sound->PlayOneShot(banks->ResultClip.clip.at(2));
+}
+
+void AudioManager::PlayFailedVoice() {
+    sound->PlayOneShot(banks->ResultClip.Pick(0, 2));
 }
 
 }  // namespace Quillmere::AudioSystem

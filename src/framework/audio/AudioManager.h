@@ -36,9 +36,12 @@ public:
     void PlayMapOpen();
     void PlayMapClose();
     void PlaySuccess();
-    void PlaySuccessVoice() { PlaySuccess(); }
+    void PlaySuccessVoice();
     void PlayFailed();
-    void PlayFailedVoice() { PlayFailed(); }
+    void PlayFailedVoice();
+    /// Advance the positional pool and the older one to their next source.
+    void IncreaseSourceID();
+    void IncreaseSndID();
 
 private:
     static constexpr int MaxLocalSources = 20;
@@ -58,6 +61,7 @@ private:
     struct SourcePool {
         void Fill(Node& parent, int count);
         void Play(const std::shared_ptr<const AudioClip>& clip, Vector3 pos);
+        void Advance();
 
         std::vector<Ref<AudioSource>> sources;
         size_t next = 0;
@@ -68,6 +72,8 @@ private:
     void OnStarted() override { RefreshVolume(); }
     void OnFrame() override;
     void RefreshVolume();
+    void PlayLocal(const std::shared_ptr<const AudioClip>& clip, Vector3 pos);
+    void PlayOlder(const std::shared_ptr<const AudioClip>& clip, Vector3 pos);
 
     std::unique_ptr<const Banks> banks;
     Ref<AudioSource> source_global, source_pitched, sound;

@@ -3,10 +3,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/control/ControlManager.h"
 #include "framework/data/DataSettings.h"
 #include "framework/events/EventsManager.h"
@@ -23,9 +22,6 @@ namespace Quillmere::ControlSystem {
 
 namespace {
 
-/// What a finger at the pad's rim gives in one frame.
-const Vector2 orbitOutput{0.01f, 5}, rocketOutput{32, 32};
-
 bool OnLastBomb() {
     return BombManager::Instance->IsLast();
 }
@@ -33,6 +29,11 @@ bool OnLastBomb() {
 }  // namespace
 
 ControlManagerGame::ControlManagerGame(Camera& cameraMain) : cameraMain(cameraMain) {}
+
+void ControlManagerGame::OnCreated() {
+    uiControl = BuildPad(node(), rect_controls);
+    uiControl->SetActive(false);
+}
 
 void ControlManagerGame::OnEnabled() {
     Listen(this, EventName::TouchStart, &ControlManagerGame::OnTouchStart);
@@ -44,10 +45,34 @@ void ControlManagerGame::SetInputID(InputType type) {
     PrepareControls();
 }
 
+float ControlManagerGame::PadSize(float sensitivity) {
+    return 1024 - 768 * Clamp01((sensitivity - 0.75f) * 2);
+}
+
+Vector2 ControlManagerGame::PadOutput(Vector2 clamped, float radius, Vector2 scale) {
+    const auto share = [radius](float along) { return radius > 0 ? Clamp01((radius + along) / (2 * radius)) : 0; };
+    return {scale.x * (1 - 2 * share(clamped.x)), scale.y * (1 - 2 * share(clamped.y))};
+}
+
 void ControlManagerGame::PrepareControls() {
-    const float padSize = Lerp(1024.0f, 256.0f, (DataSettings::data->sensitivity - 0.75f) * 2);
-    maxOffset = padSize / 2 * float(Platform::Instance->screenSize().y) / Canvas::referenceSize.y;
+    uiControl->SetActive(true);
+    const float padSize = PadSize(DataSettings::data->sensitivity);
+    rect_controls[1]->SetSize(Vector2{padSize});
+    maxOffset = padSize * 0.5f * rect_controls[0]->node().scale().x;
+    tap_distance = maxOffset * tapShare;
     fingerDownPos = fingerCurPos = ControlManager::Instance->CursorPos();
+    rect_controls[1]->SetAnchoredPosition(rect_controls[0]->ToLocal(fingerDownPos));
+    updateControls = true;
+    timer_control_update = 0;
+}
+
+void ControlManagerGame::PrepareControlsEnd() {
+    updateControls = false;
+    uiControl->SetActive(false);
+}
+
+bool ControlManagerGame::PadShown() const {
+    return uiControl->active();
 }
 
 bool ControlManagerGame::IsPointerOverUIObject() const {
@@ -59,6 +84,7 @@ bool ControlManagerGame::OverCreativePanel() const {
 }
 
 void ControlManagerGame::OnFrame() {
+    if (updateControls && (timer_control_update += Time::deltaTime()) >= control_update_delay) PrepareControlsEnd();
     if (activeInput == InputType::none) return;
     tap_timer += Time::deltaTime();
     if (Input::Instance->touches().empty()) {
@@ -67,28 +93,32 @@ void ControlManagerGame::OnFrame() {
     } else {
         fingerCurPos = ControlManager::Instance->CursorPos();
     }
-    if (tap_timer > tap_timer_max || glm::distance(fingerCurPos, fingerDownTapPos) > maxOffset * tapShare)
+    if (isTap && (tap_timer > tap_timer_max || glm::length(fingerCurPos - fingerDownTapPos) > tap_distance))
         isTap = false;
 
-    const Vector2 offset = StepPad();
-    if (!OverCreativePanel()) SlideAction(offset);
+    StepPad();
+    if (!OverCreativePanel()) SlideAction();
 }
 
-Vector2 ControlManagerGame::StepPad() {
-    Vector2 offset = fingerCurPos - fingerDownPos;
-    offset *= maxOffset / std::max(maxOffset, glm::length(offset));
-    fingerDownPos = Lerp(fingerCurPos - offset, fingerCurPos, 3 * Time::deltaTime());
-    return offset / maxOffset;
+void ControlManagerGame::StepPad() {
+    deltaOffset = fingerCurPos - fingerDownPos;
+    const float distance = glm::length(deltaOffset);
+    const Vector2 deltaOffsetClamped = distance > maxOffset ? deltaOffset * (maxOffset / distance) : deltaOffset;
+    if (distance > maxOffset) fingerDownPos += deltaOffset - deltaOffsetClamped;
+    deltaOffsetFinal =
+        PadOutput(deltaOffsetClamped, maxOffset, offset_size[std::min(size_t(activeInput), offset_size.size() - 1)]);
+    fingerDownPos += (fingerCurPos - fingerDownPos) * Clamp01(3 * Time::deltaTime());
 }
 
-void ControlManagerGame::SlideAction(Vector2 offset) {
+void ControlManagerGame::SlideAction() {
     const LvlMode mode = GameData::data->LevelMode;
     const bool fixedView = mode == LvlMode::cannon || mode == LvlMode::helicopter;
     if (activeInput == InputType::rocket) {
-        rocketAim = -offset * rocketOutput;
+        x_aim = deltaOffsetFinal.x;
+        y_aim = deltaOffsetFinal.y;
     } else if (activeInput == InputType::generic || (activeInput == InputType::finishing && !fixedView)) {
         // The pad stands still in a pause, so its last output would turn the orbit for as long as that lasts.
-        if (Time::deltaTime() > 0) CameraFollow::Instance->SetInput(-offset * orbitOutput);
+        if (Time::deltaTime() > 0) CameraFollow::Instance->SetInput(deltaOffsetFinal);
     }
 }
 
@@ -120,11 +150,12 @@ void ControlManagerGame::EndLookOffset() {
 }
 
 void ControlManagerGame::TapAction() {
-    if (activeInput == InputType::none || IsPointerOverUIObject()) return;
-    if (activeInput == InputType::rocket && CameraFollow::Instance->IsFollowingRocket()) return;  // One at a time.
-    if (activeInput == InputType::finishing) {
-        GameLogic::Instance->FinishIt();
-        return;
+    if (IsPointerOverUIObject()) return;
+    switch (activeInput) {
+    case InputType::finishing: return GameLogic::Instance->FinishIt();
+    case InputType::rocket:
+    case InputType::none: return;
+    default: break;
     }
     const Ray ray = cameraMain->ScreenPointToRay(fingerCurPos);
     const bool mayDetonate = activeInput == InputType::generic || CreativeTopMenu::IsCreativeActive;

@@ -51,7 +51,7 @@ void HandsLogic::PrepareHands() {
     HideBombs();
     SwitchDetonator(false);
     rig.finishButton->SetActive(false);
-    for (Animator* hand : {rig.detonatorHand, rig.throwingHand}) hand->ResetTriggers();
+    for (int id : {0, 1}) ResetAnimTriggers(id);
 
     for (BombType type : enumValues<BombType>) rig.rend_bombs[int(type)]->SetMaterial(BombLooks::Chosen(type));
     constexpr int handsSkinType = 5;
@@ -60,8 +60,8 @@ void HandsLogic::PrepareHands() {
     rig.obj_helicopter->SetActive(GameData::data->LevelMode == LvlMode::helicopter);
 
     isDetonator = isSuccess = false;
-    curPos = {};
     tarPos = rig.floatTransform->position();
+    curPos = node().ToLocal(tarPos);
     enableLerp = true;
 }
 
@@ -156,9 +156,14 @@ void HandsLogic::FinishSuccess() {
     BeginFinishStep(like, false);
 }
 
+void HandsLogic::ResetAnimTriggers(int id) {
+    (id == 0 ? rig.detonatorHand : rig.throwingHand)->ResetTriggers();
+}
+
 void HandsLogic::BeginFinishStep(std::string_view animation, bool showButton) {
     isSuccess = true;
     CancelTimer("HandsIdle");
+    for (int id : {0, 1}) ResetAnimTriggers(id);
     for (Animator* hand : {rig.detonatorHand, rig.throwingHand}) Trigger(hand, animation);
     SwitchDetonator(false);
     rig.rend_cannon->SetEnabled(false);

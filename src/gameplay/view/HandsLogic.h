@@ -31,11 +31,14 @@ public:
 
 private:
     static constexpr float throwSeconds = 0.5f;
-    static constexpr float maxSway = 1.2f;  ///< Units. The camera can fly fast enough to leave the hands behind.
+    /// Units. The camera leaps to the level as it starts, which would fling the hands off the screen for a second.
+    static constexpr float maxSway = 1.2f;
 
     void OnCreated() override;
     void OnFrame() override;
     void ShowBomb();
+    /// Clears every trigger of hand 0, the detonator's, or hand 1, the throwing one.
+    void ResetAnimTriggers(int id);
     void HideBombs();
     void SwitchDetonator(bool on);
     /// Leaves it standing at the edge of the screen, without the hand.

@@ -70,6 +70,25 @@ TEST_F(SoundPlayersTest, RateLimitsCountScaledTimeAndSwallowThePulseToo) {
     EXPECT_EQ(Platform::Instance->pulseCount(), 2);
 }
 
+TEST_F(SoundPlayersTest, PositionalSoundsTakeThePoolInTurnAndTheOlderPlaysTheirFixedClips) {
+    for (int i = 0; i < 21; ++i) sounds->PlayBombShot(BombType::gen, {});
+    EXPECT_EQ(sources[20], sources[0]);
+    EXPECT_NE(sources[19], sources[0]);
+
+    heard.clear();
+    sounds->PlayGemsAdd();
+    sounds->PlayNoCurrency();
+    sounds->PlayMapClose();
+    sounds->PlaySuccessVoice();
+    sounds->PlayFailed();
+    EXPECT_EQ(heard[0], "currency/gems_collect_0");
+    EXPECT_EQ(heard[1], "currency/no_currency_0");
+    EXPECT_TRUE(heard[2].starts_with("world/map_close_")) << heard[2];
+    EXPECT_EQ(heard[3], "interface/result_win_0");
+    EXPECT_EQ(heard[4], "interface/result_fail_0");
+    EXPECT_EQ(Platform::Instance->pulseCount(), 1) << "only the refusal";
+}
+
 TEST_F(SoundPlayersTest, MusicCrossfadesToTheWorldsTrackAndFollowsItsOwnSetting) {
     music->Play(AmbientType::boss, 1);
     driver.Run(1);

@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "framework/data/SessionData.h"
 #include "gameplay/bombs/BombManager.h"
-#include "gameplay/bombs/BombRocket.h"
 #include "gameplay/destruction/ObjectBreak.h"
 #include "gameplay/level/LevelInfo.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/ObjectDynamic.h"
-#include "gameplay/view/CameraFollow.h"
 #include "playtest/Driver.h"
 #include "playtest/LevelBot.h"
 #include "playtest/LevelChoice.h"
@@ -79,33 +76,14 @@ TEST(LevelPlay, ABonusLevelIsWonWithBombsThatNeverRunOut) {
     EXPECT_EQ(SessionData::data->PlayerAttackEffectMax, 26 * 0.75) << "the only stack sizes the damage numbers";
 }
 
-TEST(LevelPlay, EveryModeCanWinWithAnyBombs) {
-    for (LvlMode mode : {LvlMode::cannon, LvlMode::helicopter, LvlMode::rocket}) {
+TEST(LevelPlay, EveryModeThatThrowsCanWinWithAnyBombs) {
+    for (LvlMode mode : {LvlMode::cannon, LvlMode::helicopter}) {
         DriverOptions options;
         options.scene.LevelMode = mode;
         Driver driver(options);
         ASSERT_TRUE(driver.RunUntil([] { return SessionData::data->GameStarted > 0; }));
         EXPECT_EQ(LevelBot(driver).PlayLevel().result, won) << int(mode);
     }
-}
-
-TEST(LevelPlay, ARocketLevelsRocketFollowsTheFinger) {
-    DriverOptions options;
-    options.scene.LevelMode = LvlMode::rocket;
-    Driver driver(options);
-    StartLevel(driver);
-    driver.Tap(Vector2{270, 700});
-    driver.Tap(Vector2{270, 700});
-    EXPECT_EQ(BombManager::Instance->BombsNonUsedCount(), 14) << "one at a time";
-
-    const BombRocket& rocket = *BombManager::Instance->node().GetInChildren<BombRocket>();
-    const Vector3 before = rocket.BombVelocity(), right = Camera::main()->node().right();
-    driver.Drag({200, 400}, {450, 650}, 1);
-    const Vector3 change = rocket.BombVelocity() - before;
-    EXPECT_GT(glm::dot(change, right), 20);
-    EXPECT_GT(change.y, 20);
-    EXPECT_GT(glm::dot(rocket.node().forward(), Normalized(rocket.BombVelocity())), 0.99f);
-    EXPECT_TRUE(driver.RunUntil([] { return !CameraFollow::Instance->IsFollowingRocket(); }, 5)) << "after a miss";
 }
 
 }  // namespace

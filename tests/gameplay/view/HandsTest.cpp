@@ -101,4 +101,15 @@ TEST_F(HandsTest, TheLastThrowBringsTheNextBombAndTheFinishOverridesIt) {
     EXPECT_FALSE(holdsBomb());
 }
 
+TEST(HandsSway, TheHandsStayInViewWhileTheCameraLeapsToANewLevel) {
+    Driver driver;
+    float farthest = 0;
+    const Node& hands = HandsLogic::Instance->node();
+    for (int frame = 0; frame < 600 && BombManager::Instance->BombPlacedCount() == 0; ++frame) {
+        driver.Step();
+        farthest = std::max(farthest, glm::length(hands.localPosition()));
+    }
+    EXPECT_LT(farthest, 0.5f) << "units from where they rest in front of the camera";
+}
+
 }  // namespace

@@ -103,21 +103,12 @@ const GalleryPage modes("level-modes", [](Gallery& gallery) {
                                         [&](DriverOptions& options) { options.scene.LevelMode = mode; });
         StartLevel(driver, {.bombs = {{mode == LvlMode::cannon ? BombType::ball : BombType::rocket, 15}}});
         driver.Run(2);
-        if (mode == LvlMode::rocket) gallery.Save("level-modes-rocket-launch");
-        LevelBot bot(driver);
-        bot.Throw();
-        if (mode == LvlMode::rocket) {
-            driver.Run(1.8f);
-            gallery.Save("level-modes-rocket-flight");
+        // The rocket scheme only aims: its taps throw nothing.
+        if (mode != LvlMode::rocket) {
+            LevelBot(driver).Throw();
+            RunUntilBlast(driver);
         }
-        RunUntilBlast(driver);
         gallery.Save(fmt::format("level-modes-{}", EnumName(mode)));
-        if (mode != LvlMode::rocket) continue;
-        driver.Run(2);
-        bot.PlayUntilFinish();
-        bot.TapFinish();
-        driver.Run(0.5f);
-        gallery.Save("level-modes-rocket-finish");
     }
 });
 
