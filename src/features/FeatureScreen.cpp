@@ -8,6 +8,7 @@
 #include "ui/home/HomeFeatures.h"
 #include "ui/home/MenuHelp.h"
 #include "ui/home/MenuHome.h"
+#include "ui/home/MenuHomeProgress.h"
 #include "ui/home/MenuNavigation.h"
 
 void FeatureScreen::OnEnabled() {
@@ -36,19 +37,40 @@ void FeatureScreen::HideMenu(bool refreshUnlocks) {
     if (!Close(traits.side)) return;
     CardsLogic::RevertAllCards(node());
     AmbientManager::Instance->LowPass(false);
-    MenuHelp::Instance->HideHelp();
+    if (traits.handback != Handback::none) MenuHelp::Instance->HideHelp();
     AnalyticManager::SetActivePlacement(PlacementType::Home);
-    if (traits.bars == Bars::hidden) MenuCurrency::Instance->ShowMenu(CurrencyShowType::menu);
-    MenuNavigation::Instance->ShowMenu(-1);
     OnHidden();
     if (!refreshUnlocks) return;
-    MenuHome::Instance->RefreshMenu();
-    MenuHome::Instance->RefreshHighlights();
-    MenuHome::Instance->RefreshUnlocks();
+    MenuHome& hub = *MenuHome::Instance;
+    switch (traits.handback) {
+    case Handback::none: break;
+    case Handback::redraw:
+        hub.RefreshMenu();
+        MenuHomeProgress::Instance->RefreshProgressRewards();
+        break;
+    case Handback::resume:
+        hub.RefreshMenu();
+        hub.RefreshUnlocks();
+        break;
+    case Handback::resumeAll:
+        hub.RefreshMenu();
+        hub.RefreshHighlights();
+        hub.RefreshUnlocks();
+        break;
+    }
 }
 
 void FeatureScreen::SelectClose() {
     Sound(SndInterface::click_close);
+    if (traits.closing == Closing::back) {
+        HideMenu();
+        MenuNavigation::Instance->ShowMenu(MenuNavigation::home);
+        return MenuCurrency::Instance->ShowMenu(CurrencyShowType::menu);
+    }
+    if (traits.closing == Closing::hideFirst) HideMenu();
+    MenuHome::Instance->RefreshHighlights();
+    MenuHome::Instance->RefreshUnlocks();
+    if (traits.closing != Closing::keepTabBar) MenuNavigation::Instance->ShowMenu(MenuNavigation::home);
     HideMenu();
 }
 

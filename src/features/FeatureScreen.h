@@ -13,12 +13,26 @@ class FeatureScreen : public MenuScreen {
 public:
     /// Does nothing while it is hidden.
     void RefreshMenu();
-    /// With `refreshUnlocks` the hub goes on to its next unlock, offer or hint.
+    /// Without `refreshUnlocks` the hub beneath is left as it stands, whatever the screen's `Handback`.
     void HideMenu(bool refreshUnlocks = true);
 
 protected:
     /// What becomes of the currency bar and the tab bar.
     enum class Bars { kept, withoutPlus, hidden };
+    /// What hiding the screen redraws of the hub beneath it. Each feature's screen has its own rule.
+    enum class Handback {
+        none,       ///< Nothing, not even a hint of its own: its close button hands back.
+        redraw,     ///< The hub and its progress path's rewards, but neither badges nor the next unlock.
+        resume,     ///< The hub, which then goes on to its next unlock, offer or hint.
+        resumeAll,  ///< The same, with the badges before the next unlock.
+    };
+    /// What the close button does besides hiding.
+    enum class Closing {
+        handBack,    ///< First the hub's badges and its next unlock, and the home tab; then it hides.
+        hideFirst,   ///< Hides first, since hiding takes every hint away; then the same.
+        keepTabBar,  ///< The badges and the next unlock; then it hides, and the tab bar is left alone.
+        back,        ///< Hides; then the home tab and the currency bar come back.
+    };
 
     struct Traits {
         UnlockType feature;
@@ -26,6 +40,8 @@ protected:
         NavAnimType side = NavAnimType::gen;
         Bars bars = Bars::kept;
         bool followsDate = true;  ///< Redraws whenever the date is checked.
+        Handback handback = Handback::resume;
+        Closing closing = Closing::handBack;
     };
 
     explicit FeatureScreen(const Traits& traits) : traits(traits) {}

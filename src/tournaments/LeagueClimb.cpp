@@ -1,6 +1,5 @@
 #include "tournaments/LeagueClimb.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/locale/Localization.h"
 #include "engine/platform/Platform.h"
@@ -11,7 +10,7 @@
 #include "framework/data/DataTournaments.h"
 #include "framework/utils/NumberCalculator.h"
 #include "tournaments/LeagueTexts.h"
-#include "tournaments/TournamentItem.h"
+#include "tournaments/TournamentItemFinish.h"
 #include "tournaments/TournamentManager.h"
 
 namespace {
@@ -29,12 +28,14 @@ void LeagueClimb::Prepare() {
 
 void LeagueClimb::Reset() {
     objTable->SetActive(false);
+    playerItem->Visibility(false);
     SetEnabled(false);
 }
 
 void LeagueClimb::Climb(bool isTimeSynced, std::function<void()> onDone) {
     objTable->SetActive(true);
     objRows->SetActive(isTimeSynced);
+    playerItem->Visibility(isTimeSynced);
     imgLeague->sprite = LeagueTexts::Badge(DataTournaments::data->rank);
     textLeague->SetText(LeagueTexts::Name(DataTournaments::data->rank));
     objOffline->SetActive(!isTimeSynced);
@@ -45,10 +46,11 @@ void LeagueClimb::Climb(bool isTimeSynced, std::function<void()> onDone) {
     tarScore = DataTournaments::data->score;
     timer = 0;
     delay = tarScore - initScore > bigGain ? longClimb : shortClimb;
+    TournamentManager::Instance->SyncPlayers(int(initScore));
+    playerItem->ForcePlayer();
     ShowScore(initScore);
     scrolledPos = float(shownPos);
-    PlaceRows();
-    Log::Debug("SET POS FORCE PLAYER: {}", shownPos);
+    PlaceRows(true);
     SetEnabled(true);
 }
 
@@ -57,15 +59,15 @@ void LeagueClimb::OnFrame() {
     const int before = shownPos;
     ShowScore(NumberCalculator::Lerp(initScore, tarScore, timer / delay));
     if (tarScore > initScore && timer < delay) AudioManager::Instance->Play(SndCurrency::generic_collect);
-    if (shownPos != before) {
+    const bool passed = shownPos != before;
+    if (passed) {
         Platform::Instance->Pulse(Haptic::heavy);
         AudioManager::Instance->Play(SndInterface::new_level);
-        Log::Debug("SET POS: {}", shownPos);
     }
     scrolledPos = Lerp(scrolledPos, float(shownPos), Time::unscaledDeltaTime() * scrollChase);
     const bool finished = timer > delay && std::abs(scrolledPos - float(shownPos)) * opponentsOffset <= settled;
     if (finished) scrolledPos = float(shownPos);
-    PlaceRows();
+    PlaceRows(passed);
     if (!finished) return;
     SetEnabled(false);
     std::exchange(done, nullptr)();
@@ -73,17 +75,20 @@ void LeagueClimb::OnFrame() {
 
 void LeagueClimb::ShowScore(double score) {
     TournamentManager::Instance->SyncPlayers(int(score));
-    shownPos = TournamentManager::Instance->PlayerPos();
-    playerItem->ForcePlayer();
+    playerItem->RefreshExp(score);
+    const int pos = TournamentManager::Instance->PlayerPos();
+    if (pos != playerItem->ItemID()) playerItem->RefreshPos(pos);
+    shownPos = pos;
     if (shownPos == 0) textPosition->SetText(Tr("tournaments_first"));
 }
 
-void LeagueClimb::PlaceRows() {
+void LeagueClimb::PlaceRows(bool resorted) {
     const int count = int(TournamentManager::Instance->Players().size());
     int pos = int(std::lround(scrolledPos)) - int(opponents.size()) / 2;
-    for (TournamentItem* row : opponents) {
-        row->node().SetActive(pos >= 0 && pos < count && pos != shownPos);
-        if (row->node().active()) row->RefreshItem(pos);
+    for (TournamentItemFinish* row : opponents) {
+        const bool shown = pos >= 0 && pos < count && pos != shownPos;
+        row->Visibility(shown);
+        if (shown && (resorted || row->ItemID() != pos)) row->PrepareItem(pos);
         row->rect().SetAnchoredPosition({0, (scrolledPos - float(pos++)) * opponentsOffset});
     }
 }

@@ -6,7 +6,7 @@
 
 class Image;
 class Label;
-class TournamentItem;
+class TournamentItemFinish;
 class Widget;
 
 /// The small table on the level-end screen: the player's row stands still while the score counts up and the others
@@ -30,13 +30,14 @@ private:
     void OnCreated() override { Reset(); }
     void OnFrame() override;
     void ShowScore(double score);
-    void PlaceRows();
+    /// With `resorted`, every row is drawn again, since the player has passed someone.
+    void PlaceRows(bool resorted);
 
     Ref<Node> objTable, objRows, objOffline;
     Ref<Image> imgLeague;
     Ref<Label> textLeague, textPosition;
-    Ref<TournamentItem> playerItem;
-    std::array<Ref<TournamentItem>, 5> opponents;  ///< Enough to fill the window; each shows whoever is passing.
+    Ref<TournamentItemFinish> playerItem;
+    std::array<Ref<TournamentItemFinish>, 5> opponents;  ///< Enough to fill the window; each shows whoever is passing.
 
     std::function<void()> done;
     double initScore = 0, tarScore = 0;

@@ -1,6 +1,6 @@
 #include "tournaments/LeagueClimb.h"
 
-#include "tournaments/TournamentItem.h"
+#include "tournaments/TournamentItemFinish.h"
 #include "ui/kit/Kit.h"
 
 LeagueClimb& LeagueClimb::Build(Widget area) {
@@ -13,11 +13,11 @@ LeagueClimb& LeagueClimb::Build(Widget area) {
 
     Widget rows = table.Box("Rows").Fill({0, 140, 0, 52}).Bind(climb.objRows);
     Widget window = rows.Box("Window").Sides(48).Clipped();
-    for (Ref<TournamentItem>& row : climb.opponents) {
-        row = TournamentItem::Build(window, "Opponent", false);
+    for (Ref<TournamentItemFinish>& row : climb.opponents) {
+        row = TournamentItemFinish::Build(window, "Opponent");
         Widget(row->node()).Free();
     }
-    climb.playerItem = TournamentItem::Build(rows, "Player", false);
+    climb.playerItem = TournamentItemFinish::Build(rows, "Player");
     Widget(climb.playerItem->node()).Sides(22);
 
     Widget offline = table.Box("Offline").Fill({60, 140, 60, 70}).AsColumn().Bind(climb.objOffline);

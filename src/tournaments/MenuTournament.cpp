@@ -16,6 +16,7 @@
 #include "ui/frame/CountdownLabel.h"
 #include "ui/home/MenuHelp.h"
 #include "ui/home/MenuHome.h"
+#include "ui/home/MenuNavigation.h"
 
 void MenuTournament::ShowMenu() {
     if (!OpenOverHub()) return;
@@ -26,6 +27,7 @@ void MenuTournament::ShowMenu() {
 }
 
 void MenuTournament::OnHidden() {
+    MenuNavigation::Instance->ShowMenu(MenuNavigation::home);
     MenuHome::Instance->ShowMenu(NavAnimType::gen);
 }
 

@@ -13,7 +13,9 @@ public:
         : FeatureScreen({.feature = UnlockType::tournaments,
                          .placement = PlacementType::Tournaments,
                          .side = NavAnimType::left,
-                         .bars = Bars::hidden}) {}
+                         .bars = Bars::hidden,
+                         .handback = Handback::resumeAll,
+                         .closing = Closing::back}) {}
 
     void ShowMenu();
     void RefreshHighlights();

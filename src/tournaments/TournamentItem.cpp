@@ -31,13 +31,17 @@ void TournamentItem::ForcePlayer() {
 
 void TournamentItem::Show(int pos) {
     const TournamentPlayer& player = TournamentManager::Instance->Players().at(pos);
-    textPos->SetText(std::to_string(pos + 1));
+    ShowPlace(pos, player.id == TournamentPlayer::playerID);
     textName->SetText(player.name);
     textExp->SetText(NumberFormat::FormatValue(player.score));
+    imgFace->sprite = Sprite::Named(fmt::format("avatar{}", player.id % faceCount));
+}
+
+void TournamentItem::ShowPlace(int pos, bool isPlayer) {
+    textPos->SetText(std::to_string(pos + 1));
     imgPos->sprite = pos < cupCount ? Sprite::Named(fmt::format("cup{}", pos)) : Sprite{};
     textPos->SetEnabled(pos >= cupCount);
-    imgFace->sprite = Sprite::Named(fmt::format("avatar{}", player.id % faceCount));
-    Dress(pos, player.id == TournamentPlayer::playerID);
+    Dress(pos, isPlayer);
 }
 
 void TournamentItem::SetDisabled() {

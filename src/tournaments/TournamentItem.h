@@ -13,7 +13,9 @@ class TournamentItem : public Component {
 public:
     static constexpr float height = 112;
 
-    static TournamentItem& Build(Widget list, std::string name, bool withGift);
+    /// `Item` is this class or one made from it.
+    template <class Item = TournamentItem>
+    static Item& Build(Widget list, std::string name, bool withGift);
 
     /// Shows whoever stands at `pos`.
     void RefreshItem(int pos);
@@ -23,13 +25,19 @@ public:
     void SetDisabled();
     RectTransform& rect() const;
 
+protected:
+    /// The place, its cup and its zone, for whoever stands at `pos`.
+    void ShowPlace(int pos, bool isPlayer);
+
+    Ref<Label> textExp;
+
 private:
     void Show(int pos);
     void Dress(int pos, bool isPlayer);
     void SelectGift();
 
     Ref<Panel> imgCard;
-    Ref<Label> textPos, textName, textExp;
+    Ref<Label> textPos, textName;
     Ref<Image> imgPos, imgFace, imgZone, imgReward;
     int giftID = 0;
 };

@@ -1,11 +1,13 @@
 #include "tournaments/TournamentItem.h"
 
+#include "tournaments/TournamentItemFinish.h"
 #include "tournaments/TournamentManager.h"
 #include "ui/kit/Kit.h"
 
-TournamentItem& TournamentItem::Build(Widget list, std::string name, bool withGift) {
+template <class Item>
+Item& TournamentItem::Build(Widget list, std::string name, bool withGift) {
     Widget row = list.Panel(Plate::row, std::move(name)).Height(height).AsRow(12, {14, 0, 18, Theme::thinLip});
-    auto& item = row.Add<TournamentItem>();
+    auto& item = row.Add<Item>();
     item.imgCard = row;
     Widget place = row.Icon({}, 84).Bind(item.imgPos);
     item.textPos = place.Text({}, Style::item).Fill();
@@ -19,6 +21,9 @@ TournamentItem& TournamentItem::Build(Widget list, std::string name, bool withGi
     if (withGift) item.imgReward = row.Icon({}, 88).Named("Gift").OnTap([&item] { item.SelectGift(); });
     return item;
 }
+
+template TournamentItem& TournamentItem::Build(Widget, std::string, bool);
+template TournamentItemFinish& TournamentItem::Build(Widget, std::string, bool);
 
 void TournamentItem::Dress(int pos, bool isPlayer) {
     const TournamentRankInfo::Zone zone = TournamentManager::GetRankInfo(pos).rank_state;

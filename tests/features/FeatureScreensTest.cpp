@@ -14,6 +14,10 @@
 #include "playtest/Driver.h"
 #include "playtest/Unlocks.h"
 #include "ui/frame/CardItem.h"
+#include "ui/home/HomeFeatures.h"
+#include "ui/home/MenuHelp.h"
+#include "ui/home/MenuHome.h"
+#include "ui/home/MenuNavigation.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +81,48 @@ TEST_F(FeatureScreensTest, EveryScreenShowsAllItsCardsAfterTheOthersHaveBeenVisi
         EXPECT_GT(firstCounts[withCards], 0) << withCards;
     }
     EXPECT_EQ(driver.log.errors(), std::vector<std::string>{});
+}
+
+// Each screen hands back to the hub in its own way. Hiding alone, as the currency bar's close-all does, leaves the
+// tab bar where it was; only some screens then let the hub go on to its next hint.
+TEST_F(FeatureScreensTest, EachScreenHandsBackToTheHubInItsOwnWay) {
+    struct Case {
+        const char* button;
+        const char* wayBack;  ///< Hidden directly when there is none.
+        Node& (*screen)();
+        bool tabBar, hint;
+    };
+    const Case cases[] = {
+        {"patrol_rewards", nullptr, ScreenOf<MenuPatrolRewards>, false, false},
+        {"daily_rewards", nullptr, ScreenOf<MenuDailyRewards>, false, false},
+        {"ads_rewards", nullptr, ScreenOf<MenuAdsRewards>, false, true},
+        {"task_center", nullptr, ScreenOf<MenuTaskCenter>, false, true},
+        {"patrol_rewards", "MenuPatrolRewards/Close", ScreenOf<MenuPatrolRewards>, true, true},
+        {"daily_rewards", "MenuDailyRewards/Close", ScreenOf<MenuDailyRewards>, true, true},
+        {"progress_rewards", "MenuProgressRewards/Close", ScreenOf<MenuProgressRewards>, false, true},
+        {"level_chests", "MenuChestsStage/Back", ScreenOf<MenuChestsStage>, true, true},
+    };
+    int& pendingHint = HomeFeatures::Status(UnlockType::bonus_levels);
+    for (const Case& test : cases) {
+        const std::string name = std::string(test.button) + (test.wayBack ? " closed" : " hidden");
+        Tap(std::string("MenuHome/") + test.button);
+        MenuNavigation::Instance->HideMenu();
+        pendingHint = HomeFeatures::hintPending;
+        if (test.wayBack) {
+            Tap(test.wayBack);
+        } else {
+            test.screen().Get<FeatureScreen>()->HideMenu();
+            driver.Run(0.4f);
+        }
+        EXPECT_FALSE(test.screen().Get<FeatureScreen>()->IsShow()) << name;
+        EXPECT_EQ(MenuNavigation::Instance->IsShow(), test.tabBar) << name;
+        EXPECT_EQ(MenuHelp::Instance->IsActive(), test.hint) << name;
+
+        pendingHint = HomeFeatures::seen;
+        MenuNavigation::Instance->ShowMenu(MenuNavigation::home);
+        MenuHome::Instance->RefreshUnlocks();
+        driver.Run(0.4f);
+    }
 }
 
 }  // namespace

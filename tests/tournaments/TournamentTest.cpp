@@ -1,8 +1,10 @@
 #include "tournaments/TournamentManager.h"
 
 #include "economy/wallet/CurrencyManager.h"
+#include "engine/scene/Node.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Unicode.h"
+#include "engine/ui/Label.h"
 #include "framework/data/SaveComponents.h"
 #include "framework/random/RandomManager.h"
 #include "gameplay/flow/GameLogic.h"
@@ -136,7 +138,15 @@ TEST_F(TournamentTest, ThePlayerClimbsOnTheLevelEndScreen) {
     GameLogic::Instance->GameEnded(true);
     ASSERT_TRUE(driver.RunUntil([&] { return driver.CanTap("MenuFinished/Continue"); }));
     ASSERT_GT(saved().score, 10);
-    EXPECT_EQ(MenuFinished::Instance->node().GetInChildren<LeagueClimb>()->playerPos(), 99 - (saved().score + 4) / 10);
+    const int place = 99 - (saved().score + 4) / 10;
+    EXPECT_EQ(MenuFinished::Instance->node().GetInChildren<LeagueClimb>()->playerPos(), place);
+    std::vector<std::string> texts;
+    Node& climb = MenuFinished::Instance->node().GetInChildren<LeagueClimb>()->node();
+    ASSERT_TRUE(climb.Find("Table/Rows/Player"));
+    for (const Label* label : climb.Find("Table/Rows/Player")->GetAllInChildren<Label>())
+        texts.push_back(label->text());
+    for (const std::string& shown : {std::to_string(place + 1), std::to_string(saved().score)})
+        EXPECT_TRUE(std::ranges::count(texts, shown)) << shown;
 }
 
 TEST_F(TournamentTest, EveryNicknameHasItsGlyphsInBothCases) {

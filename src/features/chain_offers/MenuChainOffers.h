@@ -16,7 +16,9 @@ public:
                          .placement = PlacementType::ChainOffers,
                          .side = NavAnimType::right,
                          .bars = Bars::hidden,
-                         .followsDate = false}) {}
+                         .followsDate = false,
+                         .handback = Handback::resumeAll,
+                         .closing = Closing::back}) {}
 
     void ShowMenu();
     /// A tap on a tile.

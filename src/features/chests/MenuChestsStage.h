@@ -17,7 +17,9 @@ public:
                          .placement = PlacementType::LevelChests,
                          .side = NavAnimType::left,
                          .bars = Bars::hidden,
-                         .followsDate = false}) {}
+                         .followsDate = false,
+                         .handback = Handback::resumeAll,
+                         .closing = Closing::back}) {}
 
     void ShowMenu();
 

@@ -12,7 +12,10 @@ class Widget;
 class MenuDailyRewards : public FeatureScreen, public SingleInstance<MenuDailyRewards> {
 public:
     MenuDailyRewards()
-        : FeatureScreen({.feature = UnlockType::daily_rewards, .placement = PlacementType::DailyRewards}) {}
+        : FeatureScreen({.feature = UnlockType::daily_rewards,
+                         .placement = PlacementType::DailyRewards,
+                         .handback = Handback::redraw,
+                         .closing = Closing::hideFirst}) {}
 
     void ShowMenu();
 

@@ -8,7 +8,8 @@ public:
     MenuPatrolRewards()
         : FeatureScreen({.feature = UnlockType::patrol_rewards,
                          .placement = PlacementType::PatrolRewards,
-                         .followsDate = false}) {}
+                         .followsDate = false,
+                         .handback = Handback::none}) {}
 
     void ShowMenu();
     /// Only then does the patrol's experience count for the league.

@@ -8,6 +8,7 @@
 #include "ui/frame/MenuInfo.h"
 #include "ui/frame/ScrollSnap.h"
 #include "ui/frame/ViewportOptimizer.h"
+#include "ui/home/HomeFeatures.h"
 #include "ui/home/MenuHelp.h"
 #include "ui/kit/PushButton.h"
 
@@ -40,10 +41,15 @@ void MenuProgressRewards::Redraw() {
     snap->SnapTo(*steps[focus].row, focusFromTop);
 
     MenuHelp::Instance->HideHelp();
-    const std::optional<int> firstFree = Track::FirstStep(ready, 1);
-    if (!firstFree) FinishTutorialStep(claimStep);
     scroll->vertical = TutorialStep() != claimStep;
     if (scroll->vertical) return;
+    const std::optional<int> firstFree = Track::FirstStep(ready, 1);
+    if (!firstFree) {
+        // Nothing to point at yet. The player's data is saved with the next change; the list is held until the next
+        // redraw.
+        HomeFeatures::Status(UnlockType::progress_rewards) = claimStep + 1;
+        return;
+    }
     RectTransform& card = steps[*firstFree].items[0].butAction->rect();
     MenuHelp::Instance->ShowHelp(HelpType::leftHand, card);
     MenuHelp::Instance->ShowHelp(HelpType::leftTips, card, {0, 80, 0}, "help_progress_rewards1");

@@ -18,7 +18,8 @@ public:
                          .placement = PlacementType::ProgressRewards,
                          .side = NavAnimType::left,
                          .bars = Bars::withoutPlus,
-                         .followsDate = false}) {}
+                         .followsDate = false,
+                         .closing = Closing::keepTabBar}) {}
 
     void ShowMenu();
 

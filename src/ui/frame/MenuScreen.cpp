@@ -47,7 +47,7 @@ std::string Replaced(std::string text, std::string_view marker, std::string_view
 }
 
 std::string Highlighted(std::string_view text) {
-    return fmt::format("<color=yellow>{}</color>", text);
+    return fmt::format("<color=yellow>{}<color=white>", text);
 }
 
 std::string Lead(std::string_view term) {

@@ -47,7 +47,7 @@ protected:
 
 /// `text` with every `marker` in it replaced.
 std::string Replaced(std::string text, std::string_view marker, std::string_view with);
-/// `text` in the colour that makes a number stand out in a sentence.
+/// `text` in the colour that makes a number stand out in a sentence, and white after it (on cream, the plain ink).
 std::string Highlighted(std::string_view text);
 /// A term and a colon, after which a value stands out: "Left today: ".
 std::string Lead(std::string_view term);

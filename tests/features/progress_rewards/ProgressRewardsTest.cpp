@@ -1,6 +1,9 @@
 #include "features/progress_rewards/ProgressRewardsManager.h"
 
 #include "economy/wallet/CurrencyManager.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/ScrollView.h"
+#include "features/progress_rewards/MenuProgressRewards.h"
 #include "framework/data/SaveComponents.h"
 #include "playtest/Driver.h"
 #include "playtest/Unlocks.h"
@@ -31,6 +34,18 @@ TEST_F(ProgressRewardsTest, TheFirstStepOpensAtLevelFiveAndPaysOnce) {
     driver.Tap("MenuProgressRewards/Step1/Reward0");
     driver.Run(0.5f);
     EXPECT_TRUE(driver.Shows("Reach this player level"));
+}
+
+// With nothing to point at, the tutorial steps on and holds the list until the next redraw.
+TEST_F(ProgressRewardsTest, TheTutorialWithNothingReadyHoldsTheListUntilTheNextRedraw) {
+    DataUser::data->user_level = 3;
+    Unlocks::Set(UnlockType::progress_rewards, 1);
+    auto scrolls = [] { return MenuProgressRewards::Instance->node().GetInChildren<ScrollView>()->vertical; };
+    driver.Tap("MenuHome/progress_rewards");
+    EXPECT_EQ(DataUser::data->unlockStatus[UnlockType::progress_rewards], 2);
+    EXPECT_FALSE(scrolls());
+    MenuProgressRewards::Instance->RefreshMenu();
+    EXPECT_TRUE(scrolls());
 }
 
 TEST_F(ProgressRewardsTest, APathIsBoughtOnceAndTheListGlidesToTheFirstReadyStep) {

@@ -32,6 +32,7 @@ TEST_F(TaskCenterTest, AClaimPaysItsOwnPointsOnceAndSinksToTheEnd) {
     ASSERT_EQ(ShownRows().size(), 14u);
     EXPECT_EQ(ShownRows()[0] + ShownRows()[1] + ShownRows()[2], "Row0Row4Row2");
     EXPECT_TRUE(driver.Shows("5/5"));
+    EXPECT_TRUE(driver.Shows("Knock down <color=yellow>7<color=white> dummies"));
 
     Tap("MenuTaskCenter/Row4/Action");
     driver.StayAway(std::chrono::minutes{1});  // Redraws every row under the popup.
