@@ -1,7 +1,10 @@
 #include "economy/ads/AdsSystem.h"
 
 #include "economy/ads/MenuBannerClose.h"
+#include "economy/offers/IAPSystem.h"
 #include "economy/offers/MenuAdsOffer.h"
+#include "economy/offers/NoAdsOffer.h"
+#include "economy/shop/CardOffer.h"
 #include "economy/shop/MenuShop.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/locale/Localization.h"
@@ -58,6 +61,19 @@ bool AdsSystem::adsRemoved() {
 void AdsSystem::RemoveAds() {
     incrementInterstitial = false;
     Preferences::Instance->SetInt(adsRemovedKey, 1);
+}
+
+void AdsSystem::PrepareNoAdsOffer(CardOffer* card, int id) {
+    const IAPTypes product = id == 2 ? IAPTypes::noads_vip : IAPTypes::noads;
+    if (card)
+        card->Show(NoAdsOffer::Contents(id), NoAdsOffer::PriceText(product), IAPSystem::Purchased(product));
+    else
+        NoAdsOffer::Contents(id).Show(RewardInfo::reward, [] { AdsSystem::Instance->NoAdsOfferCallBack(); });
+}
+
+void AdsSystem::ApplyOfferReward(bool withGifts, int id) {
+    RemoveAds();
+    if (withGifts) NoAdsOffer::GrantGifts(id);
 }
 
 bool AdsSystem::AnyPurchase() {

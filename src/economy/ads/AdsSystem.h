@@ -7,6 +7,8 @@
 #include "engine/scene/SingleInstance.h"
 #include "framework/config/AdsConfig.h"
 
+class CardOffer;
+
 /// The game's own rules for interstitials, rewarded videos and the banner.
 class AdsSystem : public Component, public SingleInstance<AdsSystem> {
 public:
@@ -33,6 +35,13 @@ public:
     /// Holds across launches once it is set.
     static bool adsRemoved();
     void RemoveAds();
+    /// Lays the gifts of no-ads offer `id` into `card`; without one it opens them as a reward, whose close runs
+    /// `NoAdsOfferCallBack`.
+    void PrepareNoAdsOffer(CardOffer* card, int id);
+    /// Answers the pending request, as an interstitial would that was not shown.
+    void NoAdsOfferCallBack() { ShowInterstitialCallBack(false); }
+    /// The grant of a no-ads product.
+    void ApplyOfferReward(bool withGifts, int id);
     /// The player has taken any purchasable offer.
     static bool AnyPurchase();
 

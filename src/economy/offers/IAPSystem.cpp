@@ -1,5 +1,7 @@
 #include "economy/offers/IAPSystem.h"
 
+#include "economy/ads/AdsSystem.h"
+
 #include "economy/offers/NoAdsOffer.h"
 #include "economy/shop/ShopManager.h"
 #include "economy/wallet/MenuGemsAdd.h"
@@ -94,7 +96,7 @@ void IAPSystem::Grant(IAPTypes product) {
     } else if (const auto skipitPack = IndexIn(product, skipits0, skipits2)) {
         GrantPack(RewardBundle().Skipits(ShopManager::GetSkipits(*skipitPack)));
     } else if (product == noads || product == noads_vip) {
-        NoAdsOffer::ApplyOfferReward(product);
+        AdsSystem::Instance->ApplyOfferReward(true, NoAdsOffer::OfferId(product));
     } else if (product == chainoffer) {
         DataOffers::data->chain_offer_iap_unlocked = true;
         DataOffers::data->Save();

@@ -6,12 +6,14 @@
 #include "economy/offers/NoAdsOffer.h"
 #include "economy/offers/NoAdsPacks.h"
 #include "economy/shop/ShopManager.h"
+#include "engine/locale/Localization.h"
 #include "engine/ui/Label.h"
 #include "framework/audio/AmbientManager.h"
 #include "framework/data/DataAds.h"
 #include "gameplay/bombs/BombManager.h"
 #include "ui/home/MenuHelp.h"
 #include "ui/home/MenuHome.h"
+#include "ui/kit/PushButton.h"
 #include "ui/level/MenuGameBombs.h"
 
 void MenuAdsOffer::ShowMenu(bool no_skip) {
@@ -28,7 +30,12 @@ void MenuAdsOffer::RefreshMenu() {
     const bool asPair = ShopManager::Instance->vipNoAds;
     objWatchAd->SetActive(noSkip);
     objButClose->SetActive(!noSkip);
-    objButDecline->SetActive(!noSkip && asPair);
+    // Only the pair has the action button: the single pack's way on is the line under it.
+    const std::string_view action = !asPair ? "" : noSkip ? "ads_offer_watch_ad" : "Close";
+    textButAction->SetIcon(asPair && noSkip ? AdsSystem::SprAdsRV() : Sprite{});
+    textButAction->SetText(action.empty() ? "" : Tr(action));
+    butAction->role = noSkip ? Role::video : Role::info;
+    objButAction->SetActive(!action.empty());
     textInfo->node().SetActive(asPair);
     textInfo->SetTerm(NoAdsOffer::InfoTerm());
     packs->Refresh();
@@ -54,20 +61,36 @@ void MenuAdsOffer::SelectWatchAd() {
     AdsSystem::Instance->ShowInterstitialAd(AdsFSTypes::ads_offer, noSkip);
 }
 
-void MenuAdsOffer::SelectBuy(IAPTypes product) {
+void MenuAdsOffer::SelectBuyNoAds() {
+    SelectBuy(IAPTypes::noads, ShopManager::Instance->vipNoAds ? 1 : 0);
+}
+
+void MenuAdsOffer::SelectBuyNoAdsVip() {
+    SelectBuy(IAPTypes::noads_vip, 2);
+}
+
+void MenuAdsOffer::SelectBuy(IAPTypes product, int id) {
     if (IAPSystem::Purchased(product)) return;
+    noAdsID = id;
     PauseInput();
-    IAPSystem::Instance->TryPurchaseItem(product, [this, product](bool) {
-        HideMenu();
-        // Bought through the banner's own button, in a level: it would otherwise stay until the level's end.
-        AdsSystem::Instance->HideBanner();
-        MenuGameBombs::Instance->MakeRoomForBanner(0);
-        NoAdsOffer::Contents(product).Show(RewardInfo::reward,
-                                           [] { AdsSystem::Instance->ShowInterstitialCallBack(false); });
-    });
+    IAPSystem::Instance->TryPurchaseItem(product, [this](bool result) { BuyNoAdsCallBack(result); });
+}
+
+void MenuAdsOffer::BuyNoAdsCallBack(bool result) {
+    if (!result) return;
+    HideMenu();
+    // Bought through the banner's own button, in a level: it would otherwise stay until the level's end.
+    AdsSystem::Instance->HideBanner();
+    MenuGameBombs::Instance->MakeRoomForBanner(0);
+    AdsSystem::Instance->PrepareNoAdsOffer(nullptr, noAdsID);
 }
 
 void MenuAdsOffer::SelectClose() {
+    if (noSkip) return;
     Sound(SndInterface::click_close);
     HideMenu();
+}
+
+void MenuAdsOffer::SelectAction() {
+    noSkip ? SelectWatchAd() : SelectClose();
 }

@@ -10,11 +10,10 @@ void MenuAdsOffer::Build() {
     textInfo = popup.Paragraph({}, Style::item);
     packs = NoAdsPacks::Build(popup);
 
-    Widget watch = popup.Column(12);
-    watch.Text("ads_offer_or", Style::note);
-    watch.Button("WatchAd", Role::video, "ads_offer_watch_ad", [this] { SelectWatchAd(); })
-        .WithIcon("video")
-        .Width(600);
-    objWatchAd = watch;
-    objButDecline = popup.Button("Decline", Role::info, "Close", close).Height(Theme::minTap);
+    objWatchAd = popup.Text("ads_offer_or", Style::note).Named("WatchAd").Height(Theme::minTap).OnTap([this] {
+        SelectWatchAd();
+    });
+    Widget action = popup.Button("Action", Role::video, {}, [this] { SelectAction(); }).Width(600);
+    objButAction = action;
+    action.Bind(butAction, textButAction);
 }

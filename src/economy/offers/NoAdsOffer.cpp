@@ -6,25 +6,36 @@
 
 namespace {
 
-struct Gifts {
-    double barrels, gems, fortuneKeys, skipits;
-};
-
-constexpr Gifts single{50, 500, 10, 0}, plain{50, 1000, 10, 0}, vip{100, 3000, 0, 120};
+/// By offer id.
+constexpr struct {
+    int rewardBarrelCount;
+    double rewardGems;
+    int rewardFortuneKeys, rewardSkipits;
+} gifts[]{{50, 500, 10, 0}, {50, 1000, 10, 0}, {100, 3000, 0, 120}};
 constexpr double oldPriceFactor = 3;
-
-const Gifts& GiftsOf(IAPTypes product) {
-    if (product == IAPTypes::noads_vip) return vip;
-    return ShopManager::Instance->vipNoAds ? plain : single;
-}
 
 }  // namespace
 
-RewardBundle NoAdsOffer::Contents(IAPTypes product) {
-    const Gifts& gifts = GiftsOf(product);
+int NoAdsOffer::OfferId(IAPTypes product) {
+    if (product == IAPTypes::noads_vip) return 2;
+    return ShopManager::Instance->vipNoAds ? 1 : 0;
+}
+
+RewardBundle NoAdsOffer::Contents(int id) {
+    const auto& offer = gifts[id];
     RewardBundle contents;
-    contents.NoAds().Barrels(gifts.barrels).Skipits(gifts.skipits);
-    return contents.Gems(gifts.gems).Keys(KeyType::fortune, gifts.fortuneKeys);
+    contents.NoAds().Barrels(offer.rewardBarrelCount).Skipits(offer.rewardSkipits);
+    return contents.Gems(offer.rewardGems).Keys(KeyType::fortune, offer.rewardFortuneKeys);
+}
+
+void NoAdsOffer::GrantGifts(int id) {
+    const auto& offer = gifts[id];
+    RewardBundle().Skipits(offer.rewardSkipits).Grant(RewardBundle::Fanfare::soundAndCounter);
+    RewardBundle()
+        .Barrels(offer.rewardBarrelCount)
+        .Gems(offer.rewardGems)
+        .Keys(KeyType::fortune, offer.rewardFortuneKeys)
+        .Grant();
 }
 
 std::string NoAdsOffer::PriceText(IAPTypes product) {
@@ -33,11 +44,4 @@ std::string NoAdsOffer::PriceText(IAPTypes product) {
 
 const char* NoAdsOffer::InfoTerm() {
     return AdsSystem::Instance->ActiveBanner() ? "ads_offer_info1a" : "ads_offer_info1";
-}
-
-void NoAdsOffer::ApplyOfferReward(IAPTypes product) {
-    const Gifts& gifts = GiftsOf(product);
-    AdsSystem::Instance->RemoveAds();
-    RewardBundle().Skipits(gifts.skipits).Grant(RewardBundle::Fanfare::soundAndCounter);
-    RewardBundle().Barrels(gifts.barrels).Gems(gifts.gems).Keys(KeyType::fortune, gifts.fortuneKeys).Grant();
 }

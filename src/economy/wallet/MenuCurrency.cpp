@@ -7,11 +7,9 @@
 #include "features/ad_rewards/MenuAdsRewards.h"
 #include "features/bonus_levels/MenuBonusLevels.h"
 #include "features/daily/MenuDailyRewards.h"
-#include "features/fortune/MenuFortune.h"
 #include "features/packs/MenuPackRewards.h"
 #include "features/patrol/MenuPatrolQuickEarnings.h"
 #include "features/patrol/MenuPatrolRewards.h"
-#include "features/progress_rewards/MenuProgressRewards.h"
 #include "features/tasks/MenuTaskCenter.h"
 #include "framework/data/DataUser.h"
 #include "framework/data/UnlockType.h"
@@ -19,6 +17,7 @@
 #include "framework/utils/NumberCalculator.h"
 #include "framework/utils/NumberFormat.h"
 #include "ui/creative/CreativeTopMenu.h"
+#include "ui/frame/LocConstants.h"
 #include "ui/frame/MenuBuyPopup.h"
 #include "ui/home/MenuNavigation.h"
 #include "ui/kit/ProgressBar.h"
@@ -63,32 +62,45 @@ void MenuCurrency::RefreshCurrencyTypeVisibility(CurrencyShowType showType) {
     objSpacer->SetActive(mode.inLevel);
 
     const bool skipitsActive = ShopManager::Instance->activeSkipits;
-    const bool canAdd = mode.addButtons && DataUser::data->unlockStatus[UnlockType::nav_shop] > 0;
     for (const auto& [type, shown] :
-         {std::pair{exp, mode.exp}, {coins, mode.coins}, {gems, mode.gems}, {skipits, mode.skipits && skipitsActive}}) {
-        const Counter& counter = counters[int(type)];
-        counter.object->SetActive(shown);
-        if (counter.addButton) counter.addButton->SetActive(canAdd);
-    }
+         {std::pair{exp, mode.exp}, {coins, mode.coins}, {gems, mode.gems}, {skipits, mode.skipits && skipitsActive}})
+        CurrencyVisibility(type, shown);
+    if (showType == CurrencyShowType::game_revive) UpdateCurrency(gems);
+
+    const bool canAdd = mode.addButtons && DataUser::data->unlockStatus[UnlockType::nav_shop] > 0;
+    for (size_t i = 0; i < addButtons.size(); ++i) addButtons[i]->AddButtonState(i == 0 || canAdd);
     FitCounters(mode.inLevel);
 }
 
+void MenuCurrency::CurrencyVisibility(GameCurrencyType type, bool value) {
+    Node* object = counters[int(type)].object;
+    if (object && object->active() != value) object->SetActive(value);
+}
+
 void MenuCurrency::UpdateCurrency(GameCurrencyType type) {
-    Label* label = counters.at(int(type)).text;
-    if (!label) return;
     const double amount = CurrencyManager::Instance->GetCurrency(type);
-    std::string text = NumberFormat::FormatValue(amount < 1 ? 0 : amount);  // Never a fraction.
     if (type == GameCurrencyType::exp) {
-        const double needed = NumberCalculator::GetUpgradeExp();
-        text_user_lvl->SetText(std::to_string(DataUser::data->user_level + 1));
-        slider_user_lvl->SetValue(float(amount / needed));
-        text += '/' + NumberFormat::FormatValue(needed);
+        text_user_lvl->SetText(LocConstants::UserLvl() + " " + std::to_string(DataUser::data->user_level + 1));
+        slider_user_lvl->SetValue(float(amount / NumberCalculator::GetUpgradeExp()));
+    } else if (Label* label = counters.at(int(type)).text) {
+        label->SetText(NumberFormat::FormatValue(amount));
     }
-    label->SetText(text);
 }
 
 void MenuCurrency::RefreshVisibility() {
     if (CreativeTopMenu::IsCreativeActive) uiAnim->SetAlpha(CreativeTopMenu::RemoveHUD ? 0 : 1);
+}
+
+void MenuCurrency::SelectAddCoins() {
+    SelectAdd(ShopFocusType::coins);
+}
+
+void MenuCurrency::SelectAddGems() {
+    SelectAdd(ShopFocusType::gems);
+}
+
+void MenuCurrency::SelectAddSkipits() {
+    SelectAdd(ShopFocusType::skipits);
 }
 
 void MenuCurrency::SelectAdd(ShopFocusType section) {
@@ -108,7 +120,4 @@ void MenuCurrency::HideAllPopups() {
     MenuSettings::Instance->HideMenu();
     MenuBuyPopup::Instance->HideMenu();
     MenuBonusLevels::Instance->HideMenu();
-    // These two take the plus buttons away, but the hub beneath brings them back when it redraws, as at midnight.
-    MenuFortune::Instance->HideMenu();
-    MenuProgressRewards::Instance->HideMenu();
 }

@@ -2,6 +2,7 @@
 
 #include "economy/shop/ShopFocusType.h"
 #include "economy/wallet/CurrencyShowType.h"
+#include "economy/wallet/MenuCurrencyAddButton.h"
 #include "engine/core/Enum.h"
 #include "framework/data/GameCurrencyType.h"
 #include "ui/frame/MenuScreen.h"
@@ -14,15 +15,20 @@ public:
     /// Applies a mode without showing the bar.
     void RefreshCurrencyTypeVisibility(CurrencyShowType showType);
     void UpdateCurrency(GameCurrencyType type);
+    /// Only where it differs.
+    void CurrencyVisibility(GameCurrencyType type, bool value);
     /// Follows the creative panel's switch for hiding the interface.
     void RefreshVisibility();
+    void SelectAddCoins();
+    void SelectAddGems();
+    void SelectAddSkipits();
     /// Closes the home screen's popups that could stand over the shop.
     static void HideAllPopups();
 
 private:
-    /// Energy, stones and ads have none.
+    /// Energy, stones and ads have none: every mode hides them.
     struct Counter {
-        Ref<Node> object, addButton;
+        Ref<Node> object;
         Ref<Label> text;
     };
 
@@ -34,6 +40,7 @@ private:
     void SelectAdd(ShopFocusType section);
 
     std::array<Counter, enumCount<GameCurrencyType>> counters;
+    std::vector<Ref<MenuCurrencyAddButton>> addButtons;  ///< In the bar's order.
     Ref<ProgressBar> slider_user_lvl;
     Ref<Label> text_user_lvl;
     Ref<Node> img_back_menu, objSpacer;

@@ -13,29 +13,30 @@ void MenuCurrency::Build() {
     Widget row = bar.Box("Counters").Fill({Theme::margin, 0}).AsRow(34);
     objSpacer = row.Box("Spacer");
     Widget level = row.Box("Level").Height(104);
-    Counter& exp = counters[int(GameCurrencyType::exp)];
-    exp.object = level;
-    level.Bar(Role::info, 52).Sides(60, 0).Bind(slider_user_lvl, exp.text)["Text"].Fill({36, 0, 10, 0});
-    exp.text->style.fit = TextFit::shrink;
-    exp.text->style.minSize = 18;
-    text_user_lvl = level.LevelStar().Left(-10);
+    counters[int(GameCurrencyType::exp)].object = level;
+    level.Bar(Role::info, 52).Sides(60, 0).Bind(slider_user_lvl, text_user_lvl)["Text"].Fill({36, 0, 10, 0});
+    text_user_lvl->style.fit = TextFit::shrink;
+    text_user_lvl->style.minSize = 18;
+    level.Icon("xp", 104).Left(-10);
 
-    auto add = [&](GameCurrencyType type, const char* name, const char* icon, ShopFocusType section) {
-        Widget counter = row.Counter(name, icon, [this, section] { SelectAdd(section); });
+    auto add = [&](GameCurrencyType type, const char* name, const char* icon, void (MenuCurrency::*select)()) {
+        Widget counter = row.Counter(name, icon, [this, select] { (this->*select)(); });
         counter.As<Label>().style.fit = TextFit::shrink;
         counter.As<Label>().style.minSize = 22;
-        counters[int(type)] = {counter, counter["Plus"], counter};
+        counters[int(type)] = {counter, counter};
+        addButtons.push_back(counter["Plus"].Add<MenuCurrencyAddButton>());
     };
-    add(GameCurrencyType::coins, "Coins", "coin", ShopFocusType::coins);
-    add(GameCurrencyType::gems, "Gems", "gem", ShopFocusType::gems);
-    add(GameCurrencyType::skipits, "Skipits", "ticket", ShopFocusType::skipits);
+    add(GameCurrencyType::coins, "Coins", "coin", &MenuCurrency::SelectAddCoins);
+    add(GameCurrencyType::gems, "Gems", "gem", &MenuCurrency::SelectAddGems);
+    add(GameCurrencyType::skipits, "Skipits", "ticket", &MenuCurrency::SelectAddSkipits);
 }
 
 void MenuCurrency::FitCounters(bool inLevel) {
     for (const Counter& counter : counters) {
-        if (!counter.addButton) continue;
+        const Ref<Node> plus = counter.object ? counter.object->Find("Plus") : nullptr;
+        if (!plus) continue;
         const Widget pill(*counter.object);
         inLevel ? pill.Width(260) : pill.Wide();
-        Widget(counter.text->node()).Sides(76, counter.addButton->active() ? 72 : 20);
+        Widget(counter.text->node()).Sides(76, plus->active() ? 72 : 20);
     }
 }

@@ -5,7 +5,6 @@
 
 void MenuGemsAdd::OnEnabled() {
     Listen(this, EventName::NewDay, &MenuGemsAdd::RefreshMenu);
-    Listen(this, EventName::NewMonth, &MenuGemsAdd::RefreshMenu);
 }
 
 void MenuGemsAdd::ShowMenu(CallBack close_call_back) {

@@ -8,15 +8,21 @@
 #include <fmt/format.h>
 
 void MenuNoCurrency::ShowMenu(SpendCurrencyType type, double value, CallBack callback) {
+    myType = type;
+    notEnoughCount = value;
     callBack = std::move(callback);
     Open();
-    const std::string missing =
-        fmt::format("<color=yellow><size=120%>{:.0f}<color=white><size=100%>", std::ceil(value));
-    textInfo->SetText(Replaced(Tr(fmt::format("no_currency_{}", EnumName(type))), "%", missing));
+    RefreshMenu();
+}
+
+void MenuNoCurrency::RefreshMenu() {
+    locString = fmt::format("no_currency_{}", EnumName(myType));
+    const std::string missing = fmt::format("<color=yellow><size=120%>{}<color=white><size=100%>", notEnoughCount);
+    textInfo->SetText(Replaced(Tr(locString), "%", missing));
     MenuGemsAdd::Instance->ShowMenu(Guard([this] { CallBackResult(); }));
 }
 
 void MenuNoCurrency::CallBackResult() {
-    HideMenu();  // First, because the callback may run into the next shortfall.
     if (const CallBack callback = std::exchange(callBack, nullptr)) callback();
+    HideMenu();
 }

@@ -14,8 +14,12 @@ public:
 
 private:
     void Build() override;
+    void RefreshMenu();
     void CallBackResult();
 
     Ref<Label> textInfo;
+    SpendCurrencyType myType{};
+    double notEnoughCount = 0;
+    std::string locString;
     CallBack callBack;
 };

@@ -6,6 +6,7 @@
 #include "economy/wallet/CurrencyManager.h"
 #include "economy/wallet/MenuNoCurrency.h"
 #include "engine/Engine.h"
+#include "engine/locale/Localization.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SaveComponents.h"
 #include "playtest/Driver.h"
@@ -265,6 +266,27 @@ TEST_F(ShopTest, TheMandatoryOfferAlwaysHasAWayOn) {
     endLevel();
     Buy({"MenuAdsOffer/NoAds/Buy"});
     EXPECT_EQ(answers, 3);
+}
+
+TEST_F(ShopTest, OnlyThePairOfNoAdsPacksHasTheActionButton) {
+    const std::string watch = Tr("ads_offer_watch_ad");
+    MenuAdsOffer::Instance->ShowMenu(true);
+    driver.Run(0.5f);
+    EXPECT_TRUE(driver.CanTap("MenuAdsOffer/WatchAd"));
+    EXPECT_FALSE(driver.CanTap("MenuAdsOffer/Action") || driver.Shows(watch));
+
+    RestartWithEverythingOn();
+    driver.Run(0.5f);
+    MenuAdsOffer::Instance->ShowMenu(true);
+    driver.Run(0.5f);
+    EXPECT_TRUE(driver.Shows(watch));
+    MenuAdsOffer::Instance->HideMenu();
+    MenuAdsOffer::Instance->ShowMenu(false);
+    driver.Run(0.5f);
+    EXPECT_FALSE(driver.Shows(watch));
+    driver.Tap("MenuAdsOffer/Action");
+    driver.Run(0.5f);
+    EXPECT_FALSE(MenuAdsOffer::Instance->IsShow()) << "the voluntary form's action closes it";
 }
 
 TEST_F(ShopTest, TheBannersCloseButtonOpensTheOfferAndNeverOutlivesIt) {

@@ -50,10 +50,10 @@ TEST_F(FortuneTest, BoughtKeysAreSavedWithTheirPrice) {
     EXPECT_EQ(CurrencyManager::Instance->GetCurrency(GameCurrencyType::gems), gems);
 }
 
-TEST_F(FortuneTest, TheShopNeverOpensUnderTheWheel) {
+TEST_F(FortuneTest, TheCoinsPlusLeavesTheWheelOpen) {
     driver.StayAway(std::chrono::hours(24));
-    driver.Tap("MenuCurrency/Plus");
-    EXPECT_FALSE(MenuFortune::Instance->IsShow());
+    driver.Tap("MenuCurrency/Coins/Plus");
+    EXPECT_TRUE(MenuFortune::Instance->IsShow());
 }
 
 TEST_F(FortuneTest, TheLastOpenSliceIsWonWhateverTheSaveSays) {

@@ -36,7 +36,8 @@ TEST_F(HubOverlap, LookingAtAnArtifactLeavesTheCurrencyBarAlone) {
     Tap("MenuHome/fortune_wheel");
     MenuArtifactsInfo::Instance->ShowMenu({0, 0}, true);
     Tap("MenuArtifactsInfo/Close");
-    EXPECT_FALSE(driver.CanTap("MenuCurrency/Plus"));
+    EXPECT_FALSE(driver.CanTap("MenuCurrency/Gems/Plus"));
+    EXPECT_TRUE(driver.CanTap("MenuCurrency/Coins/Plus")) << "the first plus stays in every mode";
 }
 
 TEST_F(HubOverlap, AHintGivesWayToAPopup) {
