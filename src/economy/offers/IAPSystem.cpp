@@ -52,11 +52,16 @@ bool IAPSystem::Purchased(IAPTypes product) {
 }
 
 std::string IAPSystem::PriceText(IAPTypes product) {
-    return Replaced(Tr("price_text"), "%", Amount(Price(product)));
+    return MoneyText(Price(product));
+}
+
+std::string IAPSystem::MoneyText(double price) {
+    return Replaced(Tr("price_text"), "%", Amount(price));
 }
 
 std::string IAPSystem::OldPriceText(IAPTypes product, double factor) {
-    return fmt::format("<color=red><s>{}</s><color=white> {}", Amount(Price(product) * factor), PriceText(product));
+    // With its currency sign, as the price beside it has, so the two read as the same money.
+    return fmt::format("<color=red><s>{}</s><color=white> {}", MoneyText(Price(product) * factor), PriceText(product));
 }
 
 void IAPSystem::TryPurchaseItem(IAPTypes productType, const PurchaseCallBack& callback) {

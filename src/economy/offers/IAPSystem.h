@@ -26,6 +26,8 @@ public:
     static double Price(IAPTypes product) { return Instance->prices.at(size_t(product)); }
     /// With its currency.
     static std::string PriceText(IAPTypes product);
+    /// Any amount of the offers' money, written as a price.
+    static std::string MoneyText(double price);
     /// `factor` times the price, struck out, and then the price.
     static std::string OldPriceText(IAPTypes product, double factor);
 

@@ -52,7 +52,7 @@ void CardShop::Refresh() {
     }
     case gems:
         ShowPack(RewardBundle().Gems(ShopManager::GetGems(myID)));
-        ShowPrice(IAPSystem::PriceText(IAPTypes::gems1 + myID));
+        ShowPrice(ShopManager::GetGemsPrice(myID));
         textSale->SetText(
             fmt::format("{}\n+{} <sprite=0>", Tr("shop_sale"), NumberFormat::FormatValue(ShopManager::GetGems(myID))));
         objSale->SetActive(!DataShop::data->gems_packs_purchased[myID]);
@@ -63,7 +63,7 @@ void CardShop::Refresh() {
         break;
     case skipits:
         ShowPack(RewardBundle().Skipits(ShopManager::GetSkipits(myID)));
-        ShowPrice(IAPSystem::PriceText(IAPTypes::skipits0 + myID));
+        ShowPrice(ShopManager::GetSkipitsPrice(myID));
         break;
     }
     objTaken->SetActive(SoldOut());
@@ -76,7 +76,7 @@ void CardShop::ShowPack(const RewardBundle& contents) {
     CardsLogic::RevertAllCards(*itemTransform);
     CardItem& card = CardsLogic::Instance->ShowCard(*itemTransform, line);
     card.node().Get<CardFace>()->Show(pile, Theme::Rarity(int(line.rarity())), line.label());
-    text_card_name->SetText(fmt::format("{} {}", Tr("shop_pack"), myID + 1));
+    text_card_name->SetTerm(fmt::format("shop_pack_{}{}", EnumName(myType), myID));
 }
 
 void CardShop::ShowPrice(const std::string& price) {
@@ -106,13 +106,13 @@ void CardShop::SelectCard() {
 }
 
 void CardShop::SelectDaily() {
-    const ShopManager::DailySale sale = ShopManager::Instance->DailyOnSale(myID);
-    const auto buy = [sale] { ShopManager::Instance->TryBuyDaily(sale); };
     if (myID == 0) {
-        buy();
+        ShopManager::Instance->TryBuyDaily(myID);
         MenuShop::FinishTutorial();
     } else if (!SoldOut()) {
-        MenuBuyPopup::Instance->ShowMenu(sale.contents, text_price->text(), buy);
+        const ShopManager::DailySale sale = ShopManager::Instance->DailyOnSale(myID);
+        MenuBuyPopup::Instance->ShowMenu(sale.contents, text_price->text(),
+                                         [sale] { ShopManager::Instance->TryBuyDaily(sale); });
     }
 }
 

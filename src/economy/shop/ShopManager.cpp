@@ -88,13 +88,36 @@ double ShopManager::GetSkipits(int id) {
     return skipitsShop.at(id);
 }
 
+double ShopManager::GetStageOfferGems(int offer_id) {
+    return stageRewards.at(offer_id).gems;
+}
+
+double ShopManager::GetStageOfferCoins(int offer_id) {
+    return NumberCalculator::FloorTo(NumberCalculator::CoinsPerHour(0) * stageRewards.at(offer_id).hours, 100);
+}
+
+double ShopManager::GetStageOfferDesigns(int offer_id) {
+    return stageRewards.at(offer_id).designs;
+}
+
+int ShopManager::GetStageOfferEpicKeys(int offer_id) {
+    return stageRewards.at(offer_id).epicKeys;
+}
+
 RewardBundle ShopManager::StagePackContents(int id) {
-    const StagePack& pack = stageRewards.at(id);
     return RewardBundle()
-        .Gems(pack.gems)
-        .Coins(NumberCalculator::FloorTo(NumberCalculator::CoinsPerHour(0) * pack.hours, 100))
-        .RandomDesigns(pack.designs, DataProgress::data->level_total_done)
-        .Keys(KeyType::epic, pack.epicKeys);
+        .Gems(GetStageOfferGems(id))
+        .Coins(GetStageOfferCoins(id))
+        .RandomDesigns(GetStageOfferDesigns(id), DataProgress::data->level_total_done)
+        .Keys(KeyType::epic, GetStageOfferEpicKeys(id));
+}
+
+std::string ShopManager::GetGemsPrice(int id) {
+    return IAPSystem::PriceText(IAPTypes::gems1 + id);
+}
+
+std::string ShopManager::GetSkipitsPrice(int id) {
+    return IAPSystem::PriceText(IAPTypes::skipits0 + id);
 }
 
 int ShopManager::ReachableStagePack() {

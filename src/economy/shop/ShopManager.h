@@ -29,12 +29,23 @@ public:
     static double GetCoinsPrice(int id);
     static double GetGems(int id);
     static double GetSkipits(int id);
+    static double GetStageOfferGems(int offer_id);
+    /// At no stages done, in whole hundreds.
+    static double GetStageOfferCoins(int offer_id);
+    static double GetStageOfferDesigns(int offer_id);
+    static int GetStageOfferEpicKeys(int offer_id);
+    /// The four above, the design points split with the seed that the grant uses.
     static RewardBundle StagePackContents(int id);
+    // The offers' price texts.
+    static std::string GetGemsPrice(int id);
+    static std::string GetSkipitsPrice(int id);
     /// The last stage pack that the player has come far enough for.
     static int ReachableStagePack();
 
     /// Today's offers must have been drawn.
     DailySale DailyOnSale(int slot) const;
+    void TryBuyDaily(int id) { TryBuyDaily(DailyOnSale(id)); }
+    /// The sale that the player confirmed, even when the day changed since.
     void TryBuyDaily(const DailySale& sale);
     void TryBuyCoins(int id);
     void TryBuyGems(int id);

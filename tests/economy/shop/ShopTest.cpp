@@ -289,6 +289,14 @@ TEST_F(ShopTest, OnlyThePairOfNoAdsPacksHasTheActionButton) {
     EXPECT_FALSE(MenuAdsOffer::Instance->IsShow()) << "the voluntary form's action closes it";
 }
 
+TEST_F(ShopTest, AStruckOutPriceIsTheSameMoneyAsThePriceBesideIt) {
+    const std::string old = IAPSystem::OldPriceText(IAPTypes::noads, 3), price = IAPSystem::PriceText(IAPTypes::noads);
+    const std::string sign = Replaced(Tr("price_text"), "%", "");
+    ASSERT_FALSE(sign.empty());
+    EXPECT_NE(old.find("<s>" + sign), std::string::npos) << old;
+    EXPECT_TRUE(old.ends_with(" " + price)) << old;
+}
+
 TEST_F(ShopTest, TheBannersCloseButtonOpensTheOfferAndNeverOutlivesIt) {
     RestartWithEverythingOn();
     driver.Run(0.5f);
