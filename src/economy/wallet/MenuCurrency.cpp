@@ -45,6 +45,7 @@ constexpr Mode ModeOf(CurrencyShowType type) {
 
 void MenuCurrency::OnEnabled() {
     Listen(this, EventName::CurrencyRefresh, &MenuCurrency::OnCurrencyRefresh);
+    Listen(this, EventName::SettingsNewLanguage, &MenuCurrency::OnNewLanguage);
 }
 
 void MenuCurrency::ShowMenu(CurrencyShowType showType) {

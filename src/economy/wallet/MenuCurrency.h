@@ -37,6 +37,8 @@ private:
     void FitCounters(bool inLevel);
     void OnEnabled() override;
     void OnCurrencyRefresh(float type) { UpdateCurrency(GameCurrencyType(type)); }
+    /// The level label holds the word for the player's level.
+    void OnNewLanguage() { UpdateCurrency(GameCurrencyType::exp); }
     void SelectAdd(ShopFocusType section);
 
     std::array<Counter, enumCount<GameCurrencyType>> counters;
