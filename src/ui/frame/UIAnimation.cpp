@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/frame/IRVItem.h"
 #include "ui/frame/UIManager.h"
@@ -16,6 +17,8 @@ void UIAnimation::OnCreated() {
 void UIAnimation::InitUIAnimation(float match) {
     canvas = node().Get<Canvas>();
     animator = node().GetInChildren<Animator>(Inactive::include);
+    CollectTexts();
+    RefreshRVItems();
     canvas->SetMatch(match);
     DisableUI();
 }
@@ -35,16 +38,36 @@ void UIAnimation::Show(std::string_view state, bool prewarmed) {
 
 void UIAnimation::Hide(std::string_view state, bool prewarmed) {
     if (!isShow) return;
-    canvas->raycaster = false;
     animator->SetEnabled(true);
     animator->Play(state, prewarmed ? 1 : 0);
+    BeginDisableUI();
+}
+
+void UIAnimation::BeginDisableUI() {
+    canvas->raycaster = false;
     disableTimer = 0;
+    disableAnim = false;
     disableUI = true;
     SetEnabled(true);
 }
 
+void UIAnimation::DisableCanvas(bool value) {
+    disableTimer = 0;
+    disableCanves = value;
+    if (value) return SetEnabled(true);
+    canvas->SetEnabled(true);
+    isShow = false;
+    ShowUI(true);
+}
+
+void UIAnimation::CanvasStatus(bool value) {
+    canvas->SetEnabled(value);
+}
+
 void UIAnimation::EnableUI() {
     SwitchAll(true);
+    disableAnim = true;
+    UpdateTexts();
 }
 
 void UIAnimation::DisableUI() {
@@ -66,18 +89,54 @@ void UIAnimation::SwitchAll(bool on) {
     SetEnabled(on);
 }
 
-void UIAnimation::OnFrame() {
+bool UIAnimation::Elapsed() {
     disableTimer += Time::deltaTime();
-    if (disableTimer <= UIManager::DisableAnimTime) return;
-    if (disableUI) return DisableUI();
-    animator->SetEnabled(false);
-    SetEnabled(false);
+    return disableTimer > UIManager::DisableAnimTime;
+}
+
+// The pending steps share one timer, and each adds the frame's delta when it is reached.
+void UIAnimation::OnFrame() {
+    if (disableUI && Elapsed()) {
+        disableUI = false;
+        DisableUI();
+    }
+    if (!isShow) return SetEnabled(disableUI);
+    if (disableAnim && Elapsed()) {
+        UpdateTexts();
+        disableAnim = false;
+        animator->SetEnabled(false);
+    }
+    if (disableCanves && Elapsed()) canvas->SetEnabled(false);
+    SetEnabled(disableUI || disableAnim || disableCanves);
+}
+
+void UIAnimation::CollectTexts() {
+    texts.clear();
+    for (Label* text : node().GetAllInChildren<Label>(Inactive::include)) texts.emplace_back(*text);
+}
+
+void UIAnimation::RefreshTexts() {
+    CollectTexts();
+    DisableUI();
+}
+
+void UIAnimation::UpdateTexts() {
+    for (Label* text : texts) {
+        if (text) text->layout();
+    }
+}
+
+void UIAnimation::RefreshRVItems() {
+    rvItems.clear();
+    for (IRVItem* item : node().GetAllInChildren<IRVItem>(Inactive::include)) {
+        item->PrepareRV();
+        rvItems.emplace_back(dynamic_cast<Component&>(*item));
+    }
 }
 
 void UIAnimation::UpdateRVItems() {
-    for (IRVItem* item : node().GetAllInChildren<IRVItem>(Inactive::include)) {
-        item->PrepareRV();
-        item->RefreshRV();
+    for (Component* item : rvItems) {
+        if (item) dynamic_cast<IRVItem&>(*item).RefreshRV();
     }
 }
 
@@ -96,4 +155,8 @@ void UIAnimation::OverwriteCanvasMatchValue(float value) {
 
 float UIAnimation::GetScale() const {
     return canvas->scaleFactor();
+}
+
+float UIAnimation::GetActiveScale() const {
+    return canvas->enabled() ? GetScale() : 0;
 }

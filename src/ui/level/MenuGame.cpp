@@ -49,7 +49,7 @@ void MenuGame::Pause() {
 
 void MenuGame::OnTouchStart(Vector2) {
     tapStart = Time::unscaledTime();
-    scaledOffset = uiAnim->IsShown() ? pauseOffset * uiAnim->GetScale() : 0;
+    scaledOffset = pauseOffset * uiAnim->GetActiveScale();
 }
 
 void MenuGame::OnTouchEnd(Vector2 position) {

@@ -1,6 +1,7 @@
 #include "ui/level/MenuGameBombsItem.h"
 
 #include "engine/anim/Easing.h"
+#include "ui/frame/AnimDisable.h"
 #include "ui/kit/Kit.h"
 
 #include <fmt/format.h>
@@ -15,8 +16,8 @@ Plate CountPlate(Role role) {
     return {.face = Theme::TonesOf(role).face(), .radius = Radii::full, .outline = Theme::thinOutline};
 }
 
-/// Each state eases from wherever the last one left the slot.
-void AddStates(Animator& animator, Widget body) {
+/// Each state eases from wherever the last one left the slot, and then the slot's animator rests.
+void AddStates(Animator& animator, Widget body, AnimDisable& rest) {
     const auto add = [&](const char* name, float lift, float scale, float grey) {
         const auto from = std::make_shared<Vector3>();
         CanvasGroup* group = &body.As<CanvasGroup>();
@@ -27,7 +28,10 @@ void AddStates(Animator& animator, Widget body) {
             body.node().SetLocalScale(now.y);
             group->grey = Clamp01(now.z);
         };
-        animator.AddState({.name = name, .duration = poseSeconds, .pose = pose, .onEnter = enter});
+        const auto end = [done = Ref<AnimDisable>(rest)] {
+            if (done) done->DisableAnim();
+        };
+        animator.AddState({.name = name, .duration = poseSeconds, .pose = pose, .onEnter = enter, .onEnd = end});
     };
     add("selected", selectedLift, 1.1f, 0);
     add("on", 0, 1, 0);
@@ -58,7 +62,7 @@ MenuGameBombsItem& MenuGameBombsItem::Add(Widget row, int id, Type type) {
 
     item.anim = slot.Add<Animator>();
     item.anim->unscaledTime = true;
-    AddStates(*item.anim, body);
+    AddStates(*item.anim, body, slot.Add<AnimDisable>());
     return item;
 }
 

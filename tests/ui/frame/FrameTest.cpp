@@ -10,6 +10,7 @@
 #include "ui/frame/MenuNewUserLvl.h"
 #include "ui/frame/MenuRewards.h"
 #include "ui/frame/RewardBundle.h"
+#include "ui/frame/UIAnimation.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,39 @@ TEST_F(FrameTest, AHiddenMenuTakesNoTapsAndSwitchesOffUnlessShownAgain) {
     driver.Run(1.6f);
     EXPECT_FALSE(canvas.enabled());
     EXPECT_EQ(bought, 1);
+}
+
+TEST_F(FrameTest, TheCanvasAloneCanBeSwitchedOffAndBackAndTheScaleFollowsIt) {
+    MenuBuyPopup& popup = *MenuBuyPopup::Instance;
+    UIAnimation& anim = *popup.node().Get<UIAnimation>();
+    const Canvas& canvas = *popup.node().Get<Canvas>();
+    popup.ShowMenu(RewardBundle().Gems(1), "1", {});
+    EXPECT_GT(anim.GetActiveScale(), 0);
+    driver.Run(2);
+
+    anim.DisableCanvas(true);
+    driver.Run(1.4f);
+    EXPECT_TRUE(canvas.enabled());
+    driver.Run(0.2f);
+    EXPECT_FALSE(canvas.enabled());
+    EXPECT_EQ(anim.GetActiveScale(), 0);
+    anim.DisableCanvas(false);
+    driver.Run(2);
+    EXPECT_TRUE(canvas.enabled());
+    EXPECT_TRUE(driver.CanTap("MenuBuyPopup/Buy"));
+
+    // A switch-off begun without a clip takes the taps at once and the canvas after the delay.
+    anim.BeginDisableUI();
+    EXPECT_FALSE(driver.CanTap("MenuBuyPopup/Buy"));
+    driver.Run(1.6f);
+    EXPECT_FALSE(canvas.enabled());
+    anim.CanvasStatus(true);
+    EXPECT_TRUE(canvas.enabled());
+
+    popup.ShowMenu(RewardBundle().Gems(1), "1", {});
+    anim.RefreshTexts();
+    EXPECT_FALSE(anim.IsShown());
+    EXPECT_FALSE(canvas.enabled());
 }
 
 TEST_F(FrameTest, MessagesAndTheVeilEndByThemselvesEvenWhileTimeStands) {
