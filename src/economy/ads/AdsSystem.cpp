@@ -138,6 +138,8 @@ void AdsSystem::ShowInterstitialCallBack(bool result) {
 }
 
 void AdsSystem::ShowRewardAd(AdsCallBack call_back, AdsRvTypes type) {
+    // One video at a time: a request made while one is on screen would take its answer, and the reward with it.
+    if (adsRVCallBack) return call_back(false);
     adsRVCallBack = std::move(call_back);
     if (HoldsSkipits()) {
         CurrencyManager::Instance->TryDeductCurrency(

@@ -90,8 +90,10 @@ void MenuSecondChance::DrawCountdown() {
     if (std::exchange(prevTimeLeft, timeLeft) != timeLeft) text_timer->SetText(std::to_string(timeLeft));
 }
 
+// A stopped countdown means a payment or a video is already on its way, or the offer has closed: a second tap, or
+// one in the frame in which the time ran out, must neither start another nor let the time run on under the first.
 void MenuSecondChance::RestoreFullHP() {
-    showTimer = false;
+    if (!std::exchange(showTimer, false)) return;
     CurrencyManager::Instance->TryDeductCurrency(GameCurrencyType::gems, ReviveGemsPrice(),
                                                  Guard([this](bool paid) { RestoreFullHPSuccess(paid); }), true, true,
                                                  SpendCurrencyType::game_revive);
@@ -104,7 +106,7 @@ void MenuSecondChance::RestoreFullHPSuccess(bool result) {
 }
 
 void MenuSecondChance::RestoreHalfHP() {
-    showTimer = false;
+    if (!std::exchange(showTimer, false)) return;
     AdsSystem::Instance->ShowRewardAd(Guard([this](bool watched) { OnAdFinished(watched); }), AdsRvTypes::revive);
 }
 

@@ -114,6 +114,14 @@ TEST_F(AdsSystemTest, ATicketStandsInForAVideoAndOnlyWatchedVideosCount) {
     EventsManager::Instance->TriggerEvent(EventName::NewDay);
     EXPECT_EQ(DataAds::data->total_ads_prev, 3);
     EXPECT_EQ(DataAds::data->total_ads_daily + DataAds::data->total_fs_daily, 0);
+
+    // A second request while a video is on screen is refused, and the first keeps its answer.
+    ads.videoReady = ads.videoWatched = ads.holdVideos = true;
+    ask();
+    ask();
+    ads.EndVideo();
+    EXPECT_EQ(answers, "yynnny");
+    EXPECT_EQ(DataAds::data->total_ads, 2);
 }
 
 }  // namespace

@@ -105,6 +105,22 @@ TEST_F(LevelScreensTest, EachReviveWorksOnceAndThenTheLevelIsLost) {
     EXPECT_EQ(DataProgress::data->game_failed, 1);
 }
 
+TEST_F(LevelScreensTest, ASecondTapOnTheVideoNeitherLosesTheReviveNorRestartsTheCountdown) {
+    FakeAds& ads = FakeAds::Install();
+    ads.holdVideos = true;
+    MenuSecondChance::Instance->ShowMenu();
+    driver.Tap("MenuSecondChance/Video");
+    driver.Tap("MenuSecondChance/Video");
+    driver.Run(12);
+    EXPECT_FALSE(MenuFinished::Instance->IsShow()) << "the countdown ran out under the video";
+    ads.EndVideo();
+    driver.Run(0.5f);
+    EXPECT_FALSE(MenuSecondChance::Instance->IsShow());
+    EXPECT_EQ(SessionData::data->ReviveRVUsed, 1);
+    EXPECT_EQ(BombManager::Instance->BombsNonUsedCount(), 20);
+    EXPECT_EQ(DataAds::data->total_ads, 1);
+}
+
 TEST_F(LevelScreensTest, TheCountdownWaitsWhileAPlayerShortOfGemsLooksAtThePacks) {
     Wallet(gems) = 100;
     MenuSecondChance::Instance->ShowMenu();
