@@ -18,6 +18,8 @@ public:
     static const std::string& Offline() { return Word("time_offline"); }
     static const std::string& UserLvl() { return Word("menu_user_lvl"); }
     static const std::string& MenuLvl() { return Word("menu_lvl"); }
+    /// The saved stage and the levels won in it, "Level: 5.2", or "Level: 5" before its first win.
+    static std::string StageLabel();
 
 private:
     static const std::string& Word(std::string_view term) { return Localization::Instance->Translate(term); }

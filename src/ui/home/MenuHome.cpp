@@ -90,8 +90,7 @@ void MenuHome::RefreshMenu() {
     const DataProgress& progress = *DataProgress::data;
     const int won = progress.world_lvls_done;
     text_world->SetTerm(fmt::format("world{:02}", progress.world_id));
-    text_stage->SetText(
-        fmt::format("{}: {}{}", Tr("Level"), progress.stage_total_done + 1, won > 0 ? fmt::format(".{}", won) : ""));
+    text_stage->SetText(LocConstants::StageLabel());
     text_days->SetText(fmt::format("{}\n{}", LocConstants::Days(), DataTime::data->days_active));
     text_start->SetTerm(won != 0 ? "Continue" : "Begin");
 

@@ -15,6 +15,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/WorldData.h"
 #include "gameplay/progress/ProgressManager.h"
+#include "ui/frame/LocConstants.h"
 
 #include <fmt/format.h>
 
@@ -62,9 +63,8 @@ std::string ProgressLabel() {
     const GameMode mode = SessionData::data->ActiveGameMode;
     if (mode == GameMode::Bonus) return Tr("bonus_level");
     if (mode != GameMode::Gen) return fmt::format("{}: {}", Tr("trials_trial"), progress.trial_active_id + 1);
-    const std::string level = progress.world_lvls_done > 0 ? std::to_string(progress.world_lvls_done) : "";
     const std::string world = fmt::format("world{:02}", LevelManager::Instance->DataWorld().WorldID);
-    return fmt::format("{}.{} {}", progress.stage_total_done + 1, level, Tr(world));
+    return fmt::format("{} {}", LocConstants::StageLabel(), Tr(world));
 }
 
 // Every amount is rounded half to even.

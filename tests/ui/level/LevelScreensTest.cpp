@@ -147,7 +147,9 @@ TEST_F(LevelScreensTest, TheOfferReplacesThePausePopupAndRunsOutAfterTenSeconds)
 
 TEST_F(LevelScreensTest, ALossPaysForTheDamageDone) {
     const double before = Wallet(coins);
+    EXPECT_TRUE(driver.Shows("Level: 1 Meadow")) << "the HUD";
     End(false, 0.4);
+    EXPECT_TRUE(driver.Shows("Level: 1 Meadow"));
     EXPECT_EQ(Wallet(coins) - before, 4);
     EXPECT_EQ(DataTournaments::data->score, 20);
     EXPECT_TRUE(DataDifficulty::data->decreaseDifficulty);
@@ -158,7 +160,7 @@ TEST_F(LevelScreensTest, TheLastWinOfAStageCanBeDoubledAndIsSaved) {
     DataProgress::data->world_lvls_done = 2;
     const double before = Wallet(coins);
     End(true);
-    EXPECT_TRUE(driver.Shows("1.2 Meadow"));
+    EXPECT_TRUE(driver.Shows("Level: 1.2 Meadow"));
     driver.Tap("MenuFinished/Double");
     driver.Run(2);
     EXPECT_FALSE(driver.CanTap("MenuFinished/Double"));
