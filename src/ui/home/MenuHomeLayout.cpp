@@ -61,7 +61,7 @@ void MenuHome::Build() {
     Widget begin = screen.Button("Begin", Role::primary, "Begin", [this] { SelectBegin(); });
     begin.Size(beginSize.x, beginSize.y).Pin({0.5f, 0}, {0, beginY}).Animated(Motion::breathe);
     text_start = begin["Text"].Styled(Style::hero.In(Theme::white).Sized(88)).Height(116).Top(6);
-    Widget bombs = begin.Row(22).Named("Bombs").Height(120).FitWidth().Pin({0.5f, 0}, {0, 78}).Scaled(0.8f);
+    Widget bombs = begin.Row(48).Named("Bombs").Height(120).FitWidth().Pin({0.5f, 0}, {0, 66}).Scaled(0.8f);
     for (int stack = 0; stack < MenuGameBombs::bombsMax; ++stack) {
         bombItems.emplace_back(MenuGameBombsItem::Add(bombs, stack, MenuGameBombsItem::Type::homeIcon));
     }

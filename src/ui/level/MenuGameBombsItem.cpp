@@ -71,11 +71,15 @@ void MenuGameBombsItem::SyncBomb() {
     RefreshBomb();
 }
 
+bool MenuGameBombsItem::ShowsMore() const {
+    return BombManager::Instance->IncreasePercent() > 0 && !IsLastStack();
+}
+
 void MenuGameBombsItem::RefreshBomb() {
     const BombInfo* stack = Stack();
     if (!stack) return;
     const float share = BombManager::Instance->IncreasePercent();
-    textMorePercent->SetText(share > 0 && !IsLastStack() ? fmt::format("+{:g}%", share * 100) : "");
+    textMorePercent->SetText(ShowsMore() ? fmt::format("+{:g}%", share * 100) : "");
     textCount->SetSprite(AdsSystem::SprAdsRV());
     textCount->SetText(CountText(*stack));
 }

@@ -34,9 +34,12 @@ private:
     /// Null when the level has fewer stacks.
     const BombInfo* Stack() const;
     bool IsLastStack() const;
+    /// Whether it carries the tag of the share that artifacts add to each stack.
+    bool ShowsMore() const;
 
     Ref<Image> imgIcon;
     Ref<Panel> imgCard, imgCount;
+    Ref<Node> objMorePercent;
     Ref<Label> textMorePercent, textCount;
     Ref<Button> button;
     Ref<Animator> anim;

@@ -11,6 +11,8 @@ namespace {
 constexpr float slotWidth = 180, slotHeight = 190, cardHeight = 110, barrelCardHeight = 140;
 constexpr float iconWidth = 140, iconHeight = 120, iconCardHeight = 80;
 constexpr float poseSeconds = 0.18f, selectedLift = 22;
+constexpr float moreWidth = 76;   ///< What a home chip gains for its bonus tag.
+constexpr float homeIconX = -14;  ///< From the chip's centre.
 
 Plate CountPlate(Role role) {
     return {.face = Theme::TonesOf(role).face(), .radius = Radii::full, .outline = Theme::thinOutline};
@@ -52,13 +54,18 @@ MenuGameBombsItem& MenuGameBombsItem::Add(Widget row, int id, Type type) {
     body.Add<CanvasGroup>();
     Widget card = body.Panel(Plate::tile, "Card").Size(slotWidth, cardHeight).Bottom(small ? 4 : 0).Bind(item.imgCard);
     item.imgCard->takesTaps = false;
-    item.imgIcon = body.Icon({}, small ? 96 : 152).Bottom(small ? 22 : 28).X(small ? -14 : -8);
+    item.imgIcon = body.Icon({}, small ? 96 : 152).Bottom(small ? 22 : 28).X(small ? homeIconX : -8);
 
     Widget count = card.Panel(CountPlate(Role::info), "Count").Height(small ? 52 : 66).Bind(item.imgCount);
     item.imgCount->takesTaps = false;
     count.AsRow(0, {small ? 16.0f : 20.0f, 0}).FitWidth().Right(-6).Bottom(-6);
     item.textCount = count.Text({}, small ? Style::label.Sized(32) : Style::label).Animated(Motion::bump);
-    item.textMorePercent = body.Text({}, Style::highlight.Sized(small ? 28 : 34)).Top(small ? -14 : -30);
+    // A home chip grows to the right to hold it beside its icon, below the caption of the button that holds the
+    // chips; a slot of the level has the open sky above it.
+    Widget more =
+        small ? card.Tag({}, Role::confirm).Pin({1, 1}, {-8, 18}).Scaled(0.85f) : body.Tag({}, Role::confirm).Top(-46);
+    more.Named("More").Bind(item.objMorePercent);
+    item.textMorePercent = more.node().GetInChildren<Label>();
 
     item.anim = slot.Add<Animator>();
     item.anim->unscaledTime = true;
@@ -67,11 +74,13 @@ MenuGameBombsItem& MenuGameBombsItem::Add(Widget row, int id, Type type) {
 }
 
 void MenuGameBombsItem::ShowCard(Card card, std::string_view state) {
-    const bool video = card == Card::adBarrel;
+    const bool video = card == Card::adBarrel, more = ShowsMore();
+    objMorePercent->SetActive(more);
     if (typeID == Type::homeIcon) {
-        const float width = video ? slotWidth : iconWidth;
+        const float width = (video ? slotWidth : iconWidth) + (more ? moreWidth : 0);
         Widget(node()).Size(width, iconHeight);
         imgCard->rect().SetSize({width, iconCardHeight});
+        Widget(imgIcon->node()).X(homeIconX - (more ? moreWidth / 2 : 0));
     } else {
         imgCard->rect().SetSize({slotWidth, card == Card::plain ? cardHeight : barrelCardHeight});
     }

@@ -1,3 +1,4 @@
+#include "economy/artifacts/ArtifactsManager.h"
 #include "economy/wallet/MenuCurrency.h"
 #include "engine/Engine.h"
 #include "framework/data/SaveComponents.h"
@@ -51,7 +52,12 @@ const GalleryPage full("home-full", [](Gallery& gallery) {
 const GalleryPage crowded("home-crowded", [](Gallery& gallery) {
     Driver& driver = gallery.Launch(DriverOptions::Start::home, [](DriverOptions& options) {
         options.remoteConfig = Engine::AssetPath("config/example.json");
-        options.prepare = Unlocks::All;
+        options.prepare = [] {
+            Unlocks::All();
+            // Its share stands as a badge on the Begin button's bomb chips.
+            ArtifactsManager::AddArtifact(1, int(ArtifactFamily::more_bombs), 1);
+            ArtifactsManager::SetEquippedItem(0, 1, int(ArtifactFamily::more_bombs));
+        };
     });
     RewardBundle().Coins(1'234'567).Gems(9999).Skipits(120).Exp(280).Grant();
     MenuSettings::Instance->UnlockTestAction();
