@@ -25,8 +25,19 @@ public:
 
     /// Where on the screen that feature's button is, or is about to be.
     Vector3 UnlockPos(UnlockType type) const;
-    /// As a tap on that feature's button.
-    void SelectFeature(UnlockType type);
+    // The feature buttons' handlers.
+    void SelectChestsStage() { SelectFeature(UnlockType::level_chests); }
+    void SelectDailyRewards() { SelectFeature(UnlockType::daily_rewards); }
+    void SelectPatrolRewards() { SelectFeature(UnlockType::patrol_rewards); }
+    void SelectTaskCenter() { SelectFeature(UnlockType::task_center); }
+    void SelectPackRewards() { SelectFeature(UnlockType::pack_rewards); }
+    void SelectProgressRewards() { SelectFeature(UnlockType::progress_rewards); }
+    void SelectAdsRewards() { SelectFeature(UnlockType::ads_rewards); }
+    void SelectFortune() { SelectFeature(UnlockType::fortune_wheel); }
+    void SelectSpecialOffers() { SelectFeature(UnlockType::special_offers); }
+    void SelectChainOffers() { SelectFeature(UnlockType::chain_offers); }
+    void SelectBonusLevels() { SelectFeature(UnlockType::bonus_levels); }
+    void SelectTournaments() { SelectFeature(UnlockType::tournaments); }
     void SelectBegin();
 
 private:
@@ -53,6 +64,8 @@ private:
     /// Only the hub's own; another screen's stays.
     void HideHint();
 
+    /// The sound and the pause in input of a tap, then the feature's screen.
+    void SelectFeature(UnlockType type);
     void SelectSettings();
     void SelectNoAds();
     void SelectPowerInfo();

@@ -14,8 +14,21 @@ namespace {
 
 using enum UnlockType;
 
-constexpr std::array leftColumn{level_chests, progress_rewards, ads_rewards, pack_rewards, special_offers, tournaments};
-constexpr std::array rightColumn{daily_rewards, patrol_rewards, task_center, fortune_wheel, chain_offers, bonus_levels};
+struct Slot {
+    UnlockType type;
+    void (MenuHome::*select)();
+};
+
+constexpr Slot leftColumn[] = {
+    {level_chests, &MenuHome::SelectChestsStage},     {progress_rewards, &MenuHome::SelectProgressRewards},
+    {ads_rewards, &MenuHome::SelectAdsRewards},       {pack_rewards, &MenuHome::SelectPackRewards},
+    {special_offers, &MenuHome::SelectSpecialOffers}, {tournaments, &MenuHome::SelectTournaments},
+};
+constexpr Slot rightColumn[] = {
+    {daily_rewards, &MenuHome::SelectDailyRewards}, {patrol_rewards, &MenuHome::SelectPatrolRewards},
+    {task_center, &MenuHome::SelectTaskCenter},     {fortune_wheel, &MenuHome::SelectFortune},
+    {chain_offers, &MenuHome::SelectChainOffers},   {bonus_levels, &MenuHome::SelectBonusLevels},
+};
 
 constexpr float columnX = 104;                   ///< From the edge to a button's middle.
 constexpr float firstRow = 244, rowPitch = 186;  ///< From the top.
@@ -33,11 +46,11 @@ void MenuHome::Build() {
     text_world = screen.Text({}, Style::title).Width(660).Top(166);
     text_stage = screen.Text({}, Style::highlight.Sized(36)).Width(660).Top(256);
 
-    const auto addColumn = [&](const auto& types, bool onLeft) {
-        for (UnlockType type : types) {
+    const auto addColumn = [&](const auto& slots, bool onLeft) {
+        for (const auto [type, select] : slots) {
             const std::string name(EnumName(type));
             Widget button = screen.FeatureButton(name, HomeFeatures::IconOf(type), "home_" + name,
-                                                 [this, type] { SelectFeature(type); });
+                                                 [this, select] { (this->*select)(); });
             features.push_back({type, onLeft, button.Hidden(), HighlightItem::On(button.Badge().At(60, 30).node())});
         }
     };
