@@ -48,7 +48,7 @@ void MenuTournamentRankRewards::RefreshMenu() {
         item.textInfo->SetText(Replaced(info, "%", LeagueTexts::Name(id + 1)));
         item.button->SetInteractable(state == TaskState::ready);
         Dress(item, state);
-        TournamentManager::RankRewards(id).Preview(*item.rewardTransform);
+        TournamentManager::PrepareRankRewards(id, item.rewardTransform);
         if (state == TaskState::ready && !firstReady) firstReady = id;
     }
     RectTransform& focus =
@@ -69,7 +69,7 @@ void MenuTournamentRankRewards::RefreshMenu() {
 void MenuTournamentRankRewards::RankRewardsAction(int id) {
     MenuHelp::Instance->HideHelp();
     Sound(SndInterface::click_select);
-    TournamentManager::ClaimRankReward(id);
+    TournamentManager::PrepareRankRewards(id);
 }
 
 void MenuTournamentRankRewards::RewardClaimed() {

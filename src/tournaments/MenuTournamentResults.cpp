@@ -48,9 +48,8 @@ void MenuTournamentResults::ShowWeek() {
     textRank->SetTerm(fmt::format("tournaments_rank_new{}", saved.rank == saved.rank_prev  ? 1
                                                             : saved.rank < saved.rank_prev ? 2
                                                                                            : 0));
-    placementReward =
-        TournamentManager::RankingRewards(TournamentManager::GetRankInfo(saved.position).gift_state).Drawn();
-    placementReward.Preview(*rewardsTransform);
+    placementReward = TournamentManager::PrepareRankingRewards(
+        TournamentManager::GetRankInfo(saved.position).gift_state, *rewardsTransform);
 }
 
 void MenuTournamentResults::ShowSeason() {

@@ -1,6 +1,7 @@
 #include "tournaments/SeasonDates.h"
 
-SeasonDates::SeasonDates(int year) {
+void SeasonDates::SetSeasonDates(int year) {
+    seasons.clear();
     year = std::max(year, firstYear);
     for (int y = firstYear; y <= year; ++y) {
         for (int month : {3, 6, 9, 12}) {

@@ -18,8 +18,9 @@ public:
     /// For this long into a season, the last one's league rewards can still be claimed.
     static constexpr int graceDays = 7;
 
+    explicit SeasonDates(int year = firstYear) { SetSeasonDates(year); }
     /// The seasons that start up to the end of `year`.
-    explicit SeasonDates(int year = firstYear);
+    void SetSeasonDates(int year);
 
     /// The nearest one, before or after.
     static DateTime GetNextMonday(DateTime date);

@@ -50,5 +50,5 @@ void TournamentItem::SetDisabled() {
 
 void TournamentItem::SelectGift() {
     MenuScreen::Sound(SndInterface::click_select);
-    TournamentManager::RankingRewards(giftID).ShowTooltip(imgReward->node().position(), {0, 45, 0});
+    TournamentManager::PrepareRankingRewards(giftID, imgReward->node().position());
 }

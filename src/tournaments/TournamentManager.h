@@ -34,13 +34,21 @@ public:
 
     /// For the week's place, by `gift_state`.
     static RewardBundle RankingRewards(int gift_state);
+    /// The cards of a week's placement reward, drawn once: what they show is what the results popup grants.
+    static RewardBundle PrepareRankingRewards(int gift_state, Node& rewardTransform);
+    /// The same as a tooltip at `pos`.
+    static void PrepareRankingRewards(int position, Vector3 pos);
     /// Once a season, for reaching a league.
     static RewardBundle RankRewards(int id);
     static TaskState GetRankRewardState(int id);
     static bool AnyRankRewardReady();
-    static void ClaimRankReward(int id);
+    /// Into `rewardTransform`, the cards of a preview. Without one, the reward popup of a ready reward, which grants
+    /// when it closes.
+    static void PrepareRankRewards(int id, Node* rewardTransform = nullptr);
 
 private:
+    static void ApplyRankReward(int id, const RewardBundle& shown);
+
     void OnCreated() override;
     void OnEnabled() override;
     void RefreshSeasons();

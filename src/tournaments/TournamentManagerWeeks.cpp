@@ -28,7 +28,7 @@ DateTime Now() {
 }  // namespace
 
 void TournamentManager::RefreshSeasons() {
-    seasonDates = SeasonDates(Now().year());
+    seasonDates.SetSeasonDates(Now().year());
 }
 
 int TournamentManager::CurrentSeasonNumber() const {
@@ -117,13 +117,26 @@ bool TournamentManager::AnyRankRewardReady() {
     return std::count(states.begin(), states.begin() + rankRewardCount, int(TaskState::ready)) > 0;
 }
 
-void TournamentManager::ClaimRankReward(int id) {
+RewardBundle TournamentManager::PrepareRankingRewards(int gift_state, Node& rewardTransform) {
+    const RewardBundle reward = RankingRewards(gift_state).Drawn();
+    reward.Preview(rewardTransform);
+    return reward;
+}
+
+void TournamentManager::PrepareRankingRewards(int position, Vector3 pos) {
+    RankingRewards(position).ShowTooltip(pos, {0, 45, 0});
+}
+
+void TournamentManager::PrepareRankRewards(int id, Node* rewardTransform) {
+    if (rewardTransform) return RankRewards(id).Preview(*rewardTransform);
     if (GetRankRewardState(id) != TaskState::ready) return;
     MenuScreen::PauseInput();
-    RankRewards(id).Claim(RewardInfo::reward, [id](const RewardBundle& shown) {
-        DataTournaments::data->rank_rewards[id] = int(TaskState::taken);
-        shown.Grant();
-        MenuTournamentRankRewards::Instance->RewardClaimed();
-        DataManager::SaveAllData();
-    });
+    RankRewards(id).Claim(RewardInfo::reward, std::bind_front(ApplyRankReward, id));
+}
+
+void TournamentManager::ApplyRankReward(int id, const RewardBundle& shown) {
+    DataTournaments::data->rank_rewards[id] = int(TaskState::taken);
+    shown.Grant();
+    MenuTournamentRankRewards::Instance->RewardClaimed();
+    DataManager::SaveAllData();
 }

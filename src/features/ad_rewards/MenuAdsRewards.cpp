@@ -2,6 +2,7 @@
 
 #include "engine/locale/Localization.h"
 #include "features/ad_rewards/AdsRewardsManager.h"
+#include "features/ad_rewards/MenuAdsRewardsItem.h"
 #include "framework/data/DataAds.h"
 #include "ui/frame/CountdownLabel.h"
 #include "ui/frame/RewardBundle.h"
@@ -15,16 +16,7 @@ void MenuAdsRewards::ShowMenu() {
 void MenuAdsRewards::Redraw() {
     chestBar->Show("video", DataAds::data->total_ads_daily, AdsRewardsManager::GetUnlockCount(0));
     countdown->Follow(TimerType::day_refresh, Lead("ads_rewards_chests_info"));
-    for (int id = 0; id < AdsRewardsManager::adsItemMaxCount; ++id) {
-        const double target = AdsRewardsManager::GetAdsValue(id);
-        const std::string caption = Replaced(Tr("ads_rewards_unlock"), "%", Highlighted(std::to_string(int(target))));
-        rows[id]->Show({AdsRewardsManager::GetAdsItemState(id),
-                        std::min<double>(DataAds::data->total_ads, target),
-                        target,
-                        {},
-                        caption},
-                       AdsRewardsManager::ItemReward(id));
-    }
+    for (int id = 0; id < AdsRewardsManager::adsItemMaxCount; ++id) RowOf<MenuAdsRewardsItem>(id).PrepareAdsItem();
     SortRows();
 
     if (TutorialStep() == openChest) PointAtReadyChest("help_ads_rewards1");
@@ -45,9 +37,5 @@ ChestBar::Rules MenuAdsRewards::ChestRules() {
 }
 
 void MenuAdsRewards::TaskAction(int id) {
-    Sound(SndInterface::click_select);
-    if (rows[id]->state() != TaskState::ready) return;
-    PauseInput();
-    AdsRewardsManager::PrepareAdsItem(id);
-    EndTutorialStep(claimMilestone);
+    if (RowOf<MenuAdsRewardsItem>(id).TaskAction()) EndTutorialStep(claimMilestone);
 }

@@ -5,6 +5,7 @@
 #include "features/chain_offers/ChainOffersManager.h"
 #include "framework/data/DataOffers.h"
 #include "framework/time/TimeManager.h"
+#include "ui/frame/CardsLogic.h"
 #include "ui/frame/LocConstants.h"
 #include "ui/kit/Panel.h"
 
@@ -27,7 +28,11 @@ void ChainOffer::PrepareOffer(int offer_id) {
     node().SetName(fmt::format("Offer{}", offerID));
     node().SetActive(offerID >= 0);
     objLink->SetActive(offerID > 0);
-    (offerID >= 0 ? ChainOffersManager::ChainRewards(offerID, myType) : RewardBundle()).Preview(*rewardTransform);
+    if (offerID >= 0) {
+        ChainOffersManager::PrepareChainRewards(rewardTransform, offerID, myType);
+    } else {
+        CardsLogic::RevertAllCards(*rewardTransform);
+    }
 }
 
 void ChainOffer::RefreshChainState(std::optional<ChainOfferState> forceState) {

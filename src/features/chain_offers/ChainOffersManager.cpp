@@ -78,9 +78,13 @@ void ChainOffersManager::OnCreated() {
     OstrelGlimt::SubscribeOnInitFinishedEvent(Guard([this](const auto&) {
         ChainOffersConfig::SyncConfig();
         config = ChainOffersConfig::GetConfig();
-        RandomManager::InitChance(ChanceType::chain_equip_ad, config.equipmentChanceAD);
-        RandomManager::InitChance(ChanceType::chain_equip_iap, config.equipmentChanceIAP);
+        InitChances();
     }));
+}
+
+void ChainOffersManager::InitChances() const {
+    RandomManager::InitChance(ChanceType::chain_equip_ad, config.equipmentChanceAD);
+    RandomManager::InitChance(ChanceType::chain_equip_iap, config.equipmentChanceIAP);
 }
 
 void ChainOffersManager::OnEnabled() {
@@ -130,41 +134,55 @@ RewardBundle ChainOffersManager::ChainRewards(int id, ChainOfferType type) {
 }
 
 void ChainOffersManager::TrySelectOffer(int id, ChainOfferType type) {
-    if (id != CurrentOffer(type)) return;
+    chainType = type;
+    if (!ChainAvailableToOpen(id, type)) return;
     const DataOffers& saved = *DataOffers::data;
     const bool forVideos = type == ChainOfferType::ad;
     if (forVideos && IsAdChainCapped()) return;
     const bool paid =
         forVideos ? saved.chain_ad_offers_watched >= std::max(MaxAdsToUnlock(), 1) : saved.chain_offer_iap_unlocked;
     if (IsOfferForFree(id) || paid) {
-        MenuChainOffers::Instance->SelectOpen(type);
+        SelectOfferAction(true);
     } else if (forVideos) {
-        AdsSystem::Instance->ShowRewardAd(Guard([this](bool watched) { TrySelectOfferAdsSuccess(watched); }),
+        AdsSystem::Instance->ShowRewardAd(Guard(std::bind_front(&ChainOffersManager::TrySelectOfferAdsSuccess, this)),
                                           AdsRvTypes::chain_offer);
     } else {
-        IAPSystem::Instance->TryPurchaseItem(IAPTypes::chainoffer, [](bool bought) {
-            if (bought) MenuChainOffers::Instance->SelectOpen(ChainOfferType::iap);
-        });
+        IAPSystem::Instance->TryPurchaseItem(IAPTypes::chainoffer,
+                                             Guard(std::bind_front(&ChainOffersManager::SelectOfferAction, this)));
     }
 }
 
-void ChainOffersManager::TrySelectOfferAdsSuccess(bool result) const {
+void ChainOffersManager::TrySelectOfferAdsSuccess(bool result) {
     if (!result) return;
+    chainType = ChainOfferType::ad;
     const int watched = ++DataOffers::data->chain_ad_offers_watched;
     DataOffers::data->Save();
     MenuChainOffers::Instance->RefreshMenu();
-    if (watched >= MaxAdsToUnlock()) MenuChainOffers::Instance->SelectOpen(ChainOfferType::ad);
+    if (watched >= MaxAdsToUnlock()) SelectOfferAction(true);
 }
 
-RewardBundle ChainOffersManager::ApplyChainRewards(ChainOfferType type) {
-    DataOffers& saved = *DataOffers::data;
-    const RewardBundle rewards = ChainRewards(saved.chain_offers_opened[type]++, type).Drawn();
+void ChainOffersManager::SelectOfferAction(bool result) const {
+    if (result) MenuChainOffers::Instance->SelectOpen(chainType);
+}
+
+RewardBundle ChainOffersManager::PrepareChainRewards(Node* reward_transform, int chain_id, ChainOfferType type) {
+    if (reward_transform) {
+        ChainRewards(chain_id, type).Preview(*reward_transform);
+        return {};
+    }
+    const RewardBundle rewards = ChainRewards(CurrentOffer(type), type).Drawn();
     rewards.Grant();
+    ApplyChainRewards(type);
+    return rewards;
+}
+
+void ChainOffersManager::ApplyChainRewards(ChainOfferType type) {
+    DataOffers& saved = *DataOffers::data;
+    ++saved.chain_offers_opened[type];
     if (type == ChainOfferType::iap) {
         saved.chain_offer_iap_unlocked = false;
     } else if (std::exchange(saved.chain_ad_offers_watched, 0) > 0) {
         ++saved.chain_ad_offers_opened;
     }
     saved.Save();
-    return rewards;
 }

@@ -19,20 +19,30 @@ public:
 
     /// Always two rewards, and always the same two, but for which artifact and which bombs' designs they are.
     static RewardBundle ChainRewards(int id, ChainOfferType type);
+    /// Offers open strictly in order.
+    static bool ChainAvailableToOpen(int id, ChainOfferType type) { return id == CurrentOffer(type); }
 
     /// Takes the payment that the current offer asks, and then has the screen open it. Any other offer is ignored.
     void TrySelectOffer(int id, ChainOfferType type);
-    /// Grants the current offer and moves that chain on. Returns what it gave.
-    static RewardBundle ApplyChainRewards(ChainOfferType type);
+    /// Into `reward_transform`, the cards of offer `chain_id`. Without one it grants the chain's current offer and
+    /// moves the chain on, and returns what it gave.
+    static RewardBundle PrepareChainRewards(Node* reward_transform, int chain_id, ChainOfferType type);
 
 private:
     static constexpr int paidEvery = 5;
 
+    /// Moves the chain on past the offer just granted, and saves.
+    static void ApplyChainRewards(ChainOfferType type);
+
     void OnCreated() override;
     void OnEnabled() override;
     void NewDayEvent();
+    void InitChances() const;
     bool PaidOpeningsLeft() const;
-    void TrySelectOfferAdsSuccess(bool result) const;
+    void TrySelectOfferAdsSuccess(bool result);
+    /// With `result`, the screen opens the offer that was asked for.
+    void SelectOfferAction(bool result) const;
 
     ChainOffersConfig config;
+    ChainOfferType chainType = ChainOfferType::ad;  ///< Of the opening under way.
 };

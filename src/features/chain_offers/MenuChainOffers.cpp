@@ -82,7 +82,8 @@ void MenuChainOffers::ShowRewards() {
     prtImage->node().SetPosition(ChainOf(activeType).current().node().position());
     prtImage->Play();
     Sound(SndInterface::loot_case_open);
-    ChainOffersManager::ApplyChainRewards(activeType).Show(RewardInfo::reward, Guard([this] { OnOpenSuccess(); }));
+    ChainOffersManager::PrepareChainRewards(nullptr, ChainOffersManager::CurrentOffer(activeType), activeType)
+        .Show(RewardInfo::reward, Guard([this] { OnOpenSuccess(); }));
 }
 
 void MenuChainOffers::OnOpenSuccess() {

@@ -108,31 +108,35 @@ RewardBundle DailyRewardsManager::ChestRewards(int chest_day) {
     return RowAt(chest_day + chest_day / 10);
 }
 
-void DailyRewardsManager::ClaimDailyItem(int day) {
-    if (GetDailyRewardState(day) != DayState::ready) return;
-    const int64_t week = DataTime::data->date_next_week;
-    DailyItemReward(day).Claim(RewardInfo::reward, [day, week](const RewardBundle& shown) {
-        if (GetDailyRewardState(day) == DayState::ready && DataTime::data->date_next_week == week) {
-            SavedArray<bool>& claimed = DataRewards::data->daily_rewards;
-            claimed[day] = true;
-            TaskCenterManager::CountOnce(TasksDailies::get_daily_reward);
-            TaskCenterManager::SetMaxTaskValue(TasksWeeklies::get_daily_rewards,
-                                               double(std::count(claimed.begin(), claimed.begin() + daysInWeek, true)));
-            shown.Grant(RewardBundle::Fanfare::soundAndCounter);
-            DataRewards::data->Save();
-            DataTasks::data->Save();
-        }
-        MenuDailyRewards::Instance->RefreshMenu();
-    });
+void DailyRewardsManager::PrepareDailyItemReward(int day_id, Node* rewardTransform) {
+    if (rewardTransform) return DailyItemReward(day_id).Preview(*rewardTransform);
+    if (GetDailyRewardState(day_id) != DayState::ready) return;
+    DailyItemReward(day_id).Claim(RewardInfo::reward,
+                                  std::bind_front(ApplyDailyItemReward, day_id, DataTime::data->date_next_week));
 }
 
-void DailyRewardsManager::ClaimChest(int chest_day, Sprite picture) {
-    if (GetDailyChestState(chest_day) != ChestState::ready) return;
-    const auto take = [chest_day](const RewardBundle& shown) {
-        if (std::erase(DataRewards::data->daily_chests_days, chest_day) == 0) return;
-        shown.Grant();
+void DailyRewardsManager::ApplyDailyItemReward(int day, int64_t week, const RewardBundle& shown) {
+    if (GetDailyRewardState(day) == DayState::ready && DataTime::data->date_next_week == week) {
+        SavedArray<bool>& claimed = DataRewards::data->daily_rewards;
+        claimed[day] = true;
+        TaskCenterManager::CountOnce(TasksDailies::get_daily_reward);
+        TaskCenterManager::SetMaxTaskValue(TasksWeeklies::get_daily_rewards,
+                                           double(std::count(claimed.begin(), claimed.begin() + daysInWeek, true)));
+        shown.Grant(RewardBundle::Fanfare::soundAndCounter);
         DataRewards::data->Save();
-        MenuDailyRewards::Instance->RefreshMenu();
-    };
-    ChestRewards(chest_day).Claim(RewardInfo::reward, take, picture);
+        DataTasks::data->Save();
+    }
+    MenuDailyRewards::Instance->RefreshMenu();
+}
+
+void DailyRewardsManager::PrepareChestRewards(int chest_day, Sprite picture) {
+    if (GetDailyChestState(chest_day) != ChestState::ready) return;
+    ChestRewards(chest_day).Claim(RewardInfo::reward, std::bind_front(ApplyChestRewards, chest_day), picture);
+}
+
+void DailyRewardsManager::ApplyChestRewards(int chest_day, const RewardBundle& shown) {
+    if (std::erase(DataRewards::data->daily_chests_days, chest_day) == 0) return;
+    shown.Grant();
+    DataRewards::data->Save();
+    MenuDailyRewards::Instance->RefreshMenu();
 }

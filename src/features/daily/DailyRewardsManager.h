@@ -19,11 +19,16 @@ public:
 
     static RewardBundle DailyItemReward(int day);
     static RewardBundle ChestRewards(int chest_day);
-    /// Each opens the reward popup if the reward is ready, and grants when that closes if it still is.
-    static void ClaimDailyItem(int day);
-    static void ClaimChest(int chest_day, Sprite picture);
+    /// Into `rewardTransform`, the cards of a preview. Without one, the reward popup if the reward is ready; it
+    /// grants when that closes, if it still is.
+    static void PrepareDailyItemReward(int day_id, Node* rewardTransform = nullptr);
+    /// The same for a chest, in the popup alone.
+    static void PrepareChestRewards(int chest_day, Sprite picture);
 
 private:
+    static void ApplyDailyItemReward(int day, int64_t week, const RewardBundle& shown);
+    static void ApplyChestRewards(int chest_day, const RewardBundle& shown);
+
     void OnEnabled() override;
     void NewDayEvent();
     void NewWeekEvent();

@@ -67,7 +67,7 @@ void MenuDailyRewards::RefreshDays() {
         const DayState state = DailyRewardsManager::GetDailyRewardState(day);
         notSkipped += state != DayState::skipped;
         SetRewardState(day, state);
-        DailyRewardsManager::DailyItemReward(day).Preview(*reward_items[day].rewardTransform);
+        DailyRewardsManager::PrepareDailyItemReward(day, reward_items[day].rewardTransform.get());
     }
     const char* days = notSkipped <= 1 ? "daily_1_day" : notSkipped <= 4 ? "daily_2_4_days" : "daily_5_7_days";
     const std::string activity = Replaced(Tr("daily_reward_super_activity"), "%", Highlighted(Tr(days)));
@@ -96,7 +96,7 @@ void MenuDailyRewards::OpenDailyReward(int day) {
     if (DailyRewardsManager::GetDailyRewardState(day) != DayState::ready) return Sound(SndInterface::click_locked);
     Sound(SndInterface::click_select);
     SetRewardState(day, DayState::taken);
-    DailyRewardsManager::ClaimDailyItem(day);
+    DailyRewardsManager::PrepareDailyItemReward(day);
     FinishTutorialStep(claimDayStep);
     MenuHelp::Instance->HideHelp();
 }
@@ -111,7 +111,7 @@ void MenuDailyRewards::OpenChest(const DailyRewardsChest& chest) {
         Sound(SndInterface::click_select);
         Sound(SndInterface::keys);
         chest.SetChestState(ChestState::opened);
-        DailyRewardsManager::ClaimChest(chest.dayNumber, chest.icon->openSprite());
+        DailyRewardsManager::PrepareChestRewards(chest.dayNumber, chest.icon->openSprite());
         FinishTutorialStep(openChestStep);
         MenuHelp::Instance->HideHelp();
     }

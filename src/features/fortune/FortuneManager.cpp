@@ -105,41 +105,61 @@ void FortuneManager::TrySpin() {
     StartSpin();
 }
 
+void FortuneManager::PrepareSliceRewards(int id, Node* rewardTransform) {
+    if (rewardTransform) return SliceRewards(id).Preview(*rewardTransform);
+    if (GetSliceState(id)) return;
+    slicePrize = SliceRewards(id).Drawn();
+    slicePrize.Grant();
+    ApplySliceRewards(id);
+}
+
+void FortuneManager::ApplySliceRewards(int id) {
+    if (GetSliceState(id)) return;
+    DataFortune::data->rewards_state[id] = true;
+    DataTasks::data->Save();
+    DataFortune::data->Save();
+}
+
+void FortuneManager::ShowSliceReward() {
+    slicePrize.Show(RewardInfo::reward, ShowSliceRewardDone);
+}
+
+void FortuneManager::ShowSliceRewardDone() {
+    MenuFortune::Instance->RefreshMenu();
+}
+
 void FortuneManager::TrySpinAds() {
     if (DataFortune::data->spin_ads_free_left <= 0) return;
     MenuScreen::PauseInput();
-    const auto result = [this](bool watched) {
-        if (!watched) return MenuFortune::Instance->RefreshMenu();
-        --DataFortune::data->spin_ads_free_left;
-        StartSpin();
-    };
-    AdsSystem::Instance->ShowRewardAd(Guard(result), AdsRvTypes::fortune_spin);
+    AdsSystem::Instance->ShowRewardAd(Guard(std::bind_front(&FortuneManager::TrySpinAdsResult, this)),
+                                      AdsRvTypes::fortune_spin);
+}
+
+void FortuneManager::TrySpinAdsResult(bool watched) {
+    if (!watched) return MenuFortune::Instance->RefreshMenu();
+    --DataFortune::data->spin_ads_free_left;
+    StartSpin();
 }
 
 void FortuneManager::StartSpin() {
     if (WheelEmpty()) return;
     TaskCenterManager::CountOnce(TasksDailies::spin_fortune_wheel, TasksWeeklies::spin_fortune_wheel,
                                  TasksAchievements::spin_fortune_wheel);
-    const int target = ChooseSlice();
-    const RewardBundle prize = SliceRewards(target).Drawn();
-    prize.Grant();
+    fortuneTargetID = ChooseSlice();
     ++DataFortune::data->spin_total;
-    DataFortune::data->rewards_state[target] = true;
-    DataTasks::data->Save();
-    DataFortune::data->Save();
-    MenuFortune::Instance->BeginFortuneSpin(
-        target, [prize] { prize.Show(RewardInfo::reward, [] { MenuFortune::Instance->RefreshMenu(); }); });
+    MenuFortune::Instance->BeginFortuneSpin();
 }
 
 void FortuneManager::BuyFortuneKeys() {
     MenuScreen::PauseInput();
-    const auto result = [](bool paid) {
-        if (!paid) return;
-        const RewardBundle keys = RewardBundle().Keys(KeyType::fortune, fortuneKeyCount);
-        keys.Grant();
-        MenuFortune::Instance->RefreshMenu();
-        keys.Show(RewardInfo::reward);
-    };
-    CurrencyManager::Instance->TryDeductCurrency(GameCurrencyType::gems, FortuneKeyPrice, result, true, true,
-                                                 SpendCurrencyType::fortune_keys);
+    CurrencyManager::Instance->TryDeductCurrency(GameCurrencyType::gems, FortuneKeyPrice, BuyFortuneKeysCallBack, true,
+                                                 true, SpendCurrencyType::fortune_keys);
+}
+
+void FortuneManager::BuyFortuneKeysCallBack(bool paid) {
+    if (!paid) return;
+    const RewardBundle keys = RewardBundle().Keys(KeyType::fortune, fortuneKeyCount);
+    keys.Grant();
+    MenuFortune::Instance->RefreshMenu();
+    keys.Show(RewardInfo::reward);
 }

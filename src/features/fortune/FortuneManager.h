@@ -18,14 +18,29 @@ public:
     /// Whether it was won today.
     static bool GetSliceState(int id);
     static RewardBundle SliceRewards(int id);
+    /// Into `rewardTransform`, the slice's prize card. Without one it grants and saves the prize, unless the slice
+    /// was won today, and keeps it for `ShowSliceReward`.
+    void PrepareSliceRewards(int id, Node* rewardTransform = nullptr);
+    /// The prize granted last, in the reward popup, when the wheel stops.
+    void ShowSliceReward();
+    /// The slice that the spin under way stops at.
+    int GetFortuneTargetID() const { return fortuneTargetID; }
 
     void TrySpin();
     void TrySpinAds();
     void BuyFortuneKeys();
 
 private:
+    static void ApplySliceRewards(int id);
+    static void ShowSliceRewardDone();
+    static void BuyFortuneKeysCallBack(bool paid);
+
     void OnEnabled() override;
     void NewDayEvent();
-    /// Grants and saves the prize, and then sets the wheel turning.
+    void TrySpinAdsResult(bool watched);
+    /// Chooses the slice, and sets the wheel turning.
     void StartSpin();
+
+    RewardBundle slicePrize;
+    int fortuneTargetID = 0;
 };

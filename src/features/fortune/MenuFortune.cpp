@@ -81,10 +81,10 @@ void MenuFortune::SelectSpinAds() {
     FortuneManager::Instance->TrySpinAds();
 }
 
-void MenuFortune::BeginFortuneSpin(int target, std::function<void()> onStop) {
+void MenuFortune::BeginFortuneSpin() {
     // Again, since a redraw during the video may have brought them back.
     HideButtons();
     objBackButton->SetActive(false);
     MenuHelp::Instance->HideHelp();
-    fortuneWheel->SpinWheel(target, std::move(onStop));
+    fortuneWheel->SpinWheel();
 }

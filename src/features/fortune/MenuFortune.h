@@ -17,7 +17,7 @@ public:
 
     void ShowMenu();
     /// The player cannot leave until the wheel has stopped on `target`.
-    void BeginFortuneSpin(int target, std::function<void()> onStop);
+    void BeginFortuneSpin();
     const MenuFortuneWheel& wheel() const { return *fortuneWheel; }
 
 private:

@@ -22,7 +22,7 @@ constexpr float pointerSwing = 22, pointerReturn = 8;  ///< Degrees, and per sec
 void MenuFortuneWheel::RefreshWheel() {
     for (int id = 0; id < sliceMaxCount; ++id) {
         MenuFortuneWheelSlice& slice = slices[id];
-        FortuneManager::SliceRewards(id).Preview(*slice.rewardTransform);
+        FortuneManager::Instance->PrepareSliceRewards(id, slice.rewardTransform);
         if (id == 0) MenuArtifactsInfo::MarkJustView(*slice.rewardTransform);
         slice.taken = FortuneManager::GetSliceState(id);
         slice.imgMark->SetActive(slice.taken);
@@ -35,10 +35,11 @@ int MenuFortuneWheel::TopSlice() const {
     return int(Repeat(curRotate + sliceAngle / 2, 360) / sliceAngle) % sliceMaxCount;
 }
 
-void MenuFortuneWheel::SpinWheel(int target, std::function<void()> onStop) {
+void MenuFortuneWheel::SpinWheel() {
     AudioManager::Instance->Play(SndInterface::click_select);
     AudioManager::Instance->Play(SndInterface::fortune_spin);
-    stopped = std::move(onStop);
+    const int target = FortuneManager::Instance->GetFortuneTargetID();
+    FortuneManager::Instance->PrepareSliceRewards(target);
     curRotate = startRotate = Repeat(curRotate, 360) + extraTurns;
     tarRotate = sliceAngle * float(target) + RandomManager::GetRandom(RandomType::gameRandom, -stopSpread, stopSpread);
     lerp = 0;
@@ -56,7 +57,7 @@ void MenuFortuneWheel::OnFrame() {
     if (lerp < 1) return;
     AudioManager::Instance->Play(SndInterface::fortune_done);
     SetEnabled(false);
-    std::exchange(stopped, nullptr)();
+    FortuneManager::Instance->ShowSliceReward();
 }
 
 void MenuFortuneWheel::PlayStep() {

@@ -16,7 +16,8 @@ public:
 
     /// Lays out today's prizes, and marks those that were won.
     void RefreshWheel();
-    void SpinWheel(int target, std::function<void()> onStop);
+    /// Grants the prize as it starts, and shows it when it stops.
+    void SpinWheel();
     bool IsSpin() const { return enabled(); }
     /// The slice under the pointer.
     int TopSlice() const;
@@ -35,7 +36,6 @@ private:
 
     std::array<MenuFortuneWheelSlice, sliceMaxCount> slices;
     Ref<Node> pointer;
-    std::function<void()> stopped;
     float curRotate = 0, startRotate = 0, tarRotate = 0;
     float lerp = 0;
     float pitch = 1;

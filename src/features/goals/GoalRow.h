@@ -28,9 +28,10 @@ public:
         std::string activeCaption;  ///< On the button until it can be claimed.
     };
 
-    /// It is called "Row" and its id, and its button "Action".
-    static GoalRow& Add(Widget list, Shape shape, int id, std::function<void()> action);
-    GoalRow(Shape shape, int id) : shape(shape), id(id) {}
+    /// It is called "Row" and its id, and its button "Action". `Row` is this class or one made from it.
+    template <class Row>
+    static Row& Add(Widget list, Shape shape, int id, std::function<void()> action);
+    GoalRow(Shape shape, int id) : id(id), shape(shape) {}
 
     void Show(const Goal& goal, const RewardBundle& reward);
     void Hide();
@@ -40,9 +41,11 @@ public:
     int OrderID() const { return orderID; }
     RectTransform& RectButAction() const;
 
+protected:
+    int id;
+
 private:
     Shape shape;
-    int id;
     TaskState taskState = TaskState::active;
     int orderID = 0;
 

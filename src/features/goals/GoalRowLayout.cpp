@@ -1,15 +1,18 @@
 #include "features/goals/GoalRow.h"
 
+#include "features/ad_rewards/MenuAdsRewardsItem.h"
+#include "features/tasks/TaskCenterItem.h"
 #include "ui/kit/Kit.h"
 
 #include <fmt/format.h>
 
-GoalRow& GoalRow::Add(Widget list, Shape shape, int id, std::function<void()> action) {
+template <class Row>
+Row& GoalRow::Add(Widget list, Shape shape, int id, std::function<void()> action) {
     constexpr float card = 120;
     const bool named = shape == Shape::named;
     Widget row = list.Panel(Plate::row, fmt::format("Row{}", id)).Height(named ? 160 : 216);
     row.AsRow(18, {18, 0, 18, Theme::thinLip});
-    auto& self = row.Add<GoalRow>(shape, id);
+    auto& self = row.Add<Row>(shape, id);
     self.imgCard = row;
 
     if (named) self.rewardTransform = row.Box("Reward").Size(card);
@@ -26,3 +29,6 @@ GoalRow& GoalRow::Add(Widget list, Shape shape, int id, std::function<void()> ac
     self.imgMark = end.Icon("tick", 92).At(0, 0);
     return self;
 }
+
+template TaskCenterItem& GoalRow::Add(Widget, Shape, int, std::function<void()>);
+template MenuAdsRewardsItem& GoalRow::Add(Widget, Shape, int, std::function<void()>);

@@ -14,8 +14,14 @@ protected:
 
     using FeatureScreen::FeatureScreen;
 
-    /// The chests, the countdown and the list, with `rowCount` rows whose ids never change.
+    /// The chests, the countdown and the list, with `rowCount` rows whose ids never change. `Row` is made from
+    /// `GoalRow`.
+    template <class Row>
     void AddGoals(Widget popup, ChestBar::Rules rules, GoalRow::Shape shape, int rowCount);
+    template <class Row>
+    Row& RowOf(int id) const {
+        return static_cast<Row&>(*rows[id]);
+    }
     virtual void TaskAction(int id) = 0;
 
     /// Orders the rows that are on show, returns to the top, and takes any hint away.

@@ -1,11 +1,19 @@
 #include "features/goals/GoalsPopup.h"
 
+#include "features/ad_rewards/MenuAdsRewardsItem.h"
+#include "features/tasks/TaskCenterItem.h"
 #include "ui/frame/CountdownLabel.h"
 #include "ui/kit/Kit.h"
 
+template <class Row>
 void GoalsPopup::AddGoals(Widget popup, ChestBar::Rules rules, GoalRow::Shape shape, int rowCount) {
     chestBar = ChestBar::Add(popup, std::move(rules));
     countdown = CountdownLabel::On(popup.Timer().Bind(objTimer).node());
     Widget list = popup.List("List", 14, 0).Bind(scrollRect).content();
-    for (int id = 0; id < rowCount; ++id) rows.push_back(GoalRow::Add(list, shape, id, [this, id] { TaskAction(id); }));
+    for (int id = 0; id < rowCount; ++id) {
+        rows.push_back(GoalRow::Add<Row>(list, shape, id, [this, id] { TaskAction(id); }));
+    }
 }
+
+template void GoalsPopup::AddGoals<TaskCenterItem>(Widget, ChestBar::Rules, GoalRow::Shape, int);
+template void GoalsPopup::AddGoals<MenuAdsRewardsItem>(Widget, ChestBar::Rules, GoalRow::Shape, int);

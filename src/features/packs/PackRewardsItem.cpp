@@ -18,7 +18,7 @@ void PackRewardsItem::PreparePack(int type) {
     const PackRewardState state = PackRewardsManager::GetPackItemState(type, packID);
     const bool locked = state == PackRewardState::locked, taken = state == PackRewardState::taken;
 
-    PackRewardsManager::PackReward(type, packID).Preview(*rewardTransform);
+    PackRewardsManager::PreparePackItem(type, packID, rewardTransform);
     textPack->SetText(fmt::format("{}: {}", Tr(fmt::format("pack_type{}", type)), packID + 1));
     imgPack->sprite = Sprite::Named(fmt::format("reward_pack{}", type));
     imgCard->plate = taken ? Plate::rowDone : Plate::Tinted(tones[type]);

@@ -92,25 +92,33 @@ IAPTypes PackRewardsManager::OfferOf(int type, int id) {
     return IAPTypes::dailypack1 + ((packMaxCount - 1) * type + id - 1);
 }
 
-void PackRewardsManager::ClaimPack(int type, int id) {
-    MenuScreen::PauseInput();
+void PackRewardsManager::PreparePackItem(int type, int id, Node* rewardTransform) {
+    if (rewardTransform) return PackReward(type, id).Preview(*rewardTransform);
     PackReward(type, id).Claim(RewardInfo::reward, std::bind_front(ApplyPackItemReward, type, id),
                                Sprite::Named("reward_pack" + std::to_string(type)));
 }
 
+void PackRewardsManager::ClaimPack(int type, int id) {
+    MenuScreen::PauseInput();
+    PreparePackItem(type, id);
+}
+
 void PackRewardsManager::ClaimPackAds(int type, int id) {
     MenuScreen::PauseInput();
-    const auto claimIfWatched = [type, id](bool watched) {
-        if (watched) ClaimPack(type, id);
-    };
-    AdsSystem::Instance->ShowRewardAd(Guard(claimIfWatched), VideoOf(type));
+    AdsSystem::Instance->ShowRewardAd(Guard(std::bind_front(ClaimPackAdsCallback, type, id)), VideoOf(type));
+}
+
+void PackRewardsManager::ClaimPackAdsCallback(int type, int id, bool watched) {
+    if (watched) PreparePackItem(type, id);
 }
 
 void PackRewardsManager::PurchaseUnlockPack(int type, int id) {
     MenuScreen::PauseInput();
-    IAPSystem::Instance->TryPurchaseItem(OfferOf(type, id), [](bool bought) {
-        if (bought) MenuPackRewards::Instance->RefreshMenu();
-    });
+    IAPSystem::Instance->TryPurchaseItem(OfferOf(type, id), PurchaseUnlockPackCallBack);
+}
+
+void PackRewardsManager::PurchaseUnlockPackCallBack(bool bought) {
+    if (bought) MenuPackRewards::Instance->RefreshMenu();
 }
 
 void PackRewardsManager::ApplyPackItemReward(int type, int id, const RewardBundle& shown) {

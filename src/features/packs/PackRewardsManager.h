@@ -6,6 +6,7 @@
 #include "features/packs/PackRewardState.h"
 #include "framework/data/IAPTypes.h"
 
+class Node;
 class RewardBundle;
 
 /// Four packs for each of day, week and month, each claimed once a period. Pack 0 costs a video; the others are
@@ -23,7 +24,8 @@ public:
     static IAPTypes OfferOf(int type, int id);
     static AdsRvTypes VideoOf(int type) { return AdsRvTypes(int(AdsRvTypes::daily_pack) + type); }
 
-    /// Opens the reward popup, and grants when that closes.
+    /// Into `rewardTransform`, the cards of a preview. Without one, the reward popup, which grants when it closes.
+    static void PreparePackItem(int type, int id, Node* rewardTransform = nullptr);
     static void ClaimPack(int type, int id);
     /// The same, after a video.
     void ClaimPackAds(int type, int id);
@@ -31,6 +33,8 @@ public:
 
 private:
     static void ApplyPackItemReward(int type, int id, const RewardBundle& shown);
+    static void ClaimPackAdsCallback(int type, int id, bool watched);
+    static void PurchaseUnlockPackCallBack(bool bought);
     static void StartPeriod(Type type);
 
     void OnEnabled() override;

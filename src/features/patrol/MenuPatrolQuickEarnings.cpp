@@ -32,9 +32,12 @@ void MenuPatrolQuickEarnings::RefreshMenu() {
 
     const bool anyLeft = PatrolRewardsManager::QuickPatrolRewardReady();
     text_no_patrol->SetActive(!anyLeft);
-    const RewardBundle rewards =
-        PatrolRewardsManager::PatrolRewards(PatrolRewardsManager::PatrolRewardType::quick_patrol);
-    (anyLeft ? rewards : RewardBundle()).Preview(*rewardTransform);
+    if (anyLeft) {
+        PatrolRewardsManager::PreparePatrolRewards(PatrolRewardsManager::PatrolRewardType::quick_patrol,
+                                                   rewardTransform);
+    } else {
+        CardsLogic::RevertAllCards(*rewardTransform);
+    }
 }
 
 void MenuPatrolQuickEarnings::SelectClaim() {

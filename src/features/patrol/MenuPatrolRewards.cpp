@@ -71,7 +71,7 @@ void MenuPatrolRewards::RefreshTimer() {
 
 void MenuPatrolRewards::RefreshRewards() {
     shownPeriods = Patrol::rewardTime();
-    Patrol::PatrolRewards(Patrol::PatrolRewardType::patrol).Preview(*rewardTransform);
+    Patrol::PreparePatrolRewards(Patrol::PatrolRewardType::patrol, rewardTransform);
     objNothingYet->SetActive(shownPeriods < 1);
     MenuHome::Instance->RefreshHighlights();
     if (TutorialStep() != claimStep) return;
@@ -86,7 +86,7 @@ void MenuPatrolRewards::RefreshRewards() {
 void MenuPatrolRewards::SelectClaim() {
     if (Patrol::Elapsed() <= Patrol::periodSeconds) return Sound(SndInterface::click_locked);
     Sound(SndInterface::click_select);
-    Patrol::ClaimPatrol();
+    Patrol::PreparePatrolRewards(Patrol::PatrolRewardType::patrol);
     FinishTutorialStep(claimStep);
 }
 

@@ -56,12 +56,15 @@ double PatrolRewardsManager::ExpPerHour() {
     return std::floor(NumberCalculator::UserExpPerLvl() / 24 * NumberCalculator::Lerp(1, 3, progress));
 }
 
-RewardBundle PatrolRewardsManager::PatrolRewards(PatrolRewardType type) {
+int PatrolRewardsManager::SyncSeed(PatrolRewardType type) {
     const DataProgress& progress = *DataProgress::data;
-    const bool quick = type == PatrolRewardType::quick_patrol;
-    const double periods = quick ? quickPatrol : rewardTime();
-    const int step = progress.stage_total_done / stagesPerStep + 1;
-    const int seed = (progress.stage_total_done + progress.level_total_done) * 100 + (quick ? 712 : 1224);
+    return (progress.stage_total_done + progress.level_total_done) * 100 +
+           (type == PatrolRewardType::quick_patrol ? 712 : 1224);
+}
+
+RewardBundle PatrolRewardsManager::PatrolRewards(PatrolRewardType type) {
+    const double periods = type == PatrolRewardType::quick_patrol ? quickPatrol : rewardTime();
+    const int step = DataProgress::data->stage_total_done / stagesPerStep + 1, seed = SyncSeed(type);
     return RewardBundle()
         .Coins(std::nearbyint(periods * NumberCalculator::CoinsPerHour(-1) / periodsPerHour))
         .Exp(std::nearbyint(periods * ExpPerHour() / periodsPerHour))
@@ -70,46 +73,52 @@ RewardBundle PatrolRewardsManager::PatrolRewards(PatrolRewardType type) {
         .RandomArtifact(ArtifactState::common, int(periods * equipmentPerDay * step / periodsPerDay), seed);
 }
 
-void PatrolRewardsManager::Pay(const RewardBundle& rewards) {
+void PatrolRewardsManager::PreparePatrolRewards(PatrolRewardType type, Node* rewardTransform) {
+    const RewardBundle rewards = PatrolRewards(type);
+    if (rewardTransform) return rewards.Preview(*rewardTransform);
     const RewardBundle drawn = rewards.Drawn();
     drawn.Grant();
     if (MenuPatrolRewards::Instance->IsTimeSynced())
         TournamentManager::AddScore(int(drawn.AmountOf(GameCurrencyType::exp)));
+    drawn.Show(RewardInfo::reward, ApplyPatrolRewards);
+    if (type == PatrolRewardType::quick_patrol) {
+        MenuPatrolQuickEarnings::Instance->RefreshMenu();
+        if (!QuickPatrolRewardReady()) MenuPatrolQuickEarnings::Instance->HideMenu();
+        TaskCenterManager::CountOnce(TasksDailies::quick_patrol_earnings, TasksAchievements::quick_patrol_earnings);
+    } else {
+        RefreshPatrolStartDate();
+        TaskCenterManager::CountOnce(TasksWeeklies::claim_patrol, TasksAchievements::claim_patrol);
+    }
     DataTournaments::data->Save();
     DataRewards::data->Save();
     DataTasks::data->Save();
-    drawn.Show(RewardInfo::reward, [] { MenuPatrolRewards::Instance->RefreshMenu(); });
 }
 
-void PatrolRewardsManager::ClaimPatrol() {
-    TaskCenterManager::CountOnce(TasksWeeklies::claim_patrol, TasksAchievements::claim_patrol);
-    Pay(PatrolRewards(PatrolRewardType::patrol));
-    RefreshPatrolStartDate();
-}
-
-void PatrolRewardsManager::PayQuickPatrol(int& remaining) {
-    --remaining;
-    TaskCenterManager::CountOnce(TasksDailies::quick_patrol_earnings, TasksAchievements::quick_patrol_earnings);
-    Pay(PatrolRewards(PatrolRewardType::quick_patrol));
-    MenuPatrolQuickEarnings::Instance->RefreshMenu();
-    if (!QuickPatrolRewardReady()) MenuPatrolQuickEarnings::Instance->HideMenu();
+void PatrolRewardsManager::ApplyPatrolRewards() {
+    MenuPatrolRewards::Instance->RefreshMenu();
 }
 
 void PatrolRewardsManager::TryQuickPatrol() {
     if (DataRewards::data->patrol_quick_remaining <= 0) return;
     MenuScreen::PauseInput();
-    const auto result = [](bool paid) {
-        if (paid) PayQuickPatrol(DataRewards::data->patrol_quick_remaining);
-    };
-    CurrencyManager::Instance->TryDeductCurrency(GameCurrencyType::gems, QuickPatrolPrice, result, true, true,
-                                                 SpendCurrencyType::quick_patrol);
+    CurrencyManager::Instance->TryDeductCurrency(GameCurrencyType::gems, QuickPatrolPrice, QuickPatrolResult, true,
+                                                 true, SpendCurrencyType::quick_patrol);
+}
+
+void PatrolRewardsManager::QuickPatrolResult(bool paid) {
+    if (!paid) return;
+    --DataRewards::data->patrol_quick_remaining;
+    PreparePatrolRewards(PatrolRewardType::quick_patrol);
 }
 
 void PatrolRewardsManager::TryQuickPatrolAds() {
     if (DataRewards::data->patrol_quick_ad_remaining <= 0) return;
     MenuScreen::PauseInput();
-    const auto result = [](bool watched) {
-        if (watched) PayQuickPatrol(DataRewards::data->patrol_quick_ad_remaining);
-    };
-    AdsSystem::Instance->ShowRewardAd(Guard(result), AdsRvTypes::quick_patrol);
+    AdsSystem::Instance->ShowRewardAd(Guard(QuickPatrolAdsResult), AdsRvTypes::quick_patrol);
+}
+
+void PatrolRewardsManager::QuickPatrolAdsResult(bool watched) {
+    if (!watched) return;
+    --DataRewards::data->patrol_quick_ad_remaining;
+    PreparePatrolRewards(PatrolRewardType::quick_patrol);
 }

@@ -22,9 +22,10 @@ public:
     static double ExpPerHour();
     /// What a claim would pay now.
     static RewardBundle PatrolRewards(PatrolRewardType type);
+    /// Into `rewardTransform`, the cards of a preview. Without one it pays at once, shows what it paid in the reward
+    /// popup, and ends the claim: the timer starts again, or a quick patrol is used up.
+    static void PreparePatrolRewards(PatrolRewardType type, Node* rewardTransform = nullptr);
 
-    /// Pays the timer's periods and starts it again.
-    static void ClaimPatrol();
     void TryQuickPatrol();
     void TryQuickPatrolAds();
 
@@ -33,9 +34,11 @@ private:
     static constexpr int patrolQuickCount = 3, patrolQuickAdCount = 1;  ///< A day.
 
     static void RefreshPatrolStartDate();
-    /// Grants at once; the popup only shows it.
-    static void Pay(const RewardBundle& rewards);
-    static void PayQuickPatrol(int& remaining);
+    /// The design split and the artifact of a claim are drawn with it.
+    static int SyncSeed(PatrolRewardType type);
+    static void ApplyPatrolRewards();
+    static void QuickPatrolResult(bool paid);
+    static void QuickPatrolAdsResult(bool watched);
 
     void OnEnabled() override;
     void NewDayEvent();

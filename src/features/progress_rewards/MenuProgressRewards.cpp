@@ -85,3 +85,7 @@ void MenuProgressRewards::SelectItem(int path, int id) {
     Track::PrepareProgressReward(path, id);
     FinishTutorialStep(claimStep);
 }
+
+void MenuProgressRewards::SelectUnlockPath(int path_id) {
+    Track::PurchaseUnlockProgressPath(path_id);
+}

@@ -44,6 +44,7 @@ private:
     void BuildStep(Widget list, int id);
     void RefreshStates();
     void SelectItem(int path, int id);
+    void SelectUnlockPath(int path_id);
 
     std::array<Step, Track::rewardCount> steps;
     std::array<Ref<PushButton>, Track::pathCount> butUnlocks;

@@ -82,7 +82,7 @@ void MenuProgressRewards::BuildPath(Widget page, int path) {
     head.Glow(240).Top(-96);
     head.Icon(lane.icon, 150).Top(-56).Animated(Motion::bob, 0.3f * float(path));
     head.Amount("gem", Raw(std::to_string(total)), Style::item).Top(90).X(0);
-    head.Button("Unlock", Role::primary, {}, [path] { Track::PurchaseUnlockProgressPath(path); })
+    head.Button("Unlock", Role::primary, {}, [this, path] { SelectUnlockPath(path); })
         .Size(laneWidth - 28, 116)
         .Bottom(24)
         .Styled(Style::label.Sized(34))

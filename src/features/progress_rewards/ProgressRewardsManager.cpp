@@ -54,19 +54,25 @@ std::optional<int> ProgressRewardsManager::FirstStep(ProgressRewardState state, 
 void ProgressRewardsManager::PrepareProgressReward(int type, int id) {
     MenuScreen::PauseInput();
     if (GetRewardItemState(type, id) != ready) return;
-    RewardBundle().Gems(GetGemsValue(type, id)).Claim(RewardInfo::reward, [type, id](const RewardBundle& shown) {
-        if (GetRewardItemState(type, id) != ready) return;
-        Saved(type, id) = savedTaken;
-        shown.Grant(RewardBundle::Fanfare::soundAndCounter);
-        DataRewards::data->Save();
-        MenuProgressRewards::Instance->RefreshMenu();
-    });
+    RewardBundle()
+        .Gems(GetGemsValue(type, id))
+        .Claim(RewardInfo::reward, std::bind_front(ApplyProgressItemReward, type, id));
+}
+
+void ProgressRewardsManager::ApplyProgressItemReward(int type, int id, const RewardBundle& shown) {
+    if (GetRewardItemState(type, id) != ready) return;
+    Saved(type, id) = savedTaken;
+    shown.Grant(RewardBundle::Fanfare::soundAndCounter);
+    DataRewards::data->Save();
+    MenuProgressRewards::Instance->RefreshMenu();
 }
 
 void ProgressRewardsManager::PurchaseUnlockProgressPath(int path_id) {
     if (path_id == 0 || IsPathOpen(path_id)) return;
     MenuScreen::PauseInput();
-    IAPSystem::Instance->TryPurchaseItem(IAPTypes::progresspath1 + (path_id - 1), [](bool bought) {
-        if (bought) MenuProgressRewards::Instance->RefreshMenu();
-    });
+    IAPSystem::Instance->TryPurchaseItem(IAPTypes::progresspath1 + (path_id - 1), PurchaseUnlockPathCallBack);
+}
+
+void ProgressRewardsManager::PurchaseUnlockPathCallBack(bool bought) {
+    if (bought) MenuProgressRewards::Instance->RefreshMenu();
 }

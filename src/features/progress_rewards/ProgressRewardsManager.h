@@ -2,6 +2,8 @@
 
 #include <optional>
 
+class RewardBundle;
+
 enum class ProgressRewardState {
     locked,  ///< Its path has not been bought.
     ready,
@@ -28,4 +30,8 @@ public:
     /// Shows a ready step's gems, and pays them when the popup closes.
     static void PrepareProgressReward(int type, int id);
     static void PurchaseUnlockProgressPath(int path_id);
+
+private:
+    static void ApplyProgressItemReward(int type, int id, const RewardBundle& shown);
+    static void PurchaseUnlockPathCallBack(bool bought);
 };

@@ -1,12 +1,13 @@
 #include "features/tasks/MenuTaskCenter.h"
 
+#include "features/tasks/TaskCenterItem.h"
+
 #include "engine/locale/Localization.h"
 #include "engine/ui/Label.h"
 #include "features/tasks/TaskCenterManager.h"
 #include "framework/data/DataTasks.h"
 #include "ui/frame/CountdownLabel.h"
 #include "ui/frame/HighlightItem.h"
-#include "ui/frame/MenuRewards.h"
 #include "ui/frame/RewardBundle.h"
 #include "ui/kit/TabBar.h"
 
@@ -35,7 +36,8 @@ void MenuTaskCenter::Redraw() {
                       Lead("task_timer"));
     RefreshHighlights();
     for (int id = 0; id < int(rows.size()); ++id) {
-        id < Tasks::tasksMaxCount(selectedTaskType) ? PrepareTask(id) : rows[id]->Hide();
+        id < Tasks::tasksMaxCount(selectedTaskType) ? RowOf<TaskCenterItem>(id).PrepareTask(selectedTaskType)
+                                                    : rows[id]->Hide();
     }
     SortRows();
 
@@ -50,17 +52,6 @@ void MenuTaskCenter::RefreshHighlights() {
     points = std::min(points, Tasks::GetUnlockCoins(Tasks::chestCount - 1));
     chestBar->Show(selectedTaskType == Tasks::dailies ? "points_daily" : "points_weekly", points,
                    Tasks::GetUnlockCoins(0));
-}
-
-void MenuTaskCenter::PrepareTask(int id) {
-    const int type = selectedTaskType;
-    // First, because asking can reopen an achievement and so move its target.
-    const TaskState state = Tasks::GetTaskItemState(type, id);
-    const double target = Tasks::GetTaskValue(type, id), count = DataTasks::data->tasks_type_value[type][id];
-    const std::string name =
-        Replaced(Tr(fmt::format("task{}_name{}", type, id)), "%", Highlighted(fmt::format("{:.0f}", target)));
-    rows[id]->Show({state, isPeriodTab() ? std::min(count, target) : count, target, name, Tr("task_gonow")},
-                   Tasks::TaskReward(type, id));
 }
 
 ChestBar::Rules MenuTaskCenter::ChestRules() {
@@ -86,9 +77,5 @@ void MenuTaskCenter::SelectTaskTypeTab(int id) {
 }
 
 void MenuTaskCenter::TaskAction(int id) {
-    if (MenuRewards::Instance->IsShow()) return;
-    Click();
-    if (rows[id]->state() == TaskState::active) return Tasks::TaskGoNow(selectedTaskType, id);
-    Tasks::PrepareTaskItem(selectedTaskType, id);
-    EndTutorialStep(claimTask);
+    if (RowOf<TaskCenterItem>(id).TaskAction()) EndTutorialStep(claimTask);
 }

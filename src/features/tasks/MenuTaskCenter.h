@@ -21,7 +21,6 @@ private:
 
     void Build() override;
     void Redraw() override;
-    void PrepareTask(int id);
     ChestBar::Rules ChestRules();
     bool isPeriodTab() const;
 

@@ -1,5 +1,6 @@
 #include "features/tasks/MenuTaskCenter.h"
 
+#include "features/tasks/TaskCenterItem.h"
 #include "features/tasks/TaskCenterManager.h"
 #include "ui/frame/HighlightItem.h"
 #include "ui/kit/Kit.h"
@@ -11,6 +12,6 @@ void MenuTaskCenter::Build() {
                       [this](int tab) { SelectTaskTypeTab(tab); });
     for (int tab = 0; tab < tabCount; ++tab) highlights[tab] = AddBadge(*tabs, tab);
     // The achievements are the longest list.
-    AddGoals(popup, ChestRules(), GoalRow::Shape::named,
-             TaskCenterManager::tasksMaxCount(TaskCenterManager::achievements));
+    AddGoals<TaskCenterItem>(popup, ChestRules(), GoalRow::Shape::named,
+                             TaskCenterManager::tasksMaxCount(TaskCenterManager::achievements));
 }
