@@ -10,7 +10,7 @@ void MenuAdsOffer::Build() {
     textInfo = popup.Paragraph({}, Style::item);
     packs = NoAdsPacks::Build(popup);
 
-    objWatchAd = popup.Text("ads_offer_or", Style::note).Named("WatchAd").Height(Theme::minTap).OnTap([this] {
+    objWatchAd = popup.Text("ads_offer_or", Style::item).Named("WatchAd").Height(Theme::minTap).OnTap([this] {
         SelectWatchAd();
     });
     Widget action = popup.Button("Action", Role::video, {}, [this] { SelectAction(); }).Width(600);

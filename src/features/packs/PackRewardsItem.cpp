@@ -19,7 +19,8 @@ void PackRewardsItem::PreparePack(int type) {
     const bool locked = state == PackRewardState::locked, taken = state == PackRewardState::taken;
 
     PackRewardsManager::PreparePackItem(type, packID, rewardTransform);
-    textPack->SetText(fmt::format("{}: {}", Tr(fmt::format("pack_type{}", type)), packID + 1));
+    // The tab already says which period; the name says which of its packs.
+    textPack->SetTerm(fmt::format("pack_name{}", packID));
     imgPack->sprite = Sprite::Named(fmt::format("reward_pack{}", type));
     imgCard->plate = taken ? Plate::rowDone : Plate::Tinted(tones[type]);
     imgLocked->SetActive(locked);

@@ -22,4 +22,6 @@ public:
 
 private:
     void Draw(DrawList& list, const Rect& area) override;
+    /// The pages' faint clouds, in the page's own colours.
+    static void Clouds(DrawList& list, const Rect& area, const Fill& fill);
 };

@@ -1,6 +1,7 @@
 #include "ui/kit/Landscape.h"
 
 #include "engine/core/Time.h"
+#include "ui/kit/Ornaments.h"
 #include "ui/kit/Theme.h"
 
 namespace {
@@ -9,22 +10,11 @@ constexpr Color farHill = Color::Hex(0xA6DDD0), nearHill = Color::Hex(0x86D08C),
 constexpr Fill meadow{Color::Hex(0x9BE25C), Color::Hex(0x5FBE3F)};
 constexpr Color road = Color::Hex(0x7C7CA8);
 
-/// The same scatter in every frame, 0..1.
-float Scatter(int index) {
-    return Repeat(float(index) * 0.618f + 0.3f, 1);
-}
-
 /// Calls `draw(index, x)` for places `pitch` apart that cover the area, counted from its middle.
 template <class Draw>
 void Across(const Rect& area, float pitch, Draw draw) {
     const int reach = int(area.size().x / pitch / 2) + 1;
     for (int i = -reach; i <= reach; ++i) draw(i, area.center().x + float(i) * pitch);
-}
-
-void DrawCloud(DrawList& list, Vector2 foot, float size) {
-    list.Box({foot - Vector2{size, 0}, foot + Vector2{size, size * 0.5f}}, {.radii = Radii::full});
-    list.Circle(foot + Vector2{-0.35f, 0.5f} * size, size * 0.38f, Theme::white);
-    list.Circle(foot + Vector2{0.2f, 0.56f} * size, size * 0.5f, Theme::white);
 }
 
 }  // namespace
@@ -33,10 +23,15 @@ void Landscape::Draw(DrawList& list, const Rect& area) {
     const float horizon = area.min.y + groundHeight;
     Across(area, 460, [&](int i, float x) {
         const float drift = 40 * std::sin(float(Time::unscaledTime()) * 0.3f + float(i));
-        DrawCloud(list, {x + drift, horizon + 380 + 480 * Scatter(i * 2)}, 90 + 50 * Scatter(i + 5));
+        Ornaments::Cloud(list, {x + drift, horizon + 380 + 480 * Ornaments::Scatter(i * 2)},
+                         90 + 50 * Ornaments::Scatter(i + 5), Theme::white);
     });
-    Across(area, 620, [&](int i, float x) { list.Circle({x + 200, horizon - 220 + 120 * Scatter(i)}, 470, farHill); });
-    Across(area, 480, [&](int i, float x) { list.Circle({x, horizon - 240 + 70 * Scatter(i + 2)}, 350, nearHill); });
+    Across(area, 620, [&](int i, float x) {
+        list.Circle({x + 200, horizon - 220 + 120 * Ornaments::Scatter(i)}, 470, farHill);
+    });
+    Across(area, 480, [&](int i, float x) {
+        list.Circle({x, horizon - 240 + 70 * Ornaments::Scatter(i + 2)}, 350, nearHill);
+    });
 
     constexpr Outline edge{8, Theme::ink};
     list.Box({area.min - edge.width, {area.max.x, horizon}}, {.fill = meadow, .outline = edge});
@@ -44,7 +39,8 @@ void Landscape::Draw(DrawList& list, const Rect& area) {
     list.Box({{area.min.x, roadMiddle - 52}, {area.max.x, roadMiddle + 52}}, {.fill = road, .outline = edge});
     Across(area, 150, [&](int i, float x) {
         list.Line({x - 34, roadMiddle}, {x + 34, roadMiddle}, 10, Theme::cream);
-        const Vector2 root{x + 50 * Scatter(i * 3), area.min.y + 100 + (i % 2 ? 200 : 0) + 40 * Scatter(i)};
+        const Vector2 root{x + 50 * Ornaments::Scatter(i * 3),
+                           area.min.y + 100 + (i % 2 ? 200 : 0) + 40 * Ornaments::Scatter(i)};
         for (const float lean : {-14.0f, 0.0f, 14.0f}) list.Line(root, root + Vector2{lean, 24}, 7, tuft);
     });
 }

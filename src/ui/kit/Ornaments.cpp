@@ -18,6 +18,12 @@ float Cycle(double seconds) {
 
 }  // namespace
 
+void Cloud(DrawList& list, Vector2 foot, float size, Color color) {
+    list.Box({foot - Vector2{size, 0}, foot + Vector2{size, size * 0.5f}}, {.fill = color, .radii = Radii::full});
+    list.Circle(foot + Vector2{-0.35f, 0.5f} * size, size * 0.38f, color);
+    list.Circle(foot + Vector2{0.2f, 0.56f} * size, size * 0.5f, color);
+}
+
 void Rays(DrawList& list, Vector2 center, float radius, Color color) {
     constexpr int count = 14;
     constexpr float pitch = 360.0f / count, degreesPerSecond = 12;

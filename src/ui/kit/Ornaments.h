@@ -8,12 +8,19 @@ class DrawList;
 /// The kit's drawings that keep no state. Those that move run on unscaled time.
 namespace Ornaments {
 
+/// The same scatter in every frame, 0..1, for things strewn about by index.
+inline float Scatter(int index) {
+    return Repeat(float(index) * 0.618f + 0.3f, 1);
+}
+
 /// Slowly turning, and fading outwards.
 void Rays(DrawList& list, Vector2 center, float radius, Color color);
 /// The arched band fills `area`; its tails hang out at both sides and below.
 void Ribbon(DrawList& list, const Rect& area, Role role);
 /// A straight band with a notch in each end.
 void Banner(DrawList& list, const Rect& area, Role role);
+/// A puffy cloud standing on `foot`, `size` wide on either side of it.
+void Cloud(DrawList& list, Vector2 foot, float size, Color color);
 /// A shop's red and white scallops.
 void Awning(DrawList& list, const Rect& area);
 /// A white speech bubble whose point touches the bottom edge of `area`, or the top one, at `pointX`.

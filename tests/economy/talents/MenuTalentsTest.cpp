@@ -1,8 +1,10 @@
 #include "economy/talents/MenuTalents.h"
 
 #include "economy/wallet/CurrencyManager.h"
+#include "engine/locale/Localization.h"
 #include "framework/data/SaveComponents.h"
 #include "framework/utils/NumberCalculator.h"
+#include "framework/utils/NumberFormat.h"
 #include "playtest/Driver.h"
 #include "playtest/Unlocks.h"
 #include "ui/frame/MenuInfo.h"
@@ -35,7 +37,8 @@ TEST_F(MenuTalentsTest, TenTalentsToALevelAreBoughtAndSaved) {
     for (int tap = 0; tap < 12; ++tap) driver.Tap("MenuTalents/Buy");
     driver.Run(0.5f);
     EXPECT_TRUE(driver.Shows("Level up first"));
-    EXPECT_TRUE(driver.Shows("Talent 11"));
+    const double gain = NumberCalculator::GetTalentValue(10) - NumberCalculator::GetTalentValue(9);
+    EXPECT_TRUE(driver.Shows("+" + NumberFormat::FormatValue(gain, true))) << "the eleventh is for sale";
     EXPECT_FALSE(MenuTalents::Instance->CanUpgradeTalent());
     EXPECT_FALSE(MenuHelp::Instance->IsActive());
 
@@ -49,8 +52,9 @@ TEST_F(MenuTalentsTest, FarUpTheTrackAShortfallTakesNothing) {
     Open(5000, 500, NumberCalculator::GetTalentPrice(5000) + 1);
     driver.Tap("MenuTalents/Buy");
     driver.Run(0.5f);
-    EXPECT_FALSE(driver.Shows("Talent 5001"));
-    EXPECT_TRUE(driver.Shows("Talent 5002"));
+    // On show: the talent for sale, 5001, and the four after it.
+    EXPECT_FALSE(driver.Shows(Tr("talent_name0")));
+    EXPECT_TRUE(driver.Shows(Tr("talent_name5")));
 
     driver.Tap("MenuTalents/Buy");
     EXPECT_TRUE(MenuInfo::Instance->IsShow());
