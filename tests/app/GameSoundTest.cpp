@@ -1,7 +1,12 @@
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "framework/control/ControlManager.h"
 #include "framework/data/DataSettings.h"
 #include "framework/events/EventsManager.h"
+#include "gameplay/bombs/BombManager.h"
 #include "playtest/Driver.h"
+#include "playtest/LevelBot.h"
+#include "ui/level/MenuHelpIngame.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +34,50 @@ Heard ListenTo(Driver& driver) {
     return {std::sqrt(sum.level / count), std::sqrt(sum.treble / count)};
 }
 
+/// The left channel as the game plays on for `seconds`.
+std::vector<float> Record(Driver& driver, float seconds) {
+    std::vector<float> left;
+    for (int frame = 0; frame < int(seconds / Driver::frameSeconds); ++frame) {
+        driver.Step();
+        const std::vector<float> mix = Audio::Instance->Render(Driver::frameSeconds);
+        for (size_t i = 0; i < mix.size(); i += 2) left.push_back(mix[i]);
+    }
+    return left;
+}
+
+double RootMeanSquare(std::span<const float> samples) {
+    double sum = 0;
+    for (float sample : samples) sum += double(sample) * sample;
+    return std::sqrt(sum / double(std::max<size_t>(samples.size(), 1)));
+}
+
 }  // namespace
+
+TEST(GameSound, ABigCollapseStandsWellOverTheMusic) {
+    Driver driver{{.sound = true}};
+    ASSERT_TRUE(
+        driver.RunUntil([] { return BombManager::Instance->CanThrow() && ControlManager::Instance->inputActive(); }));
+    MenuHelpIngame::Instance->HideHelp();
+    driver.Run(2);
+    Audio::Instance->Render(2);
+    const double music = RootMeanSquare(Record(driver, 2));
+
+    LevelBot bot(driver);
+    for (int i = 0; i < 4; ++i) bot.Throw();
+    driver.Run(1);
+    Audio::Instance->Render(2);
+    bot.Detonate();
+    const std::vector<float> blast = Record(driver, 2);
+    double loudest = 0;
+    const size_t window = 44'100 / 4;  // A quarter of a second, about as long as the ear sums a bang.
+    for (size_t start = 0; start + window <= blast.size(); start += window / 4)
+        loudest = std::max(loudest, RootMeanSquare(std::span(blast).subspan(start, window)));
+    const double decibels = 20 * std::log10(loudest / music),
+                 overTheSecond = 20 * std::log10(RootMeanSquare(std::span(blast).first(44'100)) / music);
+    Log::Info("The collapse stands {:.1f} dB over the music at its loudest, {:.1f} dB over its first second", decibels,
+              overTheSecond);
+    EXPECT_GE(decibels, 14);
+}
 
 TEST(GameSound, TheGameIsHeardAndAPopupMufflesItsMusic) {
     Driver driver{{.start = DriverOptions::Start::home, .sound = true}};

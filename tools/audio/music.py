@@ -4,7 +4,7 @@ from dataclasses import dataclass, replace
 from dsp import fold, frames, gain, loudness, soften_peaks
 from score import Voice, accompany, beat, perform, tune
 
-LOUDNESS = -18  # Of every finished track, so that a crossfade keeps its level.
+LOUDNESS = -22  # Of every finished track, so that a crossfade keeps its level; well under the blasts.
 SECTION = 8  # Bars.
 
 

@@ -1,19 +1,24 @@
 #include "playtest/Gallery.h"
 
 #include "engine/core/Json.h"
+#include "engine/core/Time.h"
 #include "engine/locale/Localization.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/InterfaceSurvey.h"
 #include "engine/ui/Label.h"
+#include "ui/level/MenuGame.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <map>
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Gallery::Findings, pictures, missingTexts, missingGlyphs, overflows, errors)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Gallery::Findings, pictures, missingTexts, missingGlyphs, overflows, offscreen,
+                                   overlaps, errors)
 
 namespace {
 
@@ -38,7 +43,8 @@ Gallery::Gallery(DriverOptions options, std::filesystem::path folder)
 
 void Gallery::Findings::Add(const Findings& more) {
     pictures += more.pictures;
-    for (auto list : {&Findings::missingTexts, &Findings::missingGlyphs, &Findings::overflows, &Findings::errors}) {
+    for (auto list : {&Findings::missingTexts, &Findings::missingGlyphs, &Findings::overflows, &Findings::offscreen,
+                      &Findings::overlaps, &Findings::errors}) {
         (this->*list).insert((more.*list).begin(), (more.*list).end());
     }
 }
@@ -123,5 +129,27 @@ void Gallery::Save(const std::string& name) {
     }
     for (const Label* label : InterfaceSurvey::LabelsLackingGlyphs()) {
         findings.missingGlyphs.insert(Unicode::Encode(label->layout().missingGlyphs()));
+    }
+    SurveyFloatingTexts(name);
+}
+
+void Gallery::SurveyFloatingTexts(const std::string& picture) {
+    const RenderSettings& settings = *RenderSettings::Instance;
+    if (settings.floatingFrame != Time::frameCount()) return;  // Nothing was drawn.
+    std::vector<const WorldText*> shown;
+    for (const Ref<WorldText>& text : settings.floatingTexts) {
+        if (text && text->running()) shown.push_back(text);
+    }
+    const Rect window{{}, Vector2(Platform::Instance->screenSize())};
+    const std::vector<Rect> hud = MenuGame::HudRects();
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const Rect& rect = shown[i]->drawnRect();
+        const bool inside = window.Contains(rect.min) && window.Contains(rect.max);
+        if (!inside || std::ranges::any_of(hud, [&](const Rect& part) { return part.Overlaps(rect); }))
+            findings.offscreen.insert(fmt::format("{}: {}", picture, shown[i]->text()));
+        for (size_t j = 0; j < i; ++j) {
+            if (rect.Overlaps(shown[j]->drawnRect()))
+                findings.overlaps.insert(fmt::format("{}: {} and {}", picture, shown[j]->text(), shown[i]->text()));
+        }
     }
 }

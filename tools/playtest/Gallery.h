@@ -10,6 +10,8 @@ public:
     struct Findings {
         int pictures = 0;
         std::set<std::string> missingTexts, missingGlyphs, overflows, errors;
+        /// Floating texts over the level that leave the screen or lie on the HUD, and those that cover each other.
+        std::set<std::string> offscreen, overlaps;
 
         void Add(const Findings& more);
     };
@@ -31,6 +33,7 @@ public:
 
 private:
     Findings Take(const std::string& page);
+    void SurveyFloatingTexts(const std::string& picture);
     Findings TakeInWorkers(const std::vector<std::string>& pages, int jobs);
 
     DriverOptions options;

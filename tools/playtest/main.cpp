@@ -30,6 +30,8 @@ int ReportGallery(const Gallery::Findings& found) {
                                         {"missing_texts", list("Missing text", found.missingTexts)},
                                         {"missing_glyphs", list("Missing glyph", found.missingGlyphs)},
                                         {"overflows", list("Overflow", found.overflows)},
+                                        {"offscreen", list("Off screen", found.offscreen)},
+                                        {"overlaps", list("Overlap", found.overlaps)},
                                         {"errors", list("Error", found.errors)}};
     return Report(result, found.pictures > 0 && faults == 0);
 }

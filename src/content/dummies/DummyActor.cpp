@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "gameplay/destruction/DamagableHuman.h"
 #include "gameplay/level/Layers.h"
+#include "ui/kit/Theme.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ using enum DummyActor::Limb;
 
 constexpr float idleSeconds = 4, talkSeconds = 2.4f, fadeSeconds = 0.25f;
 constexpr int linesPerGesture = 3;
-constexpr float speechShare = 0.018f;  ///< The size of its words, as a share of their distance from the camera.
 
 float Swing(float seconds, float period) {
     return std::sin(seconds / period * 2 * pi);
@@ -92,6 +92,7 @@ DummyActor::DummyActor(Animator& animator, const Limbs& limbs, WorldText& speech
     : animator(animator), limbs(limbs), speech(speech), linesSaid(int(phase)) {
     for (int limb = 0; limb < limbCount; ++limb) joints[limb] = limbs[limb]->localPosition();
     speech.SetEnabled(false);
+    speech.canvasUnits = speech.keepsClear = true;
 
     animator.AddState({.name = "talk_idle",
                        .duration = idleSeconds,
@@ -137,7 +138,8 @@ void DummyActor::OnLateFrame() {
     const float distance = glm::length(sight), seconds = animator.normalizedTime() * talkSeconds;
     speech.SetEnabled(!Physics::Instance->Raycast({eye, sight}, distance, Layers::maskObject));
     speech.node().SetRotation(camera->node().rotation());
-    speech.fontSize = speechShare * distance * Ease::OutBack(seconds / fadeSeconds);
+    // It pops in, but never past the size of the interface's body text, however near the camera it is.
+    speech.fontSize = Style::body.size * std::min(1.0f, Ease::OutBack(Clamp01(seconds / fadeSeconds)));
     speech.color.a = speech.outlineColor.a = Clamp01((talkSeconds - seconds) / fadeSeconds);
 }
 

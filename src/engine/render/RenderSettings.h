@@ -5,11 +5,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/Service.h"
 #include "engine/render/Surface.h"
+#include "engine/scene/Ref.h"
 
 enum class RenderQuality {
     low,   ///< Coarse shadows, no anti-aliasing.
     high,  ///< Soft, fine shadows and multisampling.
 };
+
+class WorldText;
 
 struct SkySettings {
     Color top = Color::Hex(0x4DB4FF);
@@ -48,6 +51,12 @@ struct RenderSettings : Service<RenderSettings> {
     Color ambientSky{0.74f, 0.74f, 0.86f}, ambientEquator{0.74f, 0.74f, 0.86f}, ambientGround{0.66f, 0.64f, 0.78f};
 
     Color shadowColor = Color::Hex(0x27307A, 0.32f);
+
+    /// Screen pixels that the texts which keep clear stay off: the game's own overlays.
+    std::vector<Rect> textKeepOut;
+    /// Those texts, as the last frame drew them.
+    std::vector<Ref<WorldText>> floatingTexts;
+    int64_t floatingFrame = -1;   ///< The frame that drew them.
     float shadowRadius = 330;     ///< Units around `center` in which shadows fall.
     int shadowResolution = 2048;  ///< Texels across at high quality; half of it at low.
 };

@@ -1,6 +1,9 @@
 #include "engine/render/SceneView.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/TextSpread.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Node.h"
 
@@ -118,6 +121,32 @@ void SceneView::Finish() {
     }
     sprites = {passingSolids.count, uint32_t(passingIndices.size()) - passingSolids.count};
 
+    std::erase_if(texts, [this](WorldText* text) { return !text->Place(*camera); });
+    SpreadTexts();
     std::ranges::sort(texts, {}, [](const WorldText* text) { return std::pair(text->sortingOrder, text); });
-    for (WorldText* text : texts) text->Print(lettering, *camera);
+    for (WorldText* text : texts) text->Print(lettering);
+}
+
+void SceneView::SpreadTexts() {
+    RenderSettings& settings = *RenderSettings::Instance;
+    if (settings.floatingFrame != Time::frameCount()) {
+        settings.floatingFrame = Time::frameCount();
+        settings.floatingTexts.clear();
+    }
+    // Those that had spots keep them; the new ones find room among them.
+    spreading.clear();
+    std::ranges::copy_if(texts, std::back_inserter(spreading), &WorldText::keepsClear);
+    std::ranges::stable_partition(spreading, &WorldText::spread);
+    spread.clear();
+    for (const WorldText* text : spreading) spread.push_back({text->placedRect, text->shift, text->spread});
+
+    const Rect screen = camera->pixelRect();
+    const float margin = screen.size().y * 0.01f;
+    TextSpread::Arrange(spread, {screen.min + margin, screen.max - margin}, settings.textKeepOut);
+    for (size_t i = 0; i < spreading.size(); ++i) {
+        spreading[i]->shift = spread[i].shift;
+        spreading[i]->spread = spread[i].kept;
+        if (spread[i].kept) settings.floatingTexts.push_back(*spreading[i]);
+    }
+    std::erase_if(texts, [](const WorldText* text) { return text->keepsClear && !text->spread; });
 }

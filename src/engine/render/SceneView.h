@@ -3,6 +3,7 @@
 #include "engine/draw/DrawList.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/TextSpread.h"
 #include "engine/render/VertexPool.h"
 
 #include <array>
@@ -74,6 +75,8 @@ private:
     };
 
     std::span<WorldVertex> TakePassing(size_t count);
+    /// Moves the texts that keep clear apart, and leaves out those that find no room.
+    void SpreadTexts();
 
     Frustum frustum, sunFrustum;
     std::vector<WorldVertex> passingRoom;  ///< Never shrinks, so that it is not zeroed again for each picture.
@@ -81,5 +84,6 @@ private:
     std::vector<Item> itemsByDetail;
     std::array<std::vector<Item>, queueCount> items;
     std::vector<Quad> quads;
-    std::vector<WorldText*> texts;
+    std::vector<WorldText*> texts, spreading;
+    std::vector<TextSpread::Item> spread;
 };

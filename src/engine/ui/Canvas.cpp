@@ -16,6 +16,11 @@ float Canvas::MatchFor(Vector2Int screenSize) {
     return float(screenSize.x) / float(screenSize.y) > widestPhone ? 1 : 0;
 }
 
+float Canvas::ScaleFor(Vector2 screenSize) {
+    const Vector2 ratio = glm::max(screenSize, 1.0f) / referenceSize;
+    return MatchFor(Vector2Int(glm::max(screenSize, 1.0f))) > 0 ? ratio.y : ratio.x;
+}
+
 void Canvas::SetMatch(float value) {
     suitedMatch = MatchFor(Platform::Instance->screenSize());
     matchShare = value;

@@ -12,6 +12,8 @@ public:
     static Canvas& AddTo(Node& node, int sortOrder);
     /// The match that suits a window: the width's for tall phones, the height's for anything wider.
     static float MatchFor(Vector2Int screenSize);
+    /// Pixels to a unit in a window of this size, at the match that suits it.
+    static float ScaleFor(Vector2 screenSize);
 
     /// 0 keeps the reference width, 1 the reference height.
     float match() const { return matchShare; }

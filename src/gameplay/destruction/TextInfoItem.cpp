@@ -15,41 +15,18 @@ void TextInfoItem::OnCreated() {
 }
 
 void TextInfoItem::ShowDamage(Vector3 pos, double dmgValue, bool forceRed, bool isHeal) {
-    value = strengths = hits = 0;
-    lethal = false;
-    heal = isHeal;
-    hitPos = pos;
-    AddHit(dmgValue, forceRed);
-    Show(pos + Random::global().InBox(Vector3{3}));
-}
-
-bool TextInfoItem::TryAddDamage(Vector3 pos, double dmgValue, bool forceRed) {
-    constexpr float freshUntil = 0.5f, poppedAt = 0.1f;  // Of the timer.
-    const Vector2 room{0.12f, 0.08f};                    // Shares of the screen's height.
-    const Camera* camera = Camera::main();
-    if (!isShow() || heal || timerHide > freshUntil || !camera) return false;
-    const Vector2 apart = glm::abs(camera->WorldToScreenPoint(pos) - camera->WorldToScreenPoint(hitPos));
-    if (glm::any(glm::greaterThan(apart, room * camera->pixelRect().size().y))) return false;
-    timerHide = std::min(timerHide, poppedAt);
-    AddHit(dmgValue, forceRed);
-    return true;
-}
-
-void TextInfoItem::AddHit(double dmgValue, bool forceRed) {
     const TextInfoLogic& logic = *TextInfoLogic::Instance;
     const SessionData& session = *SessionData::data;
-    const double rank =
-        NumberCalculator::InverseLerp(session.PlayerAttackEffectMin, session.PlayerAttackEffectMax, dmgValue);
-    value += dmgValue;
-    strengths += forceRed ? 1 : float(rank);
-    ++hits;
-    lethal = lethal || forceRed;
-    const float strength = lethal ? 1 : strengths / hits;
-    text->SetText((heal ? "+" : "-") + NumberFormat::FormatValue(value, 0));
-    text->fontSize = Lerp(logic.TextScale()[0], logic.TextScale()[1], strength);
-    text->sortingOrder = int(16 + 16 * strength);
+    text->SetText((isHeal ? "+" : "-") + NumberFormat::FormatValue(dmgValue, false));
+    const float strength = forceRed ? 1
+                                    : float(NumberCalculator::InverseLerp(session.PlayerAttackEffectMin,
+                                                                          session.PlayerAttackEffectMax, dmgValue));
+    const float a = Clamp01(strength);
+    text->fontSize = Lerp(logic.TextScale()[0], logic.TextScale()[1], a);
+    text->sortingOrder = int(16 + 16 * a);
     text->color = logic.GradientCurve().Evaluate(strength);
-    speed = 3.5f - 2.5f * strength;
+    speed = 3.5f - 2.5f * a;
+    Show(pos + Random::global().InBox(Vector3{3}));
 }
 
 void TextInfoItem::ShowText(Vector3 pos, std::string_view textInfo) {

@@ -2,7 +2,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/locale/Localization.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/WorldText.h"
+#include "ui/level/MenuGame.h"
 
 #include <fmt/format.h>
 
@@ -12,7 +14,7 @@ constexpr float lift = 0.25f;
 
 void BuildItem(Node& root) {
     WorldText& text = root.AddChild("Body").Add<WorldText>();
-    text.screenHeight = 1920;
+    text.canvasUnits = text.keepsClear = true;
     text.fontSize = 68;
     root.Add<TextInfoItem>();
 }
@@ -30,13 +32,12 @@ void TextInfoLogic::OnCreated() {
 
 void TextInfoLogic::ShowDamage(DamageType type, Vector3 pos, double dmgValue, bool forceRed, bool isHeal) {
     const Vector3 offset = Random::global().InBox({0.5f, 0, 0.5f}) + Axis::up * lift;
-    // One blast hurts dozens of blocks, whose numbers would hide both each other and the blast.
-    for (TextInfoItem* shown : damages[size_t(type)].all()) {
-        if (!isHeal && shown->TryAddDamage(pos, dmgValue, forceRed)) return;
-    }
-    // The knocks of a collapse come to fractions of a point while the bombs are weak, and would litter the screen.
-    if (dmgValue < 1) return;
     damages[size_t(type)].Take().ShowDamage(pos + offset, dmgValue, forceRed, isHeal);
+}
+
+void TextInfoLogic::OnLateFrame() {
+    // The HUD is drawn over the numbers, so they keep off it.
+    RenderSettings::Instance->textKeepOut = MenuGame::HudRects();
 }
 
 void TextInfoLogic::ShowText(TextInfoType type, Vector3 pos) {

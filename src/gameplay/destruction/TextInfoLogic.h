@@ -31,6 +31,7 @@ public:
     const Gradient& GradientCurve() const { return gradientCurve; }
 
     void OnCreated() override;
+    void OnLateFrame() override;
 
 private:
     std::array<float, 2> textScale{46, 104};

@@ -16,14 +16,14 @@ void Motion::Play() {
 
 void Motion::Affect(DrawList& list) {
     const bool cameOnShow = Time::frameCount() > std::exchange(lastFrame, Time::frameCount()) + 1;
-    if (kind != bump && cameOnShow) Play();
+    if (kind != bump && kind != shake && cameOnShow) Play();
     if (const auto* label = kind == bump ? node().Get<Label>() : nullptr) {
         if (std::exchange(seenText, label->revision()) != label->revision() && !cameOnShow) Play();
     }
 
     const float t = float(Time::unscaledTime() - startedAt) - delay;
     const auto wave = [t](float period) { return std::sin(t / period * 2 * pi); };
-    float scale = 1, degrees = 0, lift = 0;
+    float scale = 1, degrees = 0, lift = 0, sway = 0;
     switch (kind) {
     case pulse: scale += 0.18f * Ease::Hump(Repeat(t, 1.6f) / 0.4f); break;
     case breathe: scale += 0.015f * (1 + wave(1.4f)); break;
@@ -31,6 +31,7 @@ void Motion::Affect(DrawList& list) {
     case wiggle: degrees = 8 * wave(0.18f) * Ease::Hump(Repeat(t, 1.6f) / 0.55f); break;
     case spin: degrees = -360 * Repeat(t, 1); break;
     case bump: scale += 0.15f * Ease::Hump(t / 0.18f); break;
+    case shake: sway = t < shakeSeconds ? shakeReach * std::sin(t / shakeSeconds * 4 * pi) : 0; break;
     case pop:
         scale = PopScale(t);
         list.state.alpha *= Clamp01(t / 0.08f);
@@ -38,6 +39,6 @@ void Motion::Affect(DrawList& list) {
     }
     const Vector2 center = rect().rect().center();
     list.state.transform = list.state.transform *
-                           Transform2D::From(center + Vector2{0, lift}, degrees, Vector2{scale}) *
+                           Transform2D::From(center + Vector2{sway, lift}, degrees, Vector2{scale}) *
                            Transform2D::From(-center);
 }

@@ -14,6 +14,7 @@ public:
         spin,     ///< A turn a second.
         pop,      ///< Springs up from nothing whenever it comes on show, and at `Play`.
         bump,     ///< Swells once at `Play`, and whenever the text of the label on its node changes.
+        shake,    ///< Shakes sideways once at `Play`, as a refused press does.
     };
 
     /// `delay` is in seconds; it also sets looping neighbours apart.
@@ -34,3 +35,5 @@ private:
 /// From 0.7 over 1.06 to 1, as popups and cards come up.
 float PopScale(float seconds);
 inline constexpr float popSeconds = 0.28f;
+/// A refused press: so far sideways, and so long.
+inline constexpr float shakeReach = 8, shakeSeconds = 0.2f;

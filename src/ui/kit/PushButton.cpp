@@ -3,12 +3,13 @@
 #include "engine/anim/Easing.h"
 #include "engine/core/Time.h"
 #include "engine/draw/DrawList.h"
+#include "ui/kit/Motion.h"
 #include "ui/kit/Plate.h"
 
 namespace {
 
-constexpr float pressSeconds = 0.06f, springSeconds = 0.18f, shakeSeconds = 0.2f;
-constexpr float shakeReach = 8, pressedLip = 4, pressedShade = 0.92f;
+constexpr float pressSeconds = 0.06f, springSeconds = 0.18f;
+constexpr float pressedLip = 4, pressedShade = 0.92f;
 const Vector2 pressedScale{1.04f, 0.88f};
 
 }  // namespace

@@ -22,6 +22,37 @@ void MenuGame::OnEnabled() {
     Listen(this, EventName::TouchEnd, &MenuGame::OnTouchEnd);
 }
 
+namespace {
+
+/// Its own rectangle and those of all below it that show: an icon may stand out over a bar's end.
+void Include(Rect& box, Node& node) {
+    const Rect own = RectTransform::Of(node).worldRect();
+    box = {glm::min(box.min, own.min), glm::max(box.max, own.max)};
+    for (Node* child : node.children()) {
+        if (child->active()) Include(box, *child);
+    }
+}
+
+}  // namespace
+
+void MenuGame::AddRect(std::vector<Rect>& rects, Node* node) {
+    if (!node || !node->activeInScene()) return;
+    Rect box = RectTransform::Of(*node).worldRect();
+    Include(box, *node);
+    rects.push_back(box);
+}
+
+std::vector<Rect> MenuGame::HudRects() {
+    std::vector<Rect> rects;
+    if (Instance && Instance->isShow) {
+        AddRect(rects, Instance->obj_pause.get());
+        AddRect(rects, Instance->objSkills.get());
+    }
+    if (MenuGameHealth::Instance && MenuGameHealth::Instance->IsShow()) MenuGameHealth::Instance->AddHudRects(rects);
+    if (MenuGameBombs::Instance && MenuGameBombs::Instance->IsShow()) MenuGameBombs::Instance->AddHudRects(rects);
+    return rects;
+}
+
 void MenuGame::ShowCanvas(UIAnimation& canvas) {
     canvas.ShowUI();
     if (CreativeTopMenu::IsCreativeActive) canvas.SetAlpha(1);

@@ -14,8 +14,13 @@ public:
     void Pause();
     void SettingButtonVisibility(bool visible) { obj_pause->SetActive(visible); }
 
+    /// Where the HUD on show covers the level, in screen pixels.
+    static std::vector<Rect> HudRects();
     /// Shows one of the HUD's canvases; in creative mode always at full alpha.
     static void ShowCanvas(UIAnimation& canvas);
+
+    /// Adds the rectangle of `node` when that is on show.
+    static void AddRect(std::vector<Rect>& rects, Node* node);
 
 private:
     static constexpr float tapDelay = 0.25f;   ///< The longest tap that pauses, in unscaled seconds.

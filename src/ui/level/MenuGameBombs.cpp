@@ -3,6 +3,10 @@
 #include "ui/level/MenuGame.h"
 #include "ui/level/MenuGameBombsItem.h"
 
+void MenuGameBombs::AddHudRects(std::vector<Rect>& rects) const {
+    MenuGame::AddRect(rects, bombsTransform.get());
+}
+
 void MenuGameBombs::ShowMenu() {
     isShow = true;
     MakeRoomForBanner(0);

@@ -17,6 +17,8 @@ public:
     void RefreshBombs();
     /// Lifts the bar over a banner that is that many canvas units high.
     void MakeRoomForBanner(float height);
+    /// The row of slots, in screen pixels.
+    void AddHudRects(std::vector<Rect>& rects) const;
 
 private:
     void Build() override;

@@ -8,6 +8,11 @@
 #include "ui/level/LevelOutcome.h"
 #include "ui/level/MenuGame.h"
 
+void MenuGameHealth::AddHudRects(std::vector<Rect>& rects) const {
+    MenuGame::AddRect(rects, &text_level->node());
+    MenuGame::AddRect(rects, &bar->node());
+}
+
 void MenuGameHealth::ShowMenu() {
     isShow = true;
     MenuGame::ShowCanvas(*uiAnim);

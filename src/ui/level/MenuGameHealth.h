@@ -9,6 +9,8 @@ public:
     void HideMenu() { Close(); }
     /// `value` is the health left, and `invert` the same as a share of the whole.
     void UpdateHealth(double value, float invert);
+    /// The title and the bar, in screen pixels.
+    void AddHudRects(std::vector<Rect>& rects) const;
 
 private:
     static constexpr float delay_change = 0.5f;  ///< Seconds from the first hit until the pale bar follows.

@@ -2,16 +2,26 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/data/DataProgress.h"
+#include "framework/events/EventsManager.h"
 #include "gameplay/level/GameData.h"
+#include "ui/kit/Motion.h"
+
+void MenuHelpIngame::OnEnabled() {
+    Listen(this, EventName::TouchStart, &MenuHelpIngame::OnTouchStart);
+    Listen(this, EventName::TouchEnd, &MenuHelpIngame::OnTouchEnd);
+}
 
 void MenuHelpIngame::Show() {
     const bool beginner = DataProgress::data->level_total_done == 0,
                basic = GameData::data->LevelMode == LvlMode::basic;
-    if (!beginner && helpShown > 0 && basic) return;
-    ++helpShown;
+    // A player who has won a level has passed both hints, since the first blocks every tap until it is passed: they
+    // stay passed when the game starts again.
+    if (!beginner && basic) return;
     Open();
     img_block_tap->SetActive(beginner);
     text_help->SetTerm(basic ? "help_basic" : "help_shoot");
@@ -30,6 +40,22 @@ void MenuHelpIngame::StartHint(bool swipe) {
 void MenuHelpIngame::HideHelp() {
     Close();
     SetEnabled(false);
+}
+
+void MenuHelpIngame::OnTouchStart(Vector2 position) {
+    touchStart = Time::unscaledTime();
+    touchFrom = position;
+}
+
+void MenuHelpIngame::OnTouchEnd(Vector2 position) {
+    constexpr double tapSeconds = 0.5;
+    constexpr float tapTravel = 0.03f;  ///< Of the screen's height.
+    const bool tapped = Time::unscaledTime() - touchStart < tapSeconds &&
+                        glm::distance(position, touchFrom) < tapTravel * float(Platform::Instance->screenSize().y);
+    if (!tapped || !ShowsSwipeHint() || !img_block_tap->activeInScene() || Interface::Instance->ControlAt(position))
+        return;
+    swipeShake->Play();
+    Sound(SndInterface::click_locked);
 }
 
 void MenuHelpIngame::OnFrame() {

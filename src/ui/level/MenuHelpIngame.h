@@ -2,6 +2,8 @@
 
 #include "ui/frame/MenuScreen.h"
 
+class Motion;
+
 /// Teaches a level's controls: first to swipe, then to tap.
 class MenuHelpIngame : public MenuScreen, public SingleInstance<MenuHelpIngame> {
 public:
@@ -11,6 +13,8 @@ public:
     void TrackTap() { HideHelp(); }
     void HideHelp();
     bool ShowsSwipeHint() const { return isShow && help1; }
+    /// How much of the swiping that ends the first hint is done, 0 to 1.
+    float SwipeProgress() const { return help1 ? Clamp01(timer / hide_slide) : 1; }
 
 private:
     static constexpr float hide_slide = 1;  ///< Seconds of swiping that end the first hint.
@@ -18,12 +22,17 @@ private:
 
     void Build() override;
     void OnCreated() override { SetEnabled(false); }
+    void OnEnabled() override;
     void OnFrame() override;
     void StartHint(bool swipe);
+    void OnTouchStart(Vector2 position);
+    void OnTouchEnd(Vector2 position);
 
     Ref<Node> objSwipe, objTap, img_block_tap;
+    Ref<Motion> swipeShake;  ///< Draws the eye to the hint when the blocker refuses a tap.
     Ref<Label> text_help;
     bool help1 = false;  ///< The swipe hint shows; otherwise the tap hint.
     float timer = 0;
-    int helpShown = 0;
+    double touchStart = 0;  ///< Unscaled seconds.
+    Vector2 touchFrom;
 };

@@ -5,11 +5,17 @@
 
 namespace {
 
-/// A glove that slides from side to side along a track.
+/// A glove that slides from side to side along a track, which fills as the player swipes.
 void DrawSwipe(DrawList& list, const Rect& area) {
     constexpr float glove = 190, track = 14, rate = 2.4f;
     const Vector2 middle = area.center(), reach{area.size().x / 2, 0};
     Plate::chip.Draw(list, {middle - reach - track, middle + reach + track});
+    const float done = MenuHelpIngame::Instance->SwipeProgress();
+    if (done > 0) {
+        const Vector2 start = middle - reach;
+        list.Box({start - track / 2, start + Vector2{2 * reach.x * done, 0} + track / 2},
+                 {.fill = Theme::highlight, .radii = Radii::full});
+    }
     const Vector2 tip = middle + reach * float(std::sin(Time::unscaledTime() * rate));
     list.Glow(tip, glove / 3, Theme::highlight);
     const Vector2 corner = tip + Vector2{-0.25f, -0.92f} * glove;
@@ -27,6 +33,7 @@ void MenuHelpIngame::Build() {
     };
 
     Widget swipe = screen.Box("Swipe").Bind(objSwipe);
+    swipeShake = swipe.Add<Motion>(Motion::shake);
     Widget blocker = swipe.Draw([](DrawList&, const Rect&) {}, "Blocker").FullWidth().Bind(img_block_tap);
     blocker.As<Graphic>().takesTaps = true;
     caption(swipe, "help_swipe");

@@ -1,6 +1,5 @@
 #include "engine/Engine.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/WorldText.h"
 #include "framework/data/SessionData.h"
@@ -60,10 +59,9 @@ TEST_F(EffectsTest, ANumberGrowsAndLastsWithTheHit) {
         int order;
         float seconds;
     } cases[] = {{20, false, false, "-20", 46, 16, 0.29f},
+                 {0.26, false, false, "-0.26", 46, 16, 0.29f},
                  {200, false, true, "+200", 75, 24, 0.44f},
                  {20, true, false, "-20", 104, 32, 1}};
-    texts.ShowDamage(DamageType::generic, {0, 40, 0}, 0.26, true, false);
-    EXPECT_EQ(Item("generic", 0).position(), TextInfoLogic::HidePos) << "a fraction of a point has no number";
     for (int index = 0; const auto& hit : cases) {
         texts.ShowDamage(DamageType::generic, {0, 40, 0}, hit.damage, hit.lethal, hit.heal);
         Node& item = Item("generic", index++);
@@ -78,22 +76,18 @@ TEST_F(EffectsTest, ANumberGrowsAndLastsWithTheHit) {
     }
 }
 
-TEST_F(EffectsTest, HitsCloseTogetherShareANumberThatALethalHitShowsAtFullStrength) {
-    Camera& camera = Node::Create("Camera").Add<Camera>();
-    camera.node().SetPosition({0, 40, -100});
+TEST_F(EffectsTest, EachHitHasANumberOfItsOwnSizedByThatHitAlone) {
     session.PlayerAttackEffectMin = 100;
     session.PlayerAttackEffectMax = 300;
     texts.ShowDamage(DamageType::generic, {0, 40, 0}, 20, false, false);
-    texts.ShowDamage(DamageType::generic, {0.5f, 40, 0}, 30, false, false);
-    const WorldText& text = *Item("generic", 0).GetInChildren<WorldText>();
-    EXPECT_EQ(text.text(), "-50");
-    EXPECT_EQ(text.fontSize, 46);
-    EXPECT_EQ(Item("generic", 1).position(), TextInfoLogic::HidePos);
-
-    texts.ShowDamage(DamageType::generic, {0, 40.5f, 0}, 10, true, false);
-    EXPECT_EQ(text.text(), "-60");
-    EXPECT_EQ(text.fontSize, 104);
-    EXPECT_EQ(text.sortingOrder, 32);
+    texts.ShowDamage(DamageType::generic, {0, 40, 0}, 250, false, false);
+    const WorldText &first = *Item("generic", 0).GetInChildren<WorldText>(),
+                    &second = *Item("generic", 1).GetInChildren<WorldText>();
+    EXPECT_EQ(first.text(), "-20");
+    EXPECT_EQ(first.fontSize, 46);
+    EXPECT_EQ(second.text(), "-250");
+    EXPECT_EQ(second.fontSize, 46 + 0.75f * 58);
+    EXPECT_TRUE(first.keepsClear && second.keepsClear) << "the screen keeps them apart";
 }
 
 }  // namespace

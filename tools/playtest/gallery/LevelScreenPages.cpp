@@ -66,7 +66,14 @@ const GalleryPage hints("level-hints", [](Gallery& gallery) {
     StartLevel(driver, {.hint = true});
     gallery.Save("level-hint-swipe");
     const Vector2 middle = Vector2{driver.options.size} / 2.0f;
-    driver.Drag(middle, middle + Vector2{80, 0}, 1.2f);
+    driver.Press(middle);
+    for (int step = 1; step <= 30; ++step) {
+        driver.MoveTo(middle + Vector2{float(step) * 3, 0});
+        driver.Step();
+    }
+    gallery.Save("level-hint-swiping");
+    driver.Release();
+    driver.Drag(middle, middle + Vector2{80, 0}, 0.8f);
     driver.Run(0.4f);
     gallery.Save("level-hint-tap");
 });
