@@ -150,7 +150,7 @@ MeshPtr BombModels::MeshOf(BombType type) {
 MeshPtr BombModels::Splat() {
     static const MeshPtr mesh = [] {
         MeshBuilder splat;
-        splat.Smooth().Paint(goo).At({0, -0.5f, 0}, {}, {1, 0.2f, 1}).Sphere({}, 1.35f, 10);
+        splat.Smooth().Paint(goo).At({0, 0.05f, 0}, {}, {1, 0.2f, 1}).Sphere({}, 1.35f, 10);
         for (int i = 0; i < 7; ++i)
             splat.Sphere(Around(float(i) * 53, i % 2 ? 1.25f : 1.5f, 0), i % 2 ? 0.5f : 0.38f, 6);
         return splat.Build();

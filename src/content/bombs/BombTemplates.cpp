@@ -50,7 +50,7 @@ struct Kind {
 constexpr Kind kinds[] = {
     {AddSticky, 3.3f, 3, 50'000, nullptr},
     {AddBehaviour<BombBlack>, 3.5f, 8.5f, 48'000, "loop/fuse_0"},
-    {AddBehaviour<BombBall>, 2.9f, 6'500, 48'000, nullptr},
+    {AddBehaviour<BombBall>, 2.9f, 3'000, 48'000, nullptr},
     {AddBehaviour<BombMul>, 3.5f, 5, 34'000, "loop/fuse_0"},
     {AddBehaviour<BombRocket>, 3, 3, 40'000, "loop/rocket_0"},
     {AddBehaviour<BombBonus0>, 3.2f, 4.5f, 50'000, nullptr},
@@ -76,7 +76,9 @@ void AddModel(Node& model, BombType type, const Kind& kind, const AudioClipPtr& 
         nozzle.SetLocalPosition({0, 0, -1.6f});
         Effects::AddExhaust(nozzle, 0.45f);
     }
-    Effects::AddTrail(model, type, kind.size * 0.6f);
+    // Beside the model, a cluster's or a rocket's trail fades after the blast instead of vanishing with it.
+    const bool fades = type == BombType::mul || type == BombType::rocket;
+    Effects::AddTrail(fades ? model.parent()->AddChild("Trail") : model, type, kind.size * 0.6f);
     if (!loop) return;
     AudioSource& sound = model.Add<AudioSource>();
     sound.clip = loop;
@@ -132,7 +134,6 @@ NodeTemplate ThrownBarrel() {
                 drum.Add<MeshRenderer>(mesh, BombLooks::MaterialOf(BombType::barrel, 0));
                 drum.Add<RigidBody>(
                     RigidBody::Settings{.mass = 500, .angularDamping = 0.5f, .continuous = true, .friction = 1});
-                drum.Add<Thud>();
                 drum.Add<Barrel>();
                 ObjectBreak& breakable = drum.Add<ObjectBreak>();
                 breakable.isDynamic = breakable.IsBoxCollider = true;

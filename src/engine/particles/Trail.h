@@ -13,6 +13,8 @@ public:
 
     /// Call it after a jump.
     void Clear() { count = 0; }
+    /// Nothing of it is left to see.
+    bool empty() const { return count == 0; }
 
     void OnEnabled() override;
 

@@ -24,7 +24,7 @@ void Blast::Push(Shove shove) {
     float budget = shove.force;
     for (Collider* collider : Overlap(Layers::maskPhysics)) {
         RigidBody* body = collider->body();
-        if (!body || body->isKinematic()) continue;
+        if (!body || (body->isKinematic() && !shove.kinematic)) continue;
         budget = (shove.sharedBudget ? budget : shove.force) - glm::dot(body->velocity(), body->velocity());
         if (budget > 0) body->AddExplosionImpulse(budget, center, radius, shove.upwardModifier);
     }

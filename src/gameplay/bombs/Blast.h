@@ -19,6 +19,7 @@ public:
         float force = 0;
         float upwardModifier = 3;
         bool sharedBudget = false;  ///< What one body takes off is also lost to those after it.
+        bool kinematic = false;     ///< Charges kinematic bodies too; they are not moved.
     };
 
     /// It reaches at most `capacity` colliders with each query.

@@ -3,6 +3,7 @@
 #include "content/bombs/BombLooks.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/particles/Trail.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Platform.h"
@@ -18,8 +19,7 @@
 namespace {
 
 constexpr float topLegacyLevel = 99;
-constexpr float longestFlight = 2.5f;    ///< Seconds; by then every kind is past the building.
-constexpr float spentGravity = -60;      ///< Units per second squared.
+constexpr float longestFlight = 2.5f;    ///< Seconds; far past the end of the swelling.
 constexpr float ringPowerShare = 0.75f;  ///< Of a ring's factor, for the radius and the attack.
 
 float CreativeFactor(float value) {
@@ -34,11 +34,14 @@ void Bomb::OnCreated() {
     model = node().children().front();
     modelSize = model->localScale().x;
     rend = model->GetInChildren<MeshRenderer>(Inactive::include);
+    if (Node* beside = node().Find("Trail")) trail = beside->Get<Trail>();
     Bomb::HideBomb();
 }
 
 void Bomb::ResetBomb() {
     rend->SetMaterial(BombLooks::Chosen(bombType));
+    CancelTimer("Hide");
+    if (trail) trail->Clear();
     HideBomb();
     ReturnToManager();
     node().SetPose(StaticValues::ObjectHide, {});
@@ -68,6 +71,11 @@ void Bomb::ShootBomb(Vector3 targetPos, Vector3 pos, Quaternion rot, bool multip
     Swell();
     node().SetActive(true);
     model->SetActive(true);
+    if (trail) {
+        CancelTimer("Hide");
+        trail->Clear();
+        trail->emitting = true;
+    }
     col->SetEnabled(true);
     SetEnabled(true);
     isShoot = true;
@@ -91,9 +99,7 @@ void Bomb::Swell() {
 }
 
 void Bomb::OnPhysicsStep() {
-    // The gravity that makes a throw flat would keep a miss in the air, and the player waiting, for a quarter minute.
-    const bool spent = timer >= longestFlight && boomTime == 0;
-    rb->AddForce(spent ? Axis::up * (spentGravity * rb->mass()) : fallDown);
+    rb->AddForce(fallDown);
 }
 
 void Bomb::ExplodeBomb() {
@@ -106,7 +112,10 @@ void Bomb::ExplodeBomb() {
     const float reach = NumberCalculator::GetFinalBombRadius(radius) * (1 + Clamp01((power - 1) * 0.25f));
     Blast(center, reach, blastCapacity).Damage(NumberCalculator::GetFinalBombAttack(damage) * power, true);
     Blast(center, reach * traits.pushReach, blastCapacity)
-        .Push({.force = force * power, .upwardModifier = traits.upwardModifier, .sharedBudget = true});
+        .Push({.force = force * power,
+               .upwardModifier = traits.upwardModifier,
+               .sharedBudget = true,
+               .kinematic = traits.pushesKinematic});
 
     ParticleManager::Instance->PlayBoom(center, bombType, ringScale * traits.effectScale);
     BombManager::Instance->DeductBombLeft(bombType);
@@ -121,6 +130,7 @@ void Bomb::ApplyScale(float value) {
 
 void Bomb::HideBomb() {
     Vanish();
+    if (trail && !trail->empty()) return StartTimer("Hide", trail->time, [this] { node().SetActive(false); });
     node().SetActive(false);
 }
 
@@ -128,6 +138,7 @@ void Bomb::Vanish() {
     isShoot = false;
     SetEnabled(false);
     model->SetActive(false);
+    if (trail) trail->emitting = false;
     rb->SetSimulated(false);
     col->SetEnabled(false);
 }

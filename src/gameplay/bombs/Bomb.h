@@ -7,6 +7,7 @@
 
 class MeshRenderer;
 class RigidBody;
+class Trail;
 
 /// What the explosive kinds share: resting in the pool, the throw, their own gravity, the fuse and the blast. Its node
 /// has the body and the collider; all that is seen and heard of it hangs under its first child.
@@ -40,7 +41,8 @@ protected:
         Flight flight;
         MinMaxPair fuse;  ///< Seconds from the throw; zero for none.
         float upwardModifier = 3;
-        float pushReach = 1;  ///< Of the blast's radius.
+        bool pushesKinematic = false;  ///< Kinematic bodies then take their share of the force, though they stay put.
+        float pushReach = 1;           ///< Of the blast's radius.
         float effectScale = 1;
     };
 
@@ -48,6 +50,7 @@ protected:
 
     /// Sets `radius` and `damage`.
     virtual void RefreshPower();
+    /// Its node turns inactive once its trail has faded.
     virtual void HideBomb();
     /// Takes it out of sight and out of the physics world, but leaves its node active.
     void Vanish();
@@ -69,6 +72,7 @@ private:
     Traits traits;
     Ref<Node> model;
     Ref<MeshRenderer> rend;
+    Ref<Trail> trail;  ///< Only where it stands beside the model: it fades once the bomb has gone.
     Vector3 fallDown;
     float modelSize = 1;
     float ringScale = 1;

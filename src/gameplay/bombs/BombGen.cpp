@@ -15,7 +15,6 @@ namespace {
 constexpr float blindSeconds = 0.15f;          ///< Added to the wait for the first look ahead.
 constexpr float lookAhead = 10, lookBack = 5;  ///< Ray lengths in flight and after a contact.
 constexpr float fastestSurface = 3;            ///< Units per second; it glances off anything faster.
-constexpr float standOff = 1.9f;               ///< Units from the wall to its middle: only the goo sinks in.
 
 IPlaceble* SurfaceOf(const Collider& collider) {
     return collider.node().GetInParent<IPlaceble>();
@@ -23,7 +22,8 @@ IPlaceble* SurfaceOf(const Collider& collider) {
 
 }  // namespace
 
-BombGen::BombGen() : Bomb(::BombType::gen, {.flight = {170, {-45, -40}}, .upwardModifier = 5}) {}
+BombGen::BombGen()
+    : Bomb(::BombType::gen, {.flight = {170, {-45, -40}}, .upwardModifier = 5, .pushesKinematic = true}) {}
 
 void BombGen::ShootBomb(Vector3 targetPos, Vector3 pos, Quaternion rot, bool multiply) {
     Bomb::ShootBomb(targetPos, pos, rot, multiply);
@@ -58,9 +58,9 @@ void BombGen::OnContact(const Contact& contact) {
     if (!isShoot) return;
     IPlaceble* surface = SurfaceOf(contact.other);
     if (!surface || surface->Velocity() >= fastestSurface || !surface->AddBomb(*this)) return;
+    const Vector3 heading = Normalized(BombVelocity());  // While the body still has one.
     PlaceBomb(contact.other.node());
-    const auto hit =
-        Physics::Instance->Raycast({lerpBombPos, -contact.relativeVelocity}, lookBack, Layers::maskPutBomb);
+    const auto hit = Physics::Instance->Raycast({lerpBombPos, heading}, lookBack, Layers::maskPutBomb);
     if (hit && SurfaceOf(*hit->collider)) SitOn(*hit);
 }
 
@@ -77,7 +77,7 @@ void BombGen::PlaceBomb(Node& parent) {
 
 void BombGen::SitOn(const RayHit& hit) {
     const Quaternion twist = AngleAxis(float(Random::global().Range(-90, 90)), Axis::up);
-    node().SetPose(hit.point + hit.normal * standOff, Quaternion(Axis::up, hit.normal) * twist);
+    node().SetPose(hit.point, Quaternion(Axis::up, hit.normal) * twist);
     splat->SetActive(true);
 }
 

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/particles/Trail.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -58,6 +60,10 @@ TEST_F(BombsTest, EveryKindGoesOffNearWhereThePlayerTapped) {
         if (type == gen) {
             driver.Run(3);
             EXPECT_TRUE(LooseBombs().empty()) << "it sticks";
+            const Node& bombNode = bomb.BombObject();
+            const Vector3 middle = bombNode.position();
+            EXPECT_LT(glm::distance(bombNode.parent()->Get<Collider>()->ClosestPoint(middle), middle), 0.5f)
+                << "on the wall's face";
             EXPECT_EQ(SessionData::data->DamageReceived, 0) << "and waits";
             ASSERT_TRUE(bot.Detonate());
         }
@@ -65,6 +71,10 @@ TEST_F(BombsTest, EveryKindGoesOffNearWhereThePlayerTapped) {
         EXPECT_GT(SessionData::data->DamageReceived, 0);
         // The fused kinds slide down the wall while they burn.
         EXPECT_LT(glm::distance(bomb.BombPosition(), tapped), type == black || type == mul ? 28 : 8);
+        if (const Node* beside = bomb.BombObject().Find("Trail")) {
+            const Trail& trail = *beside->Get<Trail>();
+            EXPECT_TRUE(!trail.emitting && !trail.empty() && trail.running()) << "the trail fades";
+        }
         driver.Run(1);
         EXPECT_TRUE(LooseBombs().empty());
     }
