@@ -2,9 +2,7 @@
 
 #include "engine/camera/SplinePositioner.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
-#include "gameplay/level/LevelInfo.h"
 #include "gameplay/level/StaticValues.h"
 #include "gameplay/view/CameraLookAt.h"
 #include "gameplay/view/CameraManager.h"
@@ -106,24 +104,7 @@ void CameraFollow::Orbit(float delta) {
 
     motion_offset = Lerp(motion_offset, motion_offset_tar, 2 * delta);
     const bool farOut = Mode() == LvlMode::rocket && !isWaiting;
-    splinePos->SetOffset({farOut ? motion_offset : camera_offset + FramingMargin(), move_ver_cur});
-}
-
-float CameraFollow::FramingMargin() {
-    constexpr float halfBlock = 10;
-    const Vector3 offset =
-        Mode() == LvlMode::basic ? StaticValues::CameraIngameOffset() : StaticValues::CameraCannonOffset;
-    const OrbitFraming framing{.buildingTop = move_ver_height - LevelInfo::headroom,
-                               .buildingRadius = camera_offset / LevelInfo::radiusSlack + halfBlock,
-                               .eyeHeight = pathHeight + move_ver_height / 2 + offset.y,
-                               .aimHeight = look_ver_height / 2 * CameraLookAt::aimShare,
-                               .aspect = Platform::Instance->aspect()};
-    if (framing != framed) {
-        const float nearest = pathRadius + camera_offset - offset.z;
-        framed = framing;
-        margin = framing.Distance(nearest) - nearest;
-    }
-    return margin;
+    splinePos->SetOffset({farOut ? motion_offset : camera_offset, move_ver_cur});
 }
 
 void CameraFollow::SetSlidingMode(bool) {

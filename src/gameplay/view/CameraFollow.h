@@ -3,7 +3,6 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SingleInstance.h"
-#include "gameplay/view/OrbitFraming.h"
 
 class SplinePositioner;
 
@@ -44,8 +43,6 @@ private:
     void Orbit(float delta);
     void Slide(float delta);
     void ChaseRocket(float delta);
-    /// What the level and the window need on top of `camera_offset` for the building to show whole.
-    float FramingMargin();
 
     Ref<SplinePositioner> splinePos;
     float move_hor = 0;
@@ -60,7 +57,4 @@ private:
     Ref<Node> rocketTransform;
     Vector2 deltaOffset;
     Vector3 currentPosition, targetPosition, lookOffset;
-
-    OrbitFraming framed{};  ///< What `margin` was worked out for.
-    float margin = 0;
 };

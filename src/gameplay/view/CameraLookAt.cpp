@@ -3,11 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 
-Node& CameraLookAt::aim() {
-    if (!aimPoint) aimPoint = node().AddChild("Aim");
-    return *aimPoint;
-}
-
 void CameraLookAt::SetLookPos(Vector3 pos) {
     tar_pos = pos;
     if (!ingameMove) Place(pos);
@@ -24,5 +19,4 @@ void CameraLookAt::OnFrame() {
 void CameraLookAt::Place(Vector3 pos) {
     cur_pos = pos;
     node().SetPosition(pos);
-    aim().SetPosition(pos * Vector3{1, aimShare, 1});
 }

@@ -17,7 +17,7 @@ CameraManager& CameraManager::Build(Node& parent) {
     Node& view = rig.AddChild("World");
     manager.Cameras[worldCamera] = view.Add<Camera>();
     auto& body = view.Add<FollowCamera>();
-    body.lookAt = rig.AddChild("LookAt").Add<CameraLookAt>().aim();
+    body.lookAt = rig.AddChild("LookAt").Add<CameraLookAt>().node();
     body.follow = rig.AddChild("Orbit").Add<CameraFollow>().node();
     body.followOffset = manager.cur_offset_pos = StaticValues::CameraIngameOffset();
     body.damping = {Vector3{0.25f}, 0.25f};

@@ -43,7 +43,7 @@ protected:
     Ref<CameraFollow> orbit;
 };
 
-TEST_F(CameraTest, TheBuildingShowsWholeAndLargeInAnyWindow) {
+TEST_F(CameraTest, TheOrbitStandsOffByTheLevelsRadiusAndAimsOverItsMiddle) {
     for (const auto& [size, fieldOfView] :
          {std::pair{Vector2Int{540, 960}, 64.0f}, {{450, 1000}, 68.2f}, {{1280, 720}, 48.0f}}) {
         Platform::Instance->Resize(size);
@@ -52,12 +52,13 @@ TEST_F(CameraTest, TheBuildingShowsWholeAndLargeInAnyWindow) {
             BeginLevel(top, reach);
             const Camera& camera = *Camera::main();
             EXPECT_NEAR(camera.fieldOfView, fieldOfView, 0.1f);
-            const auto share = [&](Vector3 point) { return Vector2{camera.WorldToScreenPoint(point)} / Vector2{size}; };
-            const Vector2 roof = share({0, top, 0}), corner = share(camera.node().right() * (reach + 5));
-            EXPECT_LT(roof.y, 0.9f);
-            EXPECT_GT(corner.y, 0.12f);
-            EXPECT_LT(corner.x, 1);
-            EXPECT_GT(std::max(roof.y - corner.y, 2 * corner.x - 1), 0.45f);
+            // The path's 40, the level's radius and the in-level offset's 50 behind the orbit.
+            const Vector3 eye = camera.node().position();
+            EXPECT_NEAR(std::hypot(eye.x, eye.z), 40 + reach * 1.45f + 50, 1);
+            // Halfway up, the swipe's range puts the aim at half of three quarters of the level's height.
+            const Vector2 aim = Vector2{camera.WorldToScreenPoint({0, (top + 64) * 0.75f / 2, 0})} / Vector2{size};
+            EXPECT_NEAR(aim.x, 0.5f, 0.01f);
+            EXPECT_NEAR(aim.y, 0.5f, 0.01f);
         }
     }
 }
