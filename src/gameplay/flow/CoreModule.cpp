@@ -37,11 +37,19 @@ constexpr std::pair<ChanceType, int> chancePercents[] = {
     {ChanceType::stageChestKeyType, 33},  {ChanceType::forceEquipWeapon, 20}, {ChanceType::forceEquipGrenade, 15}};
 
 /// The decorations follow the device's calendar, not network time.
-void CheckHolidays() {
+int DayOfYear() {
     const DateTime today = DateTime::DeviceNow().date();
-    const int dayOfYear = int((today - DateTime(today.year(), 1, 1)).totalDays()) + 1;
-    GameData::data->GoHall = dayOfYear >= 283 && dayOfYear <= 306;
-    GameData::data->GoChris = dayOfYear >= 347 || dayOfYear <= 9;
+    return int((today - DateTime(today.year(), 1, 1)).totalDays()) + 1;
+}
+
+void CheckHall() {
+    const int day = DayOfYear();
+    GameData::data->GoHall = day >= 283 && day <= 306;
+}
+
+void CheckChris() {
+    const int day = DayOfYear();
+    GameData::data->GoChris = day >= 347 || day <= 9;
 }
 
 void ResetLevelMachinery() {
@@ -53,7 +61,8 @@ void ResetLevelMachinery() {
     WeatherManager::Instance->RandomWeather();
     BombManager::Instance->ResetBombs();
     ArtifactsManager::RefreshAllSkills();
-    CheckHolidays();
+    CheckHall();
+    CheckChris();
 }
 
 void OpenHome() {
@@ -84,7 +93,8 @@ void CoreModule::OnFrame() {
 }
 
 void CoreModule::OnGameLoaded() {
-    CheckHolidays();  // The first world is decorated before the first hand-over.
+    CheckHall();
+    CheckChris();  // The first world is decorated before the first hand-over.
     gamePrepared = false;
     LevelManager::Instance->PrepareMainLevel();
 }

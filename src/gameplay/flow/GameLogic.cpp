@@ -80,6 +80,7 @@ void GameLogic::StartGame() {
     lowPassInitState = false;
     AmbientManager::Instance->LowPass(false);
     AmbientManager::Instance->Play(AmbientType::game, -1);
+    SnapCamera();
 
     SessionData& session = *SessionData::data;
     session.StageRewards.Fill(0);
@@ -94,8 +95,7 @@ void GameLogic::StartGame() {
     MenuGame::Instance->ShowMenu();
     HandsLogic::Instance->PrepareHands();
     BombManager::Instance->SelectBombID(0);
-    CameraManager::Instance->GameSceneSmooth(0);
-    CameraManager::Instance->RestoreGameSceneSmooth();
+    SnapCamera();
     CameraFollow::Instance->BeginCamera();
     LevelManager::Instance->CurLvlInfo()->Begin();
     WindLogic::Instance->PrepareWind();
@@ -105,6 +105,11 @@ void GameLogic::StartGame() {
         BombChangeManager::Instance->StartChanger();
         BombChangeManager::Instance->ActivateChanger();
     }
+}
+
+void GameLogic::SnapCamera() {
+    CameraManager::Instance->GameSceneSmooth(0);
+    CameraManager::Instance->RestoreGameSceneSmooth();
 }
 
 void GameLogic::RefreshIngameInputID() {
@@ -144,7 +149,7 @@ void GameLogic::ShowFinishIt() {
 }
 
 void GameLogic::FinishIt() {
-    if (!isFinishIt || isEnded) return;
+    if (!isFinishIt) return;
     ControlManagerGame::Instance->SetInputID(InputType::none);
     AudioManager::Instance->Play(SndInterface::click_close);
     FinishExplosion::ExplodeFinish();
@@ -171,6 +176,7 @@ void GameLogic::ReviveGame(float percent) {
 
 void GameLogic::GameEnded(bool result) {
     if (isEnded) return;
+    // A quit during the finishing blast must not let its timers stop the input on the level-end screen.
     CancelTimers();
     SessionData::data->InGame = false;
     checkConnection = false;

@@ -32,6 +32,8 @@ private:
     static constexpr float connectionDelay = 10;     ///< Seconds between two checks of network time.
 
     void OnFrame() override;
+    /// Damping off, then back shortly, so that the view jumps to its new framing.
+    void SnapCamera();
     void ShowFinishIt();
     void FinishItResults();
     void LevelFinishGo() { GameEnded(true); }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Node.h"
+#include "framework/control/ControlManagerGame.h"
 #include "framework/data/SessionData.h"
 #include "gameplay/bombs/BombManager.h"
 #include "gameplay/destruction/ObjectBreak.h"
+#include "gameplay/flow/GameLogic.h"
 #include "gameplay/level/LevelInfo.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/ObjectDynamic.h"
@@ -43,6 +45,15 @@ TEST(LevelPlay, ThrowingAtTheSkyRunsOutOfBombs) {
     EXPECT_EQ(outcome.result, outOfBombs);
     EXPECT_EQ(outcome.bombsUsed, 10);
     EXPECT_EQ(outcome.damageShare, 0);
+}
+
+TEST(LevelPlay, RubbleThatFallsAfterALossWinsNothing) {
+    Driver driver;
+    StartLevel(driver);
+    GameLogic::Instance->GameEnded(false);
+    GameLogic::Instance->ApplyDamage(SessionData::data->TotalHealth);
+    EXPECT_EQ(SessionData::data->DamageReceived, 0);
+    EXPECT_NE(ControlManagerGame::Instance->ActiveInput(), InputType::finishing);
 }
 
 TEST(LevelPlay, UntouchedBuildingsStandStillForAMinute) {
