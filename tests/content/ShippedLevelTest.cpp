@@ -3,6 +3,7 @@
 #include "gameplay/destruction/ObjectBreak.h"
 #include "gameplay/level/LevelInfo.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/ObjectController.h"
 #include "gameplay/level/ObjectDamage.h"
 #include "playtest/Driver.h"
 
@@ -85,9 +86,13 @@ TEST_P(ShippedLevels, StandStillAndComeDownWithTheirBottom) {
             for (const ObjectBreak* block : blocks) places += block->IsStatic() ? At(block->Center()) : "";
             return places;
         };
+        std::vector<ObjectBreak*> supports;
         for (ObjectBreak* block : blocks) {
+            if (block->node().parent()->Get<ObjectController>()) supports.push_back(block);
             if (block->IsOnGround()) block->FallDown();
         }
+        // A support that only falls holds its load up; one that breaks drops it.
+        for (ObjectBreak* support : supports) support->Demolish();
         driver.RunUntil([&] { return standing().empty(); }, 10);
         EXPECT_EQ(standing(), "") << "left hanging in the air";
     }

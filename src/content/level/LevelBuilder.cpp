@@ -7,8 +7,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "gameplay/bombs/Barrel.h"
 #include "gameplay/destruction/ObjectBreak.h"
+#include "gameplay/level/GameObjectVisibility.h"
 #include "gameplay/level/LevelInfo.h"
 #include "gameplay/level/LevelObject.h"
+#include "gameplay/level/LevelTransform.h"
 #include "gameplay/level/ObjectController.h"
 #include "gameplay/level/ObjectDamage.h"
 #include "gameplay/level/ObjectDynamic.h"
@@ -91,6 +93,7 @@ ObjectBreak& AddBreakable(Node& node, const Blueprint::Block& block) {
 }
 
 void BuildLevel(Node& root, const Blueprint& blueprint, int worldID) {
+    root.Add<LevelTransform>();
     LevelInfo& info = root.Add<LevelInfo>();
     info.health_adopt = blueprint.health_adopt;
     info.break_win_adopt = blueprint.break_win_adopt;
@@ -102,6 +105,9 @@ void BuildLevel(Node& root, const Blueprint& blueprint, int worldID) {
     }
     for (int id = 0; id < blueprint.heavyBodies; ++id) AddHeavyBody(objects, blueprint, id, worldID);
 
+    if (blueprint.dummies.empty()) return;
+    Node& people = root.AddChild("People");
+    people.Add<GameObjectVisibility>().filter = GameObjectVisibility::VisibilityFilter::LevelPeople;
     int shirt = worldID;
-    for (const Frame& spot : blueprint.dummies) AddDummy(root, spot.origin, EulerAngles(spot.rotation).y, shirt++);
+    for (const Frame& spot : blueprint.dummies) AddDummy(people, spot.origin, EulerAngles(spot.rotation).y, shirt++);
 }

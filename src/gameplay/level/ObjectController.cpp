@@ -12,15 +12,6 @@ void ObjectController::OnCreated() {
     }
 }
 
-void ObjectController::GoActivateObject() {
-    // A support can fall without breaking, as when the building under it goes; the body must not stay up in the air.
-    // Activation makes each target forget its dependents, so this waits until all of them have had theirs.
-    CancelTimer("WatchSupports");
-    StartTimer("WatchSupports", 0, [this] {
-        for (ObjectBreak* support : supports()) support->AddObjectBreak(Guard([this] { GoBreak(); }));
-    });
-}
-
 void ObjectController::GoBreak() {
     if (std::exchange(isBreak, true)) return;
     for (ObjectBreak* support : supports()) support->Demolish();

@@ -8,15 +8,15 @@
 class ObjectBreak;
 class ObjectDamage;
 
-/// A heavy body on supports: when any breakable object below this node breaks, or a support falls, the supports all
-/// give way and the body drops. The first four breakable objects are the supports.
+/// A heavy body on supports: when any breakable object below this node breaks, the supports all give way and the body
+/// drops. The first four breakable objects are the supports.
 class ObjectController : public Component, public IObjectCallBack {
 public:
     float health = 10;
 
     void GoAwake() override {}
     void GoPrepareObject() override { isBreak = false; }
-    void GoActivateObject() override;
+    void GoActivateObject() override {}
     void GoBreak() override;
     float Health() const override { return health; }
 

@@ -143,6 +143,9 @@ TEST_F(DestructionTest, OneBrokenSupportDropsTheHeavyBodyWhichCrushesWhatIsBelow
     structure.Add<ObjectController>();
     Start();
 
+    supports[0]->FallDown();
+    driver.Run(0.2f);
+    EXPECT_FALSE(supports[1]->IsBreak()) << "a support that only falls holds the others";
     supports[2]->Demolish();
     for (const ObjectBreak* support : supports) EXPECT_TRUE(support->IsBreak());
     ASSERT_TRUE(driver.RunUntil([&] { return victim.IsBreak(); }, 3));

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Marks the root node of a level.
+class LevelTransform : public Component {};
