@@ -122,6 +122,10 @@ void BombManager::PrepareBombs() {
         stacks = {Stack(BombType::rocket, creativeRockets)};
     }
 
+    RefreshBombsCountSkill();
+}
+
+void BombManager::RefreshBombsCountSkill() {
     increasePercent = float(ArtifactsManager::GetArtifactSkillTotalEquippedValue(ArtifactFamily::more_bombs));
     for (BombInfo& stack : std::span(stacks).first(stacks.size() - 1)) {
         stack.bombLeft = stack.bombCount += ShareRoundedUp(stack.bombCount, increasePercent);
@@ -168,11 +172,15 @@ void BombManager::SetBomb(BombType type, Vector3 pos, Vector3 direction) {
 }
 
 void BombManager::Shoot(BombType type, Vector3 direction, Vector3 pos, Quaternion rot, bool multiply) {
-    int& slot = bombID[currentBombStack];
-    const Ref<IBomb>& bomb = bombExplosions[size_t(type)][slot];
-    slot = (slot + 1) % bombInstanceCount;
+    const Ref<IBomb>& bomb = bombExplosions[size_t(type)][bombID[currentBombStack]];
     bomb->ShootBomb(direction, pos, rot, multiply);
     if (type == BombType::gen) bombsPlaced.push_back(bomb);
+    IncreaseBombID();
+}
+
+void BombManager::IncreaseBombID() {
+    int& slot = bombID[currentBombStack];
+    slot = (slot + 1) % bombInstanceCount;
 }
 
 void BombManager::DeductBombs(BombInfo& stack) {

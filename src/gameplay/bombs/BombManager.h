@@ -81,6 +81,10 @@ private:
     void BuildPools();
     /// Throws the bomb of `type` in the selected stack's next slot.
     void Shoot(BombType type, Vector3 direction, Vector3 pos, Quaternion rot, bool multiply);
+    /// The selected stack's slot counter, round the pool.
+    void IncreaseBombID();
+    /// Raises every stack but the barrels' by the equipped artifacts' share.
+    void RefreshBombsCountSkill();
     void DeductBombs(BombInfo& stack);
     /// Selects the first stack that can still be played, or notes that there is none.
     void VerifyNoBombs();

@@ -45,8 +45,12 @@ void BombMulParts::Boom() {
     StartTimer("Explode", random.Range(0.5f, 0.75f), [this] { Explode(); });
 }
 
+Vector3 BombMulParts::BombPos() const {
+    return node().position();
+}
+
 void BombMulParts::Explode() {
-    const Vector3 center = node().position();
+    const Vector3 center = BombPos();
     isExploded = true;
     Platform::Instance->Pulse(Haptic::medium);
     AudioManager::Instance->PlayBombExp(BombType::mul, center);

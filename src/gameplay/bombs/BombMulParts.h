@@ -17,6 +17,7 @@ public:
     void ResetBomb();
 
     bool IsExploded() const { return isExploded; }
+    Vector3 BombPos() const;
 
 private:
     void OnCreated() override;
