@@ -1,9 +1,11 @@
 #include "framework/control/ControlManagerGame.h"
 
-#include "engine/ui/RectTransform.h"
+#include "engine/core/Time.h"
 #include "framework/control/ControlManager.h"
 #include "framework/data/DataSettings.h"
 #include "gameplay/bombs/BombManager.h"
+#include "gameplay/view/CameraFollow.h"
+#include "gameplay/view/CameraManager.h"
 #include "playtest/Driver.h"
 #include "playtest/LevelChoice.h"
 #include "ui/level/MenuHelpIngame.h"
@@ -78,6 +80,28 @@ TEST_F(ControlsInALevel, TheTapLimitsAreHalfASecondAndATenthOfTheRadius) {
         driver.Run(1);
         EXPECT_EQ(bombs.BombsNonUsedCount() < before, throws) << seconds << " s, " << travel << " px";
     }
+}
+
+TEST_F(ControlsInALevel, APauseNeitherTurnsTheViewNorLeavesItLookingAround) {
+    const float rest = CameraManager::Instance->ZOffset();
+    const Vector2 at{270, 480};
+    driver.Press(at);
+    driver.Run(0.8f);
+    EXPECT_NE(CameraManager::Instance->ZOffset(), rest) << "held still, it looks around";
+    driver.MoveTo(at + Vector2{controls.MaxOffset(), 0});
+    driver.Step();
+
+    Time::SetTimeScale(0);
+    const float path = CameraFollow::Instance->pathPosition();
+    driver.Run(1);
+    EXPECT_EQ(CameraFollow::Instance->pathPosition(), path);
+    Time::SetTimeScale(1);
+
+    // A menu that switches the input off cuts the touch short, and its end is never heard.
+    ControlManager::Instance->PauseInput(0.2f);
+    driver.Release();
+    driver.Run(3);
+    EXPECT_NEAR(CameraManager::Instance->ZOffset(), rest, 0.5f);
 }
 
 class ControlsInARocketLevel : public ControlsInALevel {

@@ -90,4 +90,14 @@ TEST_F(EffectsTest, EachHitHasANumberOfItsOwnSizedByThatHitAlone) {
     EXPECT_TRUE(first.keepsClear && second.keepsClear) << "the screen keeps them apart";
 }
 
+TEST_F(EffectsTest, ANumberWaitsOutAPauseWhereItStands) {
+    texts.ShowDamage(DamageType::generic, {0, 40, 0}, 20, false, false);
+    engine.Frame(0.01f);
+    const Node& item = Item("generic", 0);
+    const float height = item.position().y;
+    for (int frame = 0; frame < 120; ++frame) engine.Frame(0);
+    EXPECT_EQ(item.position().y, height);
+    EXPECT_NE(item.position(), TextInfoLogic::HidePos);
+}
+
 }  // namespace
