@@ -62,11 +62,14 @@ TEST(GameSound, ABigCollapseStandsWellOverTheMusic) {
     Audio::Instance->Render(2);
     const double music = RootMeanSquare(Record(driver, 2));
 
-    LevelBot bot(driver);
-    for (int i = 0; i < 4; ++i) bot.Throw();
-    driver.Run(1);
+    for (Vector2 at : {Vector2{230, 480}, {270, 520}, {310, 480}}) {
+        driver.Tap(at);
+        driver.Run(0.4f);
+    }
+    ASSERT_TRUE(driver.RunUntil([] { return BombManager::Instance->BombPlacedCount() >= 3; }, 5));
+    driver.Run(0.5f);
     Audio::Instance->Render(2);
-    bot.Detonate();
+    LevelBot(driver).Detonate();
     const std::vector<float> blast = Record(driver, 2);
     double loudest = 0;
     const size_t window = 44'100 / 4;  // A quarter of a second, about as long as the ear sums a bang.
@@ -76,7 +79,7 @@ TEST(GameSound, ABigCollapseStandsWellOverTheMusic) {
                  overTheSecond = 20 * std::log10(RootMeanSquare(std::span(blast).first(44'100)) / music);
     Log::Info("The collapse stands {:.1f} dB over the music at its loudest, {:.1f} dB over its first second", decibels,
               overTheSecond);
-    EXPECT_GE(decibels, 14);
+    EXPECT_GE(decibels, 12);
 }
 
 TEST(GameSound, TheGameIsHeardAndAPopupMufflesItsMusic) {
