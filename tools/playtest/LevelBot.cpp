@@ -44,6 +44,13 @@ bool IsOverDetonator(Vector2 point) {
     return Physics::Instance->Raycast(RayThrough(point), sightReach, Layers::maskDetonator).has_value();
 }
 
+/// The detonator sways, and may still be coming up: a throw keeps clear of it by a margin.
+bool IsNearDetonator(Vector2 point) {
+    constexpr float margin = 0.06f;
+    constexpr std::array<Vector2, 5> offsets{{{}, {-margin, 0}, {margin, 0}, {0, -margin}, {0, margin}}};
+    return std::ranges::any_of(offsets, [&](Vector2 offset) { return IsOverDetonator(point + OnScreen(offset)); });
+}
+
 std::optional<Vector3> BuildingAt(Vector2 point) {
     const auto hit = Physics::Instance->Raycast(RayThrough(point), sightReach, Layers::maskPutBomb);
     return hit && hit->collider->node().layer() != Layers::terrain ? std::optional(hit->point) : std::nullopt;
@@ -181,6 +188,8 @@ void LevelBot::Swipe(std::initializer_list<Vector2> path, float secondsEach) {
 bool LevelBot::Throw() {
     if (BombManager::Instance->SelectedStack().bombCount <= 0) return false;
     if (aim == Aim::sky) return TapToThrow(OnScreen(skyPoint));
+    // The detonator comes up after the first sticky bomb: a throw aimed before it shows could end on it.
+    if (BombManager::Instance->BombPlacedCount() > 0) driver.RunUntil([] { return FindDetonator().has_value(); }, 1.5f);
     const Target target = BestTarget();
     return ThrowAt(target.worth > 0 ? target.point : Vector3{0, 10, 0});
 }
@@ -191,6 +200,7 @@ bool LevelBot::ThrowAt(Vector3 point) {
 }
 
 bool LevelBot::TapToThrow(Vector2 point) {
+
     const BombManager& bombs = *BombManager::Instance;
     const size_t stack = bombs.CurrentBombStack();
     const BombInfo before = bombs.SelectedStack();
@@ -246,7 +256,7 @@ LevelBot::Target LevelBot::BestTarget() const {
                 const std::optional<Vector3> beside = BuildingAt(point + OnScreen(stray));
                 if (!beside || glm::distance(*beside, *hit) > strayDepth) worth *= 0.75;
             }
-            if (worth > best.worth && !IsOverInterface(point) && !IsOverDetonator(point)) best = {*hit, worth};
+            if (worth > best.worth && !IsOverInterface(point) && !IsNearDetonator(point)) best = {*hit, worth};
         }
     }
     return best;
