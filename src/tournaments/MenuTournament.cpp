@@ -43,6 +43,9 @@ void MenuTournament::Redraw() {
     // Without network time the season and its end are not known.
     const bool online = clock.VerifyTimeSync();
     objOffline->SetActive(!online);
+    // Rows of dashes would look like a table that failed: the table says why it is empty instead.
+    scrollRect->node().SetActive(online);
+    objOfflineTable->SetActive(!online);
     textHeader->node().SetActive(online);
     textEnds->node().SetActive(online);
     textHeader->SetText(

@@ -34,5 +34,9 @@ void MenuTournament::Build() {
         if (pos == TournamentManager::relegationPos) separator(2, "demote", Theme::bad);
         playerItems[pos] = TournamentItem::Build(list.content(), fmt::format("Row{}", pos), true);
     }
+    Widget offline = table.Box("Offline").Fill({80, 120, 80, 120}).AsColumn(28).Bind(objOfflineTable);
+    offline.Icon("offline", 220).Animated(Motion::bob);
+    offline.Paragraph("tournaments_offline_title", Style::heading);
+    offline.Paragraph("tournaments_offline_text", Style::note);
     textTimer = CountdownLabel::On(table.Chip().Height(64).WithIcon("clock").Pin({0.5f, 1}).node());
 }

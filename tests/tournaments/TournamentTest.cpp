@@ -123,6 +123,8 @@ TEST_F(TournamentTest, MissedWeeksWaitForNetworkTimeAndThenCloseAtOnce) {
     driver.Tap("MenuHome/tournaments");
     driver.Run(0.5f);
     EXPECT_TRUE(driver.Shows("Go online"));
+    EXPECT_TRUE(driver.Shows("No connection"));
+    EXPECT_FALSE(driver.CanTap("MenuTournament/Row0/Gift"));
     EXPECT_EQ(saved().score, winning);
 
     driver.SetNetworkTime(true);

@@ -14,6 +14,7 @@ public:
     void SetTerm(std::string_view term);
     /// An icon that stands before whatever text it is given; the empty sprite for none.
     void SetIcon(Sprite icon);
+    const Sprite& icon() const { return leadingIcon; }
     /// Makes `<sprite=0>` stand for this one.
     void SetSprite(Sprite sprite) { style.sprites.assign(1, sprite); }
     /// Counts the changes of its text.

@@ -35,13 +35,20 @@ void MenuChainOffers::UpdateChainOffers(ChainOfferType type) {
 
 void MenuChainOffers::Redraw() {
     uiAnim->UpdateRVItems();
+    // The list ends above the notice of the daily cap, so that no offer hides behind it.
+    const bool capped = ChainOffersManager::Instance->IsAdChainCapped();
+    objMaxCap->SetActive(capped);
+    RectTransform& notice = RectTransform::Of(*objMaxCap);
+    notice.LayOut();
+    Insets room = adList->insets();
+    room.bottom = capped ? noticeBottom + notice.size().y + listBottom : listBottom;
+    adList->SetInsets(room);
+    adList->LayOut();
     for (const Chain& chain : chains) {
         for (ChainOffer* tile : chain.items) tile->RefreshChainState();
         chain.snap->JumpTo(chain.current().MyRect(), focusOffset);
     }
     const Chain& ads = ChainOf(ChainOfferType::ad);
-    const bool capped = ChainOffersManager::Instance->IsAdChainCapped();
-    objMaxCap->SetActive(capped);
     if (capped) {
         textNextDay->Follow(TimerType::day_refresh);
         for (ChainOffer* tile : std::span(ads.items).subspan(chainOffersOffset)) tile->ForceLocked(Tr("locked"));

@@ -52,6 +52,9 @@ private:
     std::array<Chain, 2> chains;
     Ref<UiParticles> prtImage;
     Ref<Node> objMaxCap;
+    static constexpr float listBottom = 8, noticeBottom = 16;  ///< Above the lane's lower edge.
+
+    Ref<RectTransform> adList;  ///< Gives room to the notice of the daily cap beneath it.
     Ref<CountdownLabel> textNextDay;
     Opening opening = Opening::none;
     ChainOfferType activeType = ChainOfferType::ad;

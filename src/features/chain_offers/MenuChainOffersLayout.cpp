@@ -31,7 +31,7 @@ void MenuChainOffers::Build() {
         const Lane& look = lanes[int(type)];
         Widget lane =
             page.Panel(Plate::dark, look.name).Fill({0, laneTop, 0, Theme::margin}).Width(laneWidth).X(look.x);
-        Widget list = lane.List("List", ChainOffer::spacing, {0, 70}).Fill({Theme::gap, 30, Theme::gap, 8});
+        Widget list = lane.List("List", ChainOffer::spacing, {0, 70}).Fill({Theme::gap, 30, Theme::gap, listBottom});
         Chain& chain = ChainOf(type);
         chain.snap = list.Add<ScrollSnap>();
         for (Ref<ChainOffer>& tile : chain.items) tile = ChainOffer::Add(list.content(), type);
@@ -41,9 +41,12 @@ void MenuChainOffers::Build() {
         head.Text(look.title, Style::label.Sized(44)).Fill({136, 0, 20, Theme::lip});
         if (type != ChainOfferType::ad) continue;
 
-        Widget notice =
-            lane.Panel(Plate::tile, "MaxCap").Width(laneWidth - Theme::gap).Bottom(16).AsColumn(14, {24, 28, 24, 36});
+        Widget notice = lane.Panel(Plate::tile, "MaxCap")
+                            .Width(laneWidth - Theme::gap)
+                            .Bottom(noticeBottom)
+                            .AsColumn(14, {24, 28, 24, 36});
         notice.FitHeight().Bind(objMaxCap).Paragraph("chain_max_cap");
+        adList = RectTransform::Of(list.node());
         textNextDay = CountdownLabel::On(notice.Timer().node());
     }
 

@@ -4,6 +4,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/ui/Label.h"
 #include "features/packs/PackRewardsItem.h"
+#include "framework/time/TimeManager.h"
 #include "ui/frame/CountdownLabel.h"
 #include "ui/frame/HighlightItem.h"
 #include "ui/kit/TabBar.h"
@@ -34,4 +35,6 @@ void MenuPackRewards::Redraw() {
     uiAnim->UpdateRVItems();
     textHeader->SetTerm("pack_header" + std::to_string(selectedPacksType));
     countdown->Follow(timers[selectedPacksType], Lead("pack_timer"));
+    const bool offline = TimeManager::Instance->VerifyTimer(timers[selectedPacksType], true) < 0;
+    textAbout->SetTerm(offline ? "pack_about_offline" : "pack_about");
 }

@@ -22,7 +22,7 @@ private:
     void ApplyNewPacksType(int id);
     void SelectPacksTypeTab(int id);
 
-    Ref<Label> textHeader;
+    Ref<Label> textHeader, textAbout;
     Ref<TabBar> tabs;
     Ref<CountdownLabel> countdown;
     std::array<Ref<HighlightItem>, PackRewardsManager::typeCount> highlights;

@@ -32,5 +32,5 @@ void MenuPackRewards::Build() {
     for (int tab = 0; tab < PackRewardsManager::typeCount; ++tab) highlights[tab] = AddBadge(*tabs, tab);
     countdown = CountdownLabel::On(popup.Timer().node());
     for (int id = 0; id < PackRewardsManager::packMaxCount; ++id) packItems[id] = PackRewardsItem::Add(popup, id);
-    popup.Paragraph("pack_about", Style::note);
+    textAbout = popup.Paragraph("pack_about", Style::note);
 }

@@ -30,5 +30,9 @@ void CountdownLabel::Arrange() {
 void CountdownLabel::Redraw() {
     timerRefresh = 0;
     const float left = source();
-    node().Get<Label>()->SetText(prefixText + (left < 0 ? LocConstants::Offline() : NumberFormat::FormatClock(left)));
+    Label& label = *node().Get<Label>();
+    label.SetText(prefixText + (left < 0 ? LocConstants::Offline() : NumberFormat::FormatClock(left)));
+    if (!onlineIcon) onlineIcon = label.icon();
+    const Sprite icon = *onlineIcon && left < 0 ? Sprite::Named("offline") : *onlineIcon;
+    if (!(label.icon() == icon)) label.SetIcon(icon);
 }

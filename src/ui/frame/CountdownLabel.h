@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/Sprite.h"
 #include "engine/ui/Element.h"
 #include "framework/time/TimerType.h"
 
@@ -7,7 +8,7 @@
 #include <string>
 
 /// Beside a `Label`: writes the time left once a second while it is on show, or the word for offline when there is no
-/// network time.
+/// network time. Offline, a clock before the text gives way to the sign for no connection.
 class CountdownLabel : public Element {
 public:
     /// Adds one beside the first label on or below `node`.
@@ -29,6 +30,7 @@ private:
 
     std::function<float()> source;
     std::string prefixText;
+    std::optional<Sprite> onlineIcon;  ///< The label's own, once it has been read.
     float timerRefresh = 0;
     int64_t lastFrame = 0;
 };

@@ -1,6 +1,9 @@
 #include "features/chain_offers/ChainOffersManager.h"
 
 #include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "features/chain_offers/MenuChainOffers.h"
 #include "framework/data/SaveComponents.h"
 #include "playtest/Driver.h"
 #include "playtest/Unlocks.h"
@@ -70,6 +73,10 @@ TEST_F(ChainOffersTest, AnOpeningTouchesOnlyItsOwnChainAndVideosAreCappedForTheD
     for (int id = 4; id < 9; ++id) Open("Ad/Offer" + std::to_string(id));
     EXPECT_TRUE(DataOffers::data->chain_offer_iap_unlocked);
     EXPECT_TRUE(driver.Shows("Locked"));
+    // The notice of the cap stands below the list, not over its offers.
+    Node& lane = *MenuChainOffers::Instance->node().GetInChildren<ScrollView>()->node().parent();  // The first.
+    EXPECT_GE(RectTransform::Of(*lane.Find("List")).worldRect().min.y,
+              RectTransform::Of(*lane.Find("MaxCap")).worldRect().max.y);
     Tap("Ad/Offer9");
     EXPECT_EQ(DataOffers::data->chain_ad_offers_watched, 0);
 
