@@ -19,6 +19,7 @@ constexpr int spinStep = 1;  ///< Of the tutorial.
 void MenuFortune::ShowMenu() {
     if (!OpenOverHub()) return;
     textRewardsRefresh->Follow(TimerType::day_refresh, Lead("fortune_wheel_info"));
+    fortuneWheel->PrepareWheel();
     Redraw();
     if (DataFortune::data->spin_ads_free_left > 0) AdsSystem::ReportVideoOffer(AdsRvTypes::fortune_spin);
 }

@@ -19,11 +19,16 @@ constexpr float pointerSwing = 22, pointerReturn = 8;  ///< Degrees, and per sec
 
 }  // namespace
 
+void MenuFortuneWheel::PrepareWheel() {
+    for (int id = 0; id < sliceMaxCount; ++id) {
+        FortuneManager::Instance->PrepareSliceRewards(id, slices[id].rewardTransform);
+        if (id == 0) MenuArtifactsInfo::MarkJustView(*slices[id].rewardTransform);
+    }
+}
+
 void MenuFortuneWheel::RefreshWheel() {
     for (int id = 0; id < sliceMaxCount; ++id) {
         MenuFortuneWheelSlice& slice = slices[id];
-        FortuneManager::Instance->PrepareSliceRewards(id, slice.rewardTransform);
-        if (id == 0) MenuArtifactsInfo::MarkJustView(*slice.rewardTransform);
         slice.taken = FortuneManager::GetSliceState(id);
         slice.imgMark->SetActive(slice.taken);
     }

@@ -14,7 +14,9 @@ public:
     /// Adds the whole wheel, with its stand and pointer.
     static MenuFortuneWheel& Build(Widget area);
 
-    /// Lays out today's prizes, and marks those that were won.
+    /// Lays out today's prizes. Only on opening: a new day under the open screen leaves the prizes on show.
+    void PrepareWheel();
+    /// Marks those that were won.
     void RefreshWheel();
     /// Grants the prize as it starts, and shows it when it stops.
     void SpinWheel();

@@ -17,10 +17,16 @@ using Tasks = TaskCenterManager;
 
 void MenuTaskCenter::ShowMenu() {
     if (!OpenOverHub()) return;
+    int tab = selectedTaskType;
     for (int type = tabCount - 1; type >= 0; --type) {
-        if (Tasks::AnyTasksReady(type)) selectedTaskType = type;
+        if (Tasks::AnyTasksReady(type)) tab = type;
     }
-    Redraw();
+    ApplyNewTaskType(tab);
+}
+
+void MenuTaskCenter::ApplyNewTaskType(int id) {
+    selectedTaskType = id;
+    RefreshMenu();
 }
 
 bool MenuTaskCenter::isPeriodTab() const {
@@ -72,8 +78,7 @@ ChestBar::Rules MenuTaskCenter::ChestRules() {
 void MenuTaskCenter::SelectTaskTypeTab(int id) {
     if (id == selectedTaskType) return Sound(SndInterface::click_locked);
     Sound(SndInterface::click_select);
-    selectedTaskType = id;
-    RefreshMenu();
+    ApplyNewTaskType(id);
 }
 
 void MenuTaskCenter::TaskAction(int id) {

@@ -24,6 +24,7 @@ private:
     ChestBar::Rules ChestRules();
     bool isPeriodTab() const;
 
+    void ApplyNewTaskType(int id);
     void SelectTaskTypeTab(int id);
     void TaskAction(int id) override;
 

@@ -1,6 +1,8 @@
 #include "features/fortune/FortuneManager.h"
 
 #include "economy/wallet/CurrencyManager.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
 #include "features/fortune/MenuFortune.h"
 #include "features/fortune/MenuFortuneWheel.h"
 #include "playtest/Driver.h"
@@ -37,6 +39,27 @@ TEST_F(FortuneTest, TenSpinsWinEachSliceOnceAndTheBestAtItsTurn) {
     EXPECT_FALSE(FortuneManager::AnySpinReady());
     driver.StayAway(std::chrono::hours(24));
     EXPECT_TRUE(driver.CanTap("MenuFortune/Spin"));
+}
+
+// The prizes on show are those of the day the screen was opened, until it is opened again.
+TEST_F(FortuneTest, ANewDayUnderTheOpenWheelKeepsItsPrizesUntilItOpensAgain) {
+    const auto prizes = [] {
+        std::vector<std::string> texts;
+        for (const Label* label : MenuFortune::Instance->wheel().node().GetAllInChildren<Label>()) {
+            texts.push_back(label->text());
+        }
+        return texts;
+    };
+    Spin();
+    const std::vector<std::string> before = prizes();
+    driver.StayAway(std::chrono::hours(24));
+    ++DataFortune::data->rewards_offset;  // Today's prizes are sure to differ from those on show.
+    MenuFortune::Instance->RefreshMenu();
+    EXPECT_EQ(prizes(), before);
+    driver.Tap("MenuFortune/Close");
+    driver.Run(0.5f);
+    driver.Tap("MenuHome/fortune_wheel");
+    EXPECT_NE(prizes(), before);
 }
 
 TEST_F(FortuneTest, BoughtKeysAreSavedWithTheirPrice) {
