@@ -18,10 +18,19 @@ const std::string& AnyOf(const std::vector<std::string>& words) {
 }  // namespace
 
 void NicknameGenerator::OnCreated() {
+    InitializeNameParts();
+}
+
+void NicknameGenerator::InitializeNameParts() {
     const Json lists = ReadJsonFile(Engine::AssetPath("words/nicknames.json"));
     for (const Json& list : lists.at("names")) nameParts.insert(nameParts.end(), list.begin(), list.end());
-    for (int left = int(nameParts.size()); left > 1; --left) std::swap(nameParts[Draw(0, left)], nameParts[left - 1]);
+    ShuffleNameParts();
     lists.at("suffixes").get_to(specialSymbols);
+}
+
+void NicknameGenerator::ShuffleNameParts() {
+    // From the game's own seed rather than the clock, so that a run can be played again.
+    for (int left = int(nameParts.size()); left > 1; --left) std::swap(nameParts[Draw(0, left)], nameParts[left - 1]);
 }
 
 std::string NicknameGenerator::GenerateRandomNickname() const {

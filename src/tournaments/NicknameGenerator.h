@@ -15,4 +15,6 @@ public:
 
 private:
     void OnCreated() override;
+    void InitializeNameParts();
+    void ShuffleNameParts();
 };

@@ -39,6 +39,8 @@ private:
         ChainOffer& current() const { return *items[chainOffersOffset]; }
     };
 
+    /// Cuts an opening short, where its reward is already granted, and hands back to the hub.
+    void SelectBack() { SelectClose(); }
     void Build() override;
     void Redraw() override;
     void OnHidden() override;

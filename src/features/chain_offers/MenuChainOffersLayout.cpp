@@ -25,7 +25,7 @@ void MenuChainOffers::Build() {
     Widget page = MenuCanvas::Page(node(), MenuLayer::feature, Backdrop::event);
     page.Ribbon("chain_offers", 680).Top(60);
     page.Text("chain_about", Style::label.Sized(36)).Sides(60).Top(226);
-    page.CloseButton([this] { SelectClose(); }).Top(40).Right(Theme::margin);
+    page.CloseButton([this] { SelectBack(); }).Top(40).Right(Theme::margin);
 
     for (ChainOfferType type : enumValues<ChainOfferType>) {
         const Lane& look = lanes[int(type)];

@@ -36,6 +36,8 @@ private:
         Ref<Label> textLvl;
     };
 
+    /// Cuts an opening short, where its reward is already granted, and hands back to the hub.
+    void SelectBack() { SelectClose(); }
     void Build() override;
     void Redraw() override;
     void OnHidden() override;

@@ -49,7 +49,7 @@ void MenuChestsStage::Build() {
 
     page.Panel(Plate::bar, "Head").Top(-10).Height(headRoom - 40).FullWidth();
     page.Ribbon("level_chests", 600).Top(headRoom - Theme::ribbonHeight - 10);
-    page.IconButton("Back", Role::info, "back", [this] { SelectClose(); }).Top(Theme::margin).Left(Theme::margin);
+    page.IconButton("Back", Role::info, "back", [this] { SelectBack(); }).Top(Theme::margin).Left(Theme::margin);
 
     Widget foot = page.Panel(Plate::popup, "Foot").Sides(Theme::margin).Height(footRoom).Bottom(Theme::margin);
     foot.AsColumn(20, {Theme::popupPadding, 20, Theme::popupPadding, 20 + Theme::deepLip});

@@ -61,13 +61,16 @@ void MenuDailyRewards::DailyRewardsChest::SetChestState(ChestState state) const 
     tick->SetActive(state == ChestState::opened);
 }
 
+void MenuDailyRewards::PrepareDailyReward(int reward_id) {
+    SetRewardState(reward_id, DailyRewardsManager::GetDailyRewardState(reward_id));
+    DailyRewardsManager::PrepareDailyItemReward(reward_id, reward_items[reward_id].rewardTransform.get());
+}
+
 void MenuDailyRewards::RefreshDays() {
     int notSkipped = 0;
     for (int day = 0; day < DailyRewardsManager::daysInWeek; ++day) {
-        const DayState state = DailyRewardsManager::GetDailyRewardState(day);
-        notSkipped += state != DayState::skipped;
-        SetRewardState(day, state);
-        DailyRewardsManager::PrepareDailyItemReward(day, reward_items[day].rewardTransform.get());
+        PrepareDailyReward(day);
+        notSkipped += DailyRewardsManager::GetDailyRewardState(day) != DayState::skipped;
     }
     const char* days = notSkipped <= 1 ? "daily_1_day" : notSkipped <= 4 ? "daily_2_4_days" : "daily_5_7_days";
     const std::string activity = Replaced(Tr("daily_reward_super_activity"), "%", Highlighted(Tr(days)));

@@ -41,6 +41,8 @@ private:
     void Build() override;
     void Redraw() override;
     void BuildDay(Widget card, int day);
+    /// The weekday card `reward_id`: its state and what it holds.
+    void PrepareDailyReward(int reward_id);
     void SetRewardState(int day, DayState state);
     void RefreshChests();
     void RefreshDays();

@@ -13,15 +13,18 @@
 #include <fmt/format.h>
 
 void PackRewardsItem::PreparePack(int type) {
-    constexpr Color tones[PackRewardsManager::typeCount] = {Theme::rare, Theme::epic, Theme::highlight};
     packTypeID = type;
-    const PackRewardState state = PackRewardsManager::GetPackItemState(type, packID);
-    const bool locked = state == PackRewardState::locked, taken = state == PackRewardState::taken;
-
     PackRewardsManager::PreparePackItem(type, packID, rewardTransform);
+    SetTaskState(PackRewardsManager::GetPackItemState(type, packID));
     // The tab already says which period; the name says which of its packs.
     textPack->SetTerm(fmt::format("pack_name{}", packID));
     imgPack->sprite = Sprite::Named(fmt::format("reward_pack{}", type));
+}
+
+void PackRewardsItem::SetTaskState(PackRewardState state) {
+    constexpr Color tones[PackRewardsManager::typeCount] = {Theme::rare, Theme::epic, Theme::highlight};
+    const int type = packTypeID;
+    const bool locked = state == PackRewardState::locked, taken = state == PackRewardState::taken;
     imgCard->plate = taken ? Plate::rowDone : Plate::Tinted(tones[type]);
     imgLocked->SetActive(locked);
     imgMark->SetActive(taken);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "features/packs/PackRewardState.h"
 
 class Image;
 class Label;
@@ -16,6 +17,7 @@ public:
     explicit PackRewardsItem(int id) : packID(id) {}
 
     void PreparePack(int type);
+    void SetTaskState(PackRewardState state);
 
 private:
     void PackAction();
