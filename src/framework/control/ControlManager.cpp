@@ -38,7 +38,6 @@ void ControlManager::OnFrame() {
         ControlActivate();
     }
     if (CreativeTopMenu::IsCreativeVisibile) {
-        forceTapBegin = false;
         CheckRelease();
         return;
     }
@@ -61,9 +60,10 @@ void ControlManager::TrackFirstTouch() {
 }
 
 void ControlManager::CheckBegin() {
+    if (isActiveTap) return;
     const auto touches = Input::Instance->touches();
     const bool forced = std::exchange(forceTapBegin, false);
-    if (isActiveTap || touches.empty() || (touches[0].phase != TouchPhase::began && !forced)) return;
+    if (touches.empty() || (touches[0].phase != TouchPhase::began && !forced)) return;
 
     cursorBeginPos = cursorCurPos;
     isActiveTap = true;

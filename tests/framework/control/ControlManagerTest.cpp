@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "framework/events/EventLog.h"
 #include "playtest/Driver.h"
+#include "ui/creative/CreativeTopMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,18 @@ TEST_F(ControlManagerTest, APauseSwallowsTheTapAndAHeldFingerBeginsAnew) {
     driver.Run(0.2f);
     EXPECT_EQ(log->Take(), "TouchStart");
     EXPECT_EQ(ControlManager::Instance->CursorBeginPos(), Vector2(50, 60));
+}
+
+TEST_F(ControlManagerTest, AFingerHeldWhileTheCapturePanelIsOpenBeginsATapWhenItCloses) {
+    driver.Press({10, 10});
+    ControlManager::Instance->PauseInput(0);
+    CreativeTopMenu::IsCreativeVisibile = true;
+    log->Take();
+    driver.Step(2);
+    EXPECT_EQ(log->Take(), "");
+    CreativeTopMenu::IsCreativeVisibile = false;
+    driver.Step();
+    EXPECT_EQ(log->Take(), "TouchStart");
 }
 
 TEST_F(ControlManagerTest, ASecondFingerAnchorsTheTapAgainWithoutEndingIt) {
