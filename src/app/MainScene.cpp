@@ -82,6 +82,7 @@
 #include "ui/frame/MenuNewUserLvl.h"
 #include "ui/frame/MenuProcessing.h"
 #include "ui/frame/MenuRewards.h"
+#include "ui/frame/MenuSaveWarning.h"
 #include "ui/frame/UIManager.h"
 #include "ui/home/MenuHelp.h"
 #include "ui/home/MenuHome.h"
@@ -175,6 +176,7 @@ void AddMenuFrame(Node& root) {
     MenuScreen::Add<MenuNewUserLvl>(root, "MenuNewUserLvl");
     MenuScreen::Add<MenuRewards>(root, "MenuRewards");
     MenuScreen::Add<MenuInfo>(root, "MenuInfo");
+    MenuScreen::Add<MenuSaveWarning>(root, "MenuSaveWarning");
     MenuScreen::Add<MenuProcessing>(root, "MenuProcessing");
     MenuScreen::Add<MenuHelp>(root, "MenuHelp");
 }

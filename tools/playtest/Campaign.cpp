@@ -85,6 +85,7 @@ Campaign::Result Campaign::Run() {
     }
     result.notes = player.notes();
     result.errors = driver.log.errors();
+    result.failedSaves = driver.failedSaves();
     if (result.resets != ResetsBetween(firstDay, today())) result.notes.faults.insert("resets do not fit the calendar");
     return result;
 }

@@ -22,6 +22,7 @@ public:
         Resets resets;  ///< After those of the first launch.
         Player::Notes notes;
         std::vector<std::string> errors;  ///< From the log.
+        int failedSaves = 0;
     };
 
     /// The first day is a Wednesday, five days before a new season and a week before a new month.

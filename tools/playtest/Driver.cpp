@@ -5,6 +5,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Disk.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Interface.h"
@@ -72,9 +73,14 @@ void Driver::CloseRewards() {
 
 void Driver::Restart(Exit exit, std::chrono::seconds away) {
     if (exit == Exit::quit) Platform::Instance->Quit();
+    earlierFailedSaves = failedSaves();
     game.reset();
     AdvanceClock(away);
     Launch();
+}
+
+int Driver::failedSaves() const {
+    return earlierFailedSaves + (Disk::Instance ? Disk::Instance->trouble().failedWrites : 0);
 }
 
 void Driver::Step(int frames) {

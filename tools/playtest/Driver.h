@@ -51,6 +51,8 @@ public:
     /// False when `done` is still false after `seconds`.
     bool RunUntil(const std::function<bool()>& done, float seconds = 20);
     int64_t frames() const { return frameCount; }
+    /// Writes of the saves that did not happen, in this run and the ones before it.
+    int failedSaves() const;
 
     std::chrono::system_clock::time_point now() const { return clock; }
     /// The player is elsewhere for that long: the game loses the focus, the clock jumps, and the focus returns.
@@ -99,5 +101,6 @@ private:
     std::optional<Game> game;
     int64_t frameCount = 0;
     int launches = 0;
+    int earlierFailedSaves = 0;
     Vector2 finger;
 };

@@ -47,7 +47,7 @@ Monkey::Result Monkey::Run(int64_t frames) {
         Log::Debug("Monkey: a player takes over at frame {}", driver.frames());
         if (!player.GoHome() || ((driver.frames() >= frames || OneIn(3)) && !player.BeginLevel())) Restart();
     }
-    return {driver.frames(), screens, player.notes(), driver.log.errors()};
+    return {driver.frames(), screens, player.notes(), driver.log.errors(), driver.failedSaves()};
 }
 
 void Monkey::Act() {

@@ -17,6 +17,7 @@ public:
         std::set<std::string> screens;
         Player::Notes notes;
         std::vector<std::string> errors;  ///< From the log.
+        int failedSaves = 0;
     };
 
     Monkey(DriverOptions options, Save save);

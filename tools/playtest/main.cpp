@@ -36,15 +36,17 @@ int ReportGallery(const Gallery::Findings& found) {
     return Report(result, found.pictures > 0 && faults == 0);
 }
 
-/// Lists what went wrong in a long run, and counts it in `result`.
-int ReportPlay(nlohmann::ordered_json result, const Player::Notes& notes, const std::vector<std::string>& logged) {
+/// Lists what went wrong in a long run, and counts it in `result`. A save that failed loses what was played.
+int ReportPlay(nlohmann::ordered_json result, const Player::Notes& notes, const std::vector<std::string>& logged,
+               int failedSaves) {
     std::set<std::string> errors = notes.faults;
     errors.insert(logged.begin(), logged.end());
     for (const std::string& line : notes.stuck) fmt::print("Stuck: {}\n", line);
     for (const std::string& line : errors) fmt::print("Error: {}\n", line);
     result["stuck"] = notes.stuck.size();
     result["errors"] = errors.size();
-    return Report(result, notes.stuck.empty() && errors.empty());
+    result["failed_saves"] = failedSaves;
+    return Report(result, notes.stuck.empty() && errors.empty() && failedSaves == 0);
 }
 
 int RunCampaign(const DriverOptions& options, const Campaign::Plan& plan) {
@@ -60,13 +62,14 @@ int RunCampaign(const DriverOptions& options, const Campaign::Plan& plan) {
                        {"claimed", claimed},
                        {"resets", {{"day", run.resets.days}, {"week", run.resets.weeks}, {"month", run.resets.months}}},
                        {"peak_rss_mb", usage.ru_maxrss / 1024}},
-                      run.notes, run.errors);
+                      run.notes, run.errors, run.failedSaves);
 }
 
 int RunMonkey(const DriverOptions& options, Monkey::Save save, int64_t frames) {
     const Monkey::Result run = Monkey(options, save).Run(frames);
     fmt::print("Screens: {}\n", Json(run.screens).dump());
-    return ReportPlay({{"frames", run.frames}, {"screens", run.screens.size()}}, run.notes, run.errors);
+    return ReportPlay({{"frames", run.frames}, {"screens", run.screens.size()}}, run.notes, run.errors,
+                      run.failedSaves);
 }
 
 int RunDamage(const DriverOptions& options, int cases, int jobs) {

@@ -11,6 +11,8 @@ Preferences::Preferences() {
     Json image = Json::object();
     try {
         image = SaveFile::Read(fileName, SaveFile::Compression::none);
+    } catch (const Disk::Refused&) {
+        // Left as it is and never written over; the disk has said why.
     } catch (const std::runtime_error& error) {
         Log::Warning("The preferences are damaged and start afresh: {}", error.what());
         Disk::Instance->SetAside(fileName);

@@ -28,6 +28,10 @@ bool SavedRecord::TryCacheFile() {
     try {
         keys->image = SaveFile::Read(name);
         return true;
+    } catch (const Disk::Refused&) {
+        // Not damaged: it stays as it is, and the disk writes nothing over it. The values keep their defaults.
+        keys->image = Json::object();
+        return true;
     } catch (const std::runtime_error&) {
         Log::Warning("File cannot be cached. {}", name);
     }

@@ -16,8 +16,8 @@ protected:
     virtual void ListKeys(SaveKeys& keys) = 0;
 
     void DefaultValues();
-    /// Reads the file into the fields. One that is plain text is compressed again; one that cannot be read at all is
-    /// set aside and replaced.
+    /// Reads the file into the fields. One that is plain text is compressed again; a damaged one is set aside and
+    /// replaced. One that the system will not open keeps the defaults and stays untouched.
     void ReadFile();
     /// With `changedOnly`, a single value that the file lacks and that is still at its default is left out.
     bool WriteFile(bool changedOnly = false);

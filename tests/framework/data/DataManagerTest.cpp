@@ -214,3 +214,18 @@ TEST_F(Saves, DeleteDataOverwritesEveryFileAndASecondComponentGivesWay) {
 }
 
 }  // namespace
+
+TEST_F(Saves, EveryDamagedCopyIsKeptUpToABoundAndTheNewestTakesTheLastPlace) {
+    for (int copy = 1; copy <= Disk::maxAsideCopies + 2; ++copy) {
+        folder.Write("dataShop.es3", fmt::format("garbage {}", copy));
+        Boot();
+    }
+    const auto aside = [&](const std::string& suffix) { return ReadFile(folder.path() / ("dataShop.es3" + suffix)); };
+    EXPECT_EQ(aside(".corrupt"), "garbage 1");
+    EXPECT_EQ(aside(".corrupt.2"), "garbage 2");
+    EXPECT_EQ(aside(fmt::format(".corrupt.{}", Disk::maxAsideCopies - 1)),
+              fmt::format("garbage {}", Disk::maxAsideCopies - 1));
+    EXPECT_EQ(aside(fmt::format(".corrupt.{}", Disk::maxAsideCopies)),
+              fmt::format("garbage {}", Disk::maxAsideCopies + 2));
+    EXPECT_EQ(aside(fmt::format(".corrupt.{}", Disk::maxAsideCopies + 1)), std::nullopt);
+}

@@ -1,4 +1,6 @@
 #include "engine/locale/Localization.h"
+#include "engine/storage/Disk.h"
+#include "framework/data/DataManager.h"
 #include "framework/data/SaveComponents.h"
 #include "framework/events/EventsManager.h"
 #include "playtest/Gallery.h"
@@ -39,6 +41,11 @@ const GalleryPage page("frame", [](Gallery& gallery) {
     MenuInfo::Instance->ShowMenu(Tr("not_enough_coins"));
     save("message");
     MenuInfo::Instance->HideMenu();
+    Disk::Instance->failOperation = [] { return true; };
+    DataManager::SaveAllData();
+    save("save-failed");
+    Disk::Instance->failOperation = {};
+    Disk::Instance->RetryFailed();
     MenuInfo::Instance->ShowMenu(InfoType::no_ads);
     save("info-no-ads");
     MenuInfo::Instance->HideMenu();
