@@ -18,8 +18,8 @@ public:
     explicit TimeServer(Clock clock, Damage damage = {});
     ~TimeServer() { socket.Close(); }
 
-    /// What a healthy server sends at that UTC time.
-    static std::vector<uint8_t> Reply(DateTime utc);
+    /// What a healthy server sends at that UTC time, in answer to `request`.
+    static std::vector<uint8_t> Reply(DateTime utc, std::span<const uint8_t> request);
 
     HostAddress address() const { return {"127.0.0.1", socket.localPort()}; }
 

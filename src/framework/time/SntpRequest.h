@@ -16,8 +16,11 @@ public:
     static constexpr uint8_t NTP_HEADER = 0x23;  ///< Version 4, client mode.
 
     static std::shared_ptr<SntpRequest> Start(HostAddress server);
-    /// The transmit time in UTC; nothing unless `reply` comes from a server that knows the time.
-    static std::optional<DateTime> ReadReply(std::span<const uint8_t> reply);
+    /// The transmit time in UTC; nothing unless `reply` comes from a server that knows the time and answers the request
+    /// whose transmit time was `sent`.
+    static std::optional<DateTime> ReadReply(std::span<const uint8_t> reply, uint64_t sent);
+    /// A request whose transmit time is `sent`.
+    static std::array<uint8_t, NTP_BUFFER_SIZE> Question(uint64_t sent);
 
     bool running() const { return isRunning; }
     /// Only once it has stopped running.
