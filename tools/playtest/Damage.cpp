@@ -8,6 +8,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/Limits.h"
 #include "playtest/Player.h"
 #include "playtest/Workers.h"
 #include "publisher/adnetwork/AdPlugin.h"
@@ -85,7 +86,10 @@ public:
         if (choice >= 2) {
             const std::vector<Json*>& pool = numbers.empty() ? values : numbers;
             Json& number = *pool[size_t(Below(int(pool.size())))];
-            static const Json huge[] = {1e300, INT64_MAX, UINT64_MAX, 2147483648, 4294967296.5, 1e18};
+            // The largest count a file may hold is in the list too: no play reaches it, and it must neither crawl nor
+            // stick.
+            static const Json huge[] = {1e300,        INT64_MAX, UINT64_MAX,          2147483648,
+                                        4294967296.5, 1e18,      Limits::largestCount};
             static const Json negative[] = {-1, -0.5, INT32_MIN, INT64_MIN, -1e300, -2147483649};
             number = choice == 2 ? huge[Below(std::size(huge))] : negative[Below(std::size(negative))];
             return choice == 2 ? "a huge value" : "a negative value";

@@ -14,6 +14,8 @@ public:
     static constexpr int lootCaseSimpleOpenPrice = 50;  ///< Gems.
     static constexpr std::array lootCaseSuperCount{1, 10};
     static constexpr std::array<double, 2> lootCaseSuperPrice{300, 2500};
+    /// Takes of each a day: free coins or gems, videos for coins or gems, and videos for a loot case.
+    static constexpr int freeTakesPerDay = 1, videoTakesPerDay = 3, caseVideosPerDay = 1;
 
     /// A daily offer as the player saw it. It stays what it is when the day changes in the middle of the sale.
     struct DailySale {

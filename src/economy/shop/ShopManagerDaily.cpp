@@ -13,7 +13,6 @@
 namespace {
 
 constexpr size_t maxDailyUsed = 6;  ///< The length at which the list of recent draws drops its oldest.
-constexpr int videoTakesPerDay = 3;
 constexpr int artifactsButton = 4;  ///< Its place in the navigation bar.
 
 }  // namespace
@@ -32,9 +31,9 @@ void ShopManager::CheckForRefresh() {
 void ShopManager::NewDayEvent() {
     DataShop& shop = *DataShop::data;
     ++stockDay;
-    shop.free_coins_count = shop.free_gems_count = 1;
+    shop.free_coins_count = shop.free_gems_count = freeTakesPerDay;
     shop.ads_coins_count = shop.ads_gems_count = videoTakesPerDay;
-    shop.ads_simple_case_count = shop.ads_epic_case_count = 1;
+    shop.ads_simple_case_count = shop.ads_epic_case_count = caseVideosPerDay;
     CalculateDailyOffers();
     shop.daily_design_type = UpgradesManager::GetRandomDesignType(1, -1).at(0).type;
     shop.daily_design_big_type = UpgradesManager::GetRandomDesignType(1, -1).at(0).type;

@@ -11,7 +11,8 @@ public:
 
     static constexpr float daySeconds = 86'400;  ///< The timer stops earning here.
     static constexpr float periodSeconds = 600;
-    static constexpr double QuickPatrolPrice = 100;  ///< Gems.
+    static constexpr double QuickPatrolPrice = 100;                     ///< Gems.
+    static constexpr int patrolQuickCount = 3, patrolQuickAdCount = 1;  ///< A day.
 
     /// Seconds since the last claim; below 0 without network time.
     static float Elapsed();
@@ -30,8 +31,7 @@ public:
     void TryQuickPatrolAds();
 
 private:
-    static constexpr double quickPatrol = 36;                           ///< Periods paid by one quick patrol.
-    static constexpr int patrolQuickCount = 3, patrolQuickAdCount = 1;  ///< A day.
+    static constexpr double quickPatrol = 36;  ///< Periods paid by one quick patrol.
 
     static void RefreshPatrolStartDate();
     /// The design split and the artifact of a claim are drawn with it.

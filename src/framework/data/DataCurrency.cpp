@@ -1,10 +1,15 @@
 #include "framework/data/DataCurrency.h"
 
 #include "framework/data/SaveKeys.h"
+#include "framework/utils/NumberCalculator.h"
 
 void DataCurrency::ListKeys(SaveKeys& keys) {
-    // Experience is spent one level at a time, so an absurd amount would stall the game.
-    const auto expIsSane = [](const SavedArray<double>& amounts) { return amounts[GameCurrencyType::exp] <= 1e7; };
+    // Experience turns into levels as soon as it is earned, so what is held stays below one level's need and one
+    // reward; more would pay dozens of levels, and as many claims of the level tasks, at once.
+    constexpr double mostExpHeld = 100 * NumberCalculator::UserExpPerLvl();
+    const auto expIsSane = [](const SavedArray<double>& amounts) {
+        return amounts[GameCurrencyType::exp] <= mostExpHeld;
+    };
     keys(FIELD(currencies), Filled(16, 0.0).With(GameCurrencyType::energy, 45), Limits::signedAmount, expIsSane);
     keys(FIELD(energy_free_remain), 5);
     keys(FIELD(energy_gems_remain), 5);

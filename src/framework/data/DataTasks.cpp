@@ -1,6 +1,7 @@
 #include "framework/data/DataTasks.h"
 
-#include "features/tasks/TasksAchievements.h"
+#include "engine/core/Log.h"
+#include "features/tasks/TaskTables.h"
 #include "framework/data/SaveKeys.h"
 
 void DataTasks::ListKeys(SaveKeys& keys) {
@@ -15,4 +16,18 @@ void DataTasks::ListKeys(SaveKeys& keys) {
     keys(FIELD(tasks_achievements_passed), Filled(32, 1.0), {1, 1e9});
     keys(FIELD(tasks_seed_dailies), 128);
     keys(FIELD(tasks_seed_weeklies), 512);
+}
+
+void DataTasks::AfterLoad() {
+    // An achievement pays one step a claim. A counter far past its step is no play's, and would ask for claim after
+    // claim without end.
+    constexpr double mostStepsAhead = 10;
+    SavedArray<double>& counters = tasks_type_value[2];
+    for (size_t id = 0; id < std::size(TaskTables::achievements); ++id) {
+        const double most = TaskTables::achievements[id].target * (tasks_achievements_passed[id] + mostStepsAhead);
+        if (counters[id] <= most) continue;
+        Log::Warning("{}: achievement {} counts {}, beyond any play; it is taken down to {}", _path, id, counters[id],
+                     most);
+        counters[id] = most;
+    }
 }

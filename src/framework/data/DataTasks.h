@@ -19,6 +19,7 @@ public:
 
 private:
     void ListKeys(SaveKeys& keys) override;
+    void AfterLoad() override;
 };
 
 }  // namespace Quillmere::DataSystem

@@ -10,6 +10,8 @@ struct Limits {
     bool padded = true;  ///< Whether a short array is filled up from its default.
 
     static constexpr Limits Index(int count) { return {0, count - 1.0}; }
+    /// What is given afresh each day, never added up, so that a file cannot hold more than one day's worth.
+    static constexpr Limits Daily(int perDay) { return {-largestCount, double(perDay)}; }
     static const Limits count, amount, signedCount, signedAmount, indexOrNone, factor, unpaddedCounts;
 };
 

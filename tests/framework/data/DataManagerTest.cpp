@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 #include "engine/storage/Disk.h"
+#include "features/tasks/TasksAchievements.h"
 #include "framework/data/SessionData.h"
 #include "support/SavedGameTest.h"
 
@@ -102,6 +103,10 @@ TEST_F(Saves, AnUnusableKeyTakesItsDefaultAndTheOthersAreKept) {
         {"dataCurrency.es3", "currencies", "[1, null]"},
         {"dataCurrency.es3", "currencies", "[1, 1e300]"},
         {"dataCurrency.es3", "currencies", "[1, 1, 1, 1e12]"},
+        {"dataCurrency.es3", "currencies", "[1, 1, 1, 8000000]"},
+        {"dataShop.es3", "ads_coins_count", "4"},
+        {"dataShop.es3", "keys_super_case", "8000000"},
+        {"dataRewards.es3", "patrol_quick_remaining", "8000000"},
         {"dataGame.es3", "health_scale", "0"},
         {"dataTournaments.es3", "rank", "8"},
         {"dataTournaments.es3", "weeks_synced", "-2000000000"},
@@ -228,4 +233,15 @@ TEST_F(Saves, EveryDamagedCopyIsKeptUpToABoundAndTheNewestTakesTheLastPlace) {
     EXPECT_EQ(aside(fmt::format(".corrupt.{}", Disk::maxAsideCopies)),
               fmt::format("garbage {}", Disk::maxAsideCopies + 2));
     EXPECT_EQ(aside(fmt::format(".corrupt.{}", Disk::maxAsideCopies + 1)), std::nullopt);
+}
+
+TEST_F(Saves, AnAchievementCountedFarBeyondItsStepIsTakenDownToWhatPlayCanReach) {
+    const SavedGrid<double> counts = Filled(3, Filled(32, 8'000'000.0));
+    SaveFile::Store("dataTasks.es3", {{"tasks_type_value", counts}, {"tasks_achievements_passed", Filled(32, 3.0)}});
+    Boot();
+    const SavedGrid<double>& loaded = DataTasks::data->tasks_type_value;
+    EXPECT_EQ(loaded[0][0], 8'000'000) << "a daily task is only ready";
+    EXPECT_EQ(loaded[2][TasksAchievements::login], 2 * 13);
+    EXPECT_EQ(loaded[2][TasksAchievements::throw_explosive], 1000 * 13);
+    EXPECT_TRUE(log.Has("beyond any play"));
 }
