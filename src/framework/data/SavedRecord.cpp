@@ -13,9 +13,17 @@ void SavedRecord::DefaultValues() {
 }
 
 void SavedRecord::ReadFile() {
-    const bool wasSound = TryCacheFile();
+    TryCacheFile();
+    LoadData();
+}
+
+void SavedRecord::LoadData() {
     ListKeys(keys->For(SaveKeys::Pass::read));
-    if (!wasSound) WriteFile();
+}
+
+void SavedRecord::RewriteFile() {
+    LoadData();
+    WriteFile();
 }
 
 bool SavedRecord::WriteFile(bool changedOnly) {
@@ -23,15 +31,15 @@ bool SavedRecord::WriteFile(bool changedOnly) {
     return SaveFile::Store(keys->fileName, keys->image);
 }
 
-bool SavedRecord::TryCacheFile() {
+void SavedRecord::TryCacheFile() {
     const std::string& name = keys->fileName;
     try {
         keys->image = SaveFile::Read(name);
-        return true;
+        return;
     } catch (const Disk::Refused&) {
         // Not damaged: it stays as it is, and the disk writes nothing over it. The values keep their defaults.
         keys->image = Json::object();
-        return true;
+        return;
     } catch (const std::runtime_error&) {
         Log::Warning("File cannot be cached. {}", name);
     }
@@ -42,5 +50,5 @@ bool SavedRecord::TryCacheFile() {
         Disk::Instance->SetAside(name);
         keys->image = Json::object();
     }
-    return false;
+    RewriteFile();
 }

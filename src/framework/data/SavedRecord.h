@@ -21,10 +21,14 @@ protected:
     void ReadFile();
     /// With `changedOnly`, a single value that the file lacks and that is still at its default is left out.
     bool WriteFile(bool changedOnly = false);
+    /// Reads every key from the memory image over the fields; a key that is missing keeps its field's value.
+    void LoadData();
+    /// The repair of a file that could not be read as it should: reads what the image holds, and stores it whole.
+    void RewriteFile();
 
 private:
-    /// Reads the file into the memory image. False when it had to be repaired.
-    bool TryCacheFile();
+    /// Reads the file into the memory image, and repairs it when it cannot be read as it should.
+    void TryCacheFile();
 
     std::unique_ptr<SaveKeys> keys;
 };

@@ -22,7 +22,10 @@ public:
 private:
     static constexpr float smallestPercent = 0.001f;  ///< Bounds the length.
 
-    void Fill();
+    /// Builds the bag: the trues evenly spaced as far as they fit, the rest at random places.
+    void CalculateChance();
+    /// A draw from the bag's own stream.
+    float GetChanceRandom(float minimum, float maximum) { return stream.Between(minimum, maximum); }
 
     RandomStream stream;
     std::vector<bool> outcomes;

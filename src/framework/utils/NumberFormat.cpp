@@ -41,9 +41,14 @@ std::string NumberFormat::FormatValue(double value, bool use_decimals) {
     for (const auto& magnitude : magnitudes) {
         if (value >= magnitude.first) chosen = magnitude;
     }
-    std::string text = Fixed(value / chosen.first, 1);
-    if (text.back() == '0') text.resize(text.size() - 2);
-    return text + chosen.second;
+    return RemoveDotZero(Fixed(value / chosen.first, 1) + chosen.second);
+}
+
+std::string NumberFormat::RemoveDotZero(std::string text) {
+    for (const std::string_view zero : {".0", ",0"}) {
+        for (size_t at = text.find(zero); at != std::string::npos; at = text.find(zero, at)) text.erase(at, 2);
+    }
+    return text;
 }
 
 std::string NumberFormat::FormatPrice(double value, bool hasDecimal) {

@@ -15,6 +15,8 @@ public:
     static std::string FormatTime(float value);
     /// Seconds in their two largest units: "01d 05h", "05h 12m", "12m 09s".
     static std::string FormatClock(float value);
+    /// Drops every ".0", then every ",0": "10.0K" becomes "10K".
+    static std::string RemoveDotZero(std::string text);
 };
 
 }  // namespace Quillmere::UtilsSystem
