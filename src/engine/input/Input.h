@@ -19,7 +19,7 @@ struct Touch {
     bool lifted() const { return phase == TouchPhase::ended || phase == TouchPhase::canceled; }
 };
 
-enum class Key { backspace, del, enter, escape, left, right, home, end, paste, f12 };
+enum class Key { backspace, del, enter, escape, left, right, home, end, selectAll, copy, cut, paste, f12 };
 
 /// What the player did since the last frame. The platform feeds it, or a test does.
 class Input : public System, public Service<Input> {

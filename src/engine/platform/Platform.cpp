@@ -183,7 +183,13 @@ void Platform::Handle(const SDL_Event& event) {
     case SDL_TEXTEDITING: return input.FeedComposition(event.edit.text);
     case SDL_TEXTINPUT: input.FeedComposition({}); return input.FeedText(event.text.text);
     case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_v && event.key.keysym.mod & KMOD_CTRL) input.FeedKey(Key::paste);
+        if (event.key.keysym.mod & KMOD_CTRL) {
+            constexpr std::pair<SDL_Keycode, Key> shortcuts[] = {
+                {SDLK_a, Key::selectAll}, {SDLK_c, Key::copy}, {SDLK_x, Key::cut}, {SDLK_v, Key::paste}};
+            for (const auto& [code, key] : shortcuts) {
+                if (code == event.key.keysym.sym) input.FeedKey(key);
+            }
+        }
         for (const auto& [code, key] : keyMap) {
             if (code == event.key.keysym.sym) input.FeedKey(key);
         }

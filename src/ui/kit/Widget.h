@@ -201,7 +201,8 @@ public:
     Widget Checkbox(std::string name, std::function<void(bool)> onChanged = {}) const;
     /// Its open list has the buttons "Option0", "Option1"...
     Widget Dropdown(std::string name, std::vector<std::string> options, std::function<void(int)> onChanged = {}) const;
-    Widget TextField(std::string name, const Caption& placeholder = {}) const;
+    /// With a `limit`, it takes no more characters than that and counts them while it is edited.
+    Widget TextField(std::string name, const Caption& placeholder = {}, int limit = 0) const;
 
     // Decoration.
 

@@ -192,10 +192,13 @@ Widget Widget::Dropdown(std::string name, std::vector<std::string> options, std:
     return box;
 }
 
-Widget Widget::TextField(std::string name, const Caption& placeholder) const {
+Widget Widget::TextField(std::string name, const Caption& placeholder, int limit) const {
     Widget box = Panel(field, std::move(name)).Height(fieldHeight);
     auto& input = box.Add<::TextField>();
     input.minTapSize = Theme::minTap;
+    input.ringColor = Theme::TonesOf(Role::info).top;
+    input.ringWidth = Theme::thinOutline;
+    input.ringRadius = field.radius;
     box.Add<Mask>().insets = {Theme::outline, -Theme::minTap};
     input.label = box.Text({}, Style::item).Fill({28, 6}).AlignLeft();
     input.label->style.fit = TextFit::shrink;
@@ -203,5 +206,27 @@ Widget Widget::TextField(std::string name, const Caption& placeholder) const {
                             .Named("Placeholder")
                             .Fill({28, 6})
                             .AlignLeft();
+    if (limit <= 0) return box;
+
+    // While it is edited the field counts its characters on a tag astride its top edge. At the limit the tag turns
+    // red, and a refused character shakes the field.
+    input.characterLimit = limit;
+    const Widget tag = box.Tag(Raw({}), Role::info).Named("Count").Pin({1, 1}, {-64, 0});
+    const Ref<::Panel> plate = tag.As<::Panel>();
+    const Ref<Label> count = tag.As<Label>();
+    const Ref<Motion> shake = box.Add<Motion>(Motion::shake);
+    Plate full = plate->plate;
+    full.face = Theme::TonesOf(Role::danger).face();
+    full.lip = Theme::TonesOf(Role::danger).lip;
+    input.onChanged = [field = Ref<::TextField>(input), plate, count, limit, normal = plate->plate, full] {
+        if (!field || !plate || !count) return;
+        plate->node().SetActive(field->isEditing());
+        count->SetText(fmt::format("{}/{}", field->length(), limit));
+        plate->plate = field->length() >= limit ? full : normal;
+    };
+    input.onRefused = [shake] {
+        if (shake) shake->Play();
+    };
+    input.onChanged();
     return box;
 }

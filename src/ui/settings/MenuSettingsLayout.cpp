@@ -1,5 +1,6 @@
 #include "engine/locale/Localization.h"
 #include "framework/data/DataSettings.h"
+#include "framework/utils/ProfanityInputValidator.h"
 #include "ui/frame/ChineseVisibility.h"
 #include "ui/kit/Kit.h"
 #include "ui/settings/MenuSettings.h"
@@ -10,7 +11,8 @@ void MenuSettings::Build() {
     Widget popup = MenuCanvas::Popup(node(), {.title = "settings_title", .onClose = [this] { SelectClose(); }});
     popup["Ribbon"].TapArea("Tester", [this] { SelectUnlock(); });
 
-    Widget name = AddSettingRow(popup, "pencil", "settings_name").TextField("Name", "settings_name_hint");
+    Widget name = AddSettingRow(popup, "pencil", "settings_name")
+                      .TextField("Name", "settings_name_hint", ProfanityInputValidator::longestName);
     inputPlayerName = name.Literal();
     inputPlayerName->onEndEdit = [this](const std::string&) { OnPlayerNameEditEnded(); };
 

@@ -40,6 +40,39 @@ TEST_F(UiTextField, PastedTextPassesTheValidatorAndTheLimit) {
     EXPECT_EQ(field.text(), "acbd");
 }
 
+TEST_F(UiTextField, ASelectionByKeysOrByDragIsReplacedCopiedAndCut) {
+    driver.Tap("Name");
+    driver.Type("hello world");
+    Press({Key::selectAll, Key::copy});
+    EXPECT_EQ(Platform::Instance->clipboard(), "hello world");
+    driver.Type("bye");
+    EXPECT_EQ(field.text(), "bye");
+
+    // From past the end of the text to its start, and cut.
+    const Rect line = field.label->rect().worldRect();
+    driver.Drag({line.max.x - 2, line.center().y}, {line.min.x + 1, line.center().y});
+    EXPECT_EQ(field.selectedText(), "bye");
+    Press({Key::cut});
+    EXPECT_EQ(field.text(), "");
+    EXPECT_EQ(Platform::Instance->clipboard(), "bye");
+    Press({Key::paste, Key::paste, Key::home});
+    field.Select(1, 4);
+    Press({Key::backspace, Key::right});
+    driver.Type("!");
+    EXPECT_EQ(field.text(), "by!e");
+}
+
+TEST_F(UiTextField, ACharacterTurnedAwayIsReportedOnce) {
+    field.characterLimit = 4;
+    field.onRefused = Note("refused ");
+    driver.Tap("Name");
+    driver.Type("abc");
+    EXPECT_EQ(heard, "");
+    driver.Type("defg");
+    EXPECT_EQ(field.text(), "abcd");
+    EXPECT_EQ(heard, "refused ");
+}
+
 TEST_F(UiTextField, EditingEndsWithATapElsewhereOrWhenHidden) {
     driver.Tap("Name");
     driver.Type("a");

@@ -53,6 +53,22 @@ TEST(Settings, TheChinaEditionHasItsOwnLanguageList) {
     EXPECT_FALSE(driver.CanTap("MenuSettings/Language"));
 }
 
+TEST(Settings, TheNameFieldCountsWhileItIsEditedAndShowsWhenItIsFull) {
+    Driver driver({.start = DriverOptions::Start::home});
+    driver.Tap("MenuHome/Settings");
+    driver.Tap("MenuSettings/Name");
+    Input::Instance->FeedKey(Key::selectAll);
+    driver.Step();
+    driver.Type("abcdefghij");
+    EXPECT_TRUE(driver.Shows("10/19"));
+    driver.Type("klmnopqrstuvwxyz");
+    EXPECT_TRUE(driver.Shows("19/19"));
+    Input::Instance->FeedKey(Key::enter);
+    driver.Step(2);
+    EXPECT_EQ(DataUser::data->username, "abcdefghijklmnopqrs");
+    EXPECT_FALSE(driver.Shows("19/19"));
+}
+
 TEST(Settings, TheNameIsKeptAtOnceAndNeverReadAsMarkup) {
     Driver driver({.start = DriverOptions::Start::home, .prepare = [] {
                        Unlocks::All();

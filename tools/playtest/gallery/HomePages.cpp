@@ -1,6 +1,7 @@
 #include "economy/artifacts/ArtifactsManager.h"
 #include "economy/wallet/MenuCurrency.h"
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "framework/data/SaveComponents.h"
 #include "playtest/Gallery.h"
 #include "playtest/Unlocks.h"
@@ -81,6 +82,17 @@ const GalleryPage settings("settings", [](Gallery& gallery) {
     Driver& driver = LaunchAt(gallery, 0, 1);
     driver.Tap("MenuHome/Settings");
     Save(gallery, driver, "settings");
+    // The name while it is edited, as it reaches the limit, and selected whole. The caret shows in the first half
+    // of each second after a change.
+    const std::string name = DataUser::data->username;
+    driver.Tap("MenuSettings/Name");
+    Save(gallery, driver, "settings-name", 0.3f);
+    driver.Type("abcdefghijklmnopqrstuvwxyz");
+    Save(gallery, driver, "settings-name-full", 0.3f);
+    Input::Instance->FeedKey(Key::selectAll);
+    Save(gallery, driver, "settings-name-selected", 0.3f);
+    driver.Type(name);
+    Input::Instance->FeedKey(Key::escape);
     driver.Tap("MenuSettings/Language");
     Save(gallery, driver, "settings-languages");
     driver.Tap(Vector2{4, 4});
