@@ -94,8 +94,9 @@ void BombManager::ResetBombs() {
     timer = 0;
     isNoBombs = isExplosion = isLast = false;
     bombsPlaced.clear();
-    // A sticky bomb is destroyed with the wall that it is on.
-    if (!std::ranges::all_of(bombExplosions[size_t(BombType::gen)], &Ref<IBomb>::get)) BuildPools();
+    // A bomb left on something of a world scene goes with it; the missing slots are filled again.
+    const auto whole = [](const auto& pool) { return std::ranges::all_of(pool, &Ref<IBomb>::get); };
+    if (!std::ranges::all_of(bombExplosions, whole)) BuildPools();
     for (const auto& pool : bombExplosions) {
         for (IBomb* bomb : pool) bomb->ResetBomb();
     }

@@ -172,6 +172,22 @@ TEST_F(BombsTest, AThrownBarrelIsPaidAtOnceSurvivesItsFallAndIsSetOffByABlast) {
     }
 }
 
+TEST_F(BombsTest, AResetRefillsThePoolsOfAnyKindWhoseBombsWereDestroyed) {
+    StartLevel(driver);
+    const auto pooled = [](BombType type) {
+        return std::ranges::count(Bombs().node().GetAllInChildren<IBomb>(Inactive::include), type, &IBomb::BombType);
+    };
+    for (BombType type : {ball, barrel}) {
+        for (IBomb* bomb : Bombs().node().GetAllInChildren<IBomb>(Inactive::include)) {
+            if (bomb->BombType() == type) bomb->BombObject().Destroy();
+        }
+    }
+    driver.Run(0.1f);
+    Bombs().ResetBombs();
+    EXPECT_EQ(pooled(ball), 100);
+    EXPECT_EQ(pooled(barrel), 100);
+}
+
 TEST_F(BombsTest, TheEmptyBarrelSlotGivesBarrelsThreeTimesADay) {
     StartLevel(driver, {.bombs = {{ball, 15}, {barrel, 0}}});
     DataCurrency::data->currencies[GameCurrencyType::skipits] = 10;
