@@ -11,6 +11,7 @@
 #include "features/progress_rewards/MenuProgressRewards.h"
 #include "features/special_offers/MenuSpecialOffers.h"
 #include "features/tasks/MenuTaskCenter.h"
+#include "framework/analytics/AnalyticManager.h"
 #include "playtest/Driver.h"
 #include "playtest/Unlocks.h"
 #include "ui/frame/CardItem.h"
@@ -123,6 +124,17 @@ TEST_F(FeatureScreensTest, EachScreenHandsBackToTheHubInItsOwnWay) {
         MenuHome::Instance->RefreshUnlocks();
         driver.Run(0.4f);
     }
+}
+
+// The currency bar's shop shortcut first hides every popup, also in the shop itself. A screen that was not on show
+// must then leave everything alone: hiding the bonus levels again would report the player at home while the shop,
+// already selected, does not say so again.
+TEST_F(FeatureScreensTest, TheShopShortcutInTheShopLeavesThePlayerInTheShop) {
+    MenuNavigation::Instance->SelectShop();
+    driver.Run(0.6f);
+    ASSERT_EQ(AnalyticManager::ActivePlacement(), PlacementType::Shop);
+    Tap("MenuCurrency/Coins/Plus");
+    EXPECT_EQ(AnalyticManager::ActivePlacement(), PlacementType::Shop);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "features/patrol/PatrolRewardsManager.h"
 
+#include "engine/core/Time.h"
+#include "engine/scene/Node.h"
+#include "features/patrol/MenuPatrolRewards.h"
+#include "ui/frame/CardItem.h"
+
 #include "economy/wallet/CurrencyManager.h"
 #include "framework/data/SaveComponents.h"
 #include "playtest/Driver.h"
@@ -54,6 +59,27 @@ TEST_F(PatrolRewardsTest, AVideoPatrolLeavesTheThreeForGems) {
     }
     EXPECT_EQ(CurrencyManager::Instance->GetCurrency(GameCurrencyType::gems), gems);
     EXPECT_FALSE(driver.CanTap("MenuPatrolRewards/Quick"));
+}
+
+// The screen reads the clock once a second of game time, which stands still while a video covers the game; the first
+// reading afterwards is seldom a whole number of periods, and the preview must follow all the same.
+TEST_F(PatrolRewardsTest, ThePreviewFollowsTheFirstPeriodWhenTheClockReadingSkipsItsEnd) {
+    driver.Tap("MenuHome/patrol_rewards");
+    const auto cardsShown = [] {
+        return std::ranges::count_if(MenuPatrolRewards::Instance->node().GetAllInChildren<CardItem>(),
+                                     &CardItem::CardUsed);
+    };
+    driver.StayAway(std::chrono::seconds(int(PatrolRewardsManager::periodSeconds - PatrolRewardsManager::Elapsed())) -
+                    10s);
+    driver.Run(1.2f);
+    ASSERT_EQ(cardsShown(), 0);
+
+    Time::SetHeld(true);
+    driver.Run(20);
+    Time::SetHeld(false);
+    driver.Run(1.2f);
+    EXPECT_EQ(PatrolRewardsManager::rewardTime(), 1);
+    EXPECT_GT(cardsShown(), 0);
 }
 
 }  // namespace
