@@ -94,6 +94,10 @@ void AdsRewardsManager::PrepareChestRewards(int chest_id) {
                                 ChestBar::OpenSprite(chest_id));
 }
 
+void AdsRewardsManager::PrepareChestRewards(int chest_id, Vector3 pos) {
+    ChestReward(chest_id).ShowTooltip(pos, ChestBar::tooltipOffset);
+}
+
 void AdsRewardsManager::ApplyChestRewards(int chest_id, const RewardBundle& shown) {
     if (GetAdsChestState(chest_id) != ChestState::ready) return;  // It lapsed at midnight.
     DataAds::data->ads_rewards_chest_state[chest_id] = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SingleInstance.h"
 #include "features/chests/ChestState.h"
@@ -26,6 +27,8 @@ public:
 
     // Each opens the reward popup if the chest or the milestone is ready, and grants when that closes.
     static void PrepareChestRewards(int chest_id);
+    /// What the chest holds, in a tooltip above `pos`.
+    static void PrepareChestRewards(int chest_id, Vector3 pos);
     static void PrepareAdsItem(int id);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/locale/Localization.h"
 #include "features/ad_rewards/AdsRewardsManager.h"
+#include "features/ad_rewards/MenuAdsRewardsChest.h"
 #include "features/ad_rewards/MenuAdsRewardsItem.h"
 #include "framework/data/DataAds.h"
 #include "ui/frame/CountdownLabel.h"
@@ -15,25 +16,13 @@ void MenuAdsRewards::ShowMenu() {
 
 void MenuAdsRewards::Redraw() {
     chestBar->Show("video", DataAds::data->total_ads_daily, AdsRewardsManager::GetUnlockCount(0));
+    for (int id = 0; id < ChestBar::chestCount; ++id) chestBar->ChestOf<MenuAdsRewardsChest>(id).PrepareChest(id);
     countdown->Follow(TimerType::day_refresh, Lead("ads_rewards_chests_info"));
     for (int id = 0; id < AdsRewardsManager::adsItemMaxCount; ++id) RowOf<MenuAdsRewardsItem>(id).PrepareAdsItem();
     SortRows();
 
     if (TutorialStep() == openChest) PointAtReadyChest("help_ads_rewards1");
     if (TutorialStep() == claimMilestone) PointAtFirstRow("help_ads_rewards2");
-}
-
-ChestBar::Rules MenuAdsRewards::ChestRules() {
-    return {
-        .state = AdsRewardsManager::GetAdsChestState,
-        .preview = [](int id,
-                      Vector3 pos) { AdsRewardsManager::ChestReward(id).ShowTooltip(pos, ChestBar::tooltipOffset); },
-        .open =
-            [this](int id) {
-                AdsRewardsManager::PrepareChestRewards(id);
-                EndTutorialStep(openChest);
-            },
-    };
 }
 
 void MenuAdsRewards::TaskAction(int id) {

@@ -14,6 +14,5 @@ private:
 
     void Build() override;
     void Redraw() override;
-    ChestBar::Rules ChestRules();
     void TaskAction(int id) override;
 };

@@ -2,12 +2,11 @@
 
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Component.h"
-#include "features/chests/ChestState.h"
+#include "features/goals/BarChest.h"
 
 #include <array>
 #include <functional>
 
-class ChestIcon;
 class Image;
 class Label;
 class ProgressBar;
@@ -20,19 +19,16 @@ public:
     static constexpr int chestCount = 7;
     static constexpr Vector3 tooltipOffset{0, 45, 0};
 
-    /// What its owner knows and does for a chest, by id.
-    struct Rules {
-        std::function<ChestState(int)> state;
-        std::function<void(int, Vector3 pos)> preview;
-        std::function<void(int)> open;
-    };
-
-    /// Its buttons are "Chest0" to "Chest6".
-    static ChestBar& Add(Widget column, Rules rules);
-    explicit ChestBar(Rules rules) : rules(std::move(rules)) {}
+    /// Its buttons are "Chest0" to "Chest6". `Chest` is made from `BarChest`; `opened` follows every claim.
+    template <class Chest>
+    static ChestBar& Add(Widget column, std::function<void()> opened);
 
     /// The player has `count` of what `icon` shows, and every `perChest` of them open a chest.
     void Show(std::string_view icon, int count, int perChest);
+    template <class Chest>
+    Chest& ChestOf(int id) const {
+        return static_cast<Chest&>(*chests[id]);
+    }
     /// Null when none is ready.
     RectTransform* FirstReadyChest() const;
 
@@ -44,18 +40,9 @@ private:
     static constexpr std::array<float, 2 * chestCount + 1> sliderOffsets{
         0, 0.033f, 0.107f, 0.179f, 0.249f, 0.327f, 0.397f, 0.469f, 0.564f, 0.635f, 0.699f, 0.773f, 0.870f, 0.914f, 1};
 
-    struct Chest {
-        Ref<ChestIcon> icon;
-        Ref<Label> text_unlock;
-        Ref<Node> badge, tick, reached;
-    };
-
     static bool IsBig(int id) { return id == 3 || id == 6; }
-    void SetChestState(int id, ChestState state);
-    void OpenChest(int id);
 
-    Rules rules;
-    std::array<Chest, chestCount> chests;
+    std::array<Ref<BarChest>, chestCount> chests;
     Ref<ProgressBar> slider;
     Ref<Image> imgScore;
     Ref<Label> text_total;

@@ -15,9 +15,9 @@ protected:
     using FeatureScreen::FeatureScreen;
 
     /// The chests, the countdown and the list, with `rowCount` rows whose ids never change. `Row` is made from
-    /// `GoalRow`.
-    template <class Row>
-    void AddGoals(Widget popup, ChestBar::Rules rules, GoalRow::Shape shape, int rowCount);
+    /// `GoalRow`, `Chest` from `BarChest`; `chestOpened` follows every chest's claim.
+    template <class Row, class Chest>
+    void AddGoals(Widget popup, std::function<void()> chestOpened, GoalRow::Shape shape, int rowCount);
     template <class Row>
     Row& RowOf(int id) const {
         return static_cast<Row&>(*rows[id]);

@@ -1,13 +1,15 @@
 #include "features/goals/GoalsPopup.h"
 
+#include "features/ad_rewards/MenuAdsRewardsChest.h"
 #include "features/ad_rewards/MenuAdsRewardsItem.h"
+#include "features/tasks/TaskCenterChest.h"
 #include "features/tasks/TaskCenterItem.h"
 #include "ui/frame/CountdownLabel.h"
 #include "ui/kit/Kit.h"
 
-template <class Row>
-void GoalsPopup::AddGoals(Widget popup, ChestBar::Rules rules, GoalRow::Shape shape, int rowCount) {
-    chestBar = ChestBar::Add(popup, std::move(rules));
+template <class Row, class Chest>
+void GoalsPopup::AddGoals(Widget popup, std::function<void()> chestOpened, GoalRow::Shape shape, int rowCount) {
+    chestBar = ChestBar::Add<Chest>(popup, std::move(chestOpened));
     countdown = CountdownLabel::On(popup.Timer().Bind(objTimer).node());
     Widget list = popup.List("List", 14, 0).Bind(scrollRect).content();
     for (int id = 0; id < rowCount; ++id) {
@@ -15,5 +17,6 @@ void GoalsPopup::AddGoals(Widget popup, ChestBar::Rules rules, GoalRow::Shape sh
     }
 }
 
-template void GoalsPopup::AddGoals<TaskCenterItem>(Widget, ChestBar::Rules, GoalRow::Shape, int);
-template void GoalsPopup::AddGoals<MenuAdsRewardsItem>(Widget, ChestBar::Rules, GoalRow::Shape, int);
+template void GoalsPopup::AddGoals<TaskCenterItem, TaskCenterChest>(Widget, std::function<void()>, GoalRow::Shape, int);
+template void GoalsPopup::AddGoals<MenuAdsRewardsItem, MenuAdsRewardsChest>(Widget, std::function<void()>,
+                                                                            GoalRow::Shape, int);

@@ -1,5 +1,6 @@
 #include "features/tasks/MenuTaskCenter.h"
 
+#include "features/tasks/TaskCenterChest.h"
 #include "features/tasks/TaskCenterItem.h"
 
 #include "engine/locale/Localization.h"
@@ -58,21 +59,9 @@ void MenuTaskCenter::RefreshHighlights() {
     points = std::min(points, Tasks::GetUnlockCoins(Tasks::chestCount - 1));
     chestBar->Show(selectedTaskType == Tasks::dailies ? "points_daily" : "points_weekly", points,
                    Tasks::GetUnlockCoins(0));
-}
-
-ChestBar::Rules MenuTaskCenter::ChestRules() {
-    return {
-        .state = [this](int id) { return Tasks::GetTaskChestState(selectedTaskType, id); },
-        .preview =
-            [this](int id, Vector3 pos) {
-                Tasks::ChestReward(selectedTaskType, id).ShowTooltip(pos, ChestBar::tooltipOffset);
-            },
-        .open =
-            [this](int id) {
-                Tasks::PrepareChestRewards(selectedTaskType, id);
-                EndTutorialStep(openChest);
-            },
-    };
+    for (int id = 0; id < ChestBar::chestCount; ++id) {
+        chestBar->ChestOf<TaskCenterChest>(id).PrepareChest(selectedTaskType, id);
+    }
 }
 
 void MenuTaskCenter::SelectTaskTypeTab(int id) {

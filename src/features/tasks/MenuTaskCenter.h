@@ -21,7 +21,6 @@ private:
 
     void Build() override;
     void Redraw() override;
-    ChestBar::Rules ChestRules();
     bool isPeriodTab() const;
 
     void ApplyNewTaskType(int id);

@@ -1,5 +1,6 @@
 #include "features/tasks/MenuTaskCenter.h"
 
+#include "features/tasks/TaskCenterChest.h"
 #include "features/tasks/TaskCenterItem.h"
 #include "features/tasks/TaskCenterManager.h"
 #include "ui/frame/HighlightItem.h"
@@ -12,6 +13,7 @@ void MenuTaskCenter::Build() {
                       [this](int tab) { SelectTaskTypeTab(tab); });
     for (int tab = 0; tab < tabCount; ++tab) highlights[tab] = AddBadge(*tabs, tab);
     // The achievements are the longest list.
-    AddGoals<TaskCenterItem>(popup, ChestRules(), GoalRow::Shape::named,
-                             TaskCenterManager::tasksMaxCount(TaskCenterManager::achievements));
+    AddGoals<TaskCenterItem, TaskCenterChest>(
+        popup, [this] { EndTutorialStep(openChest); }, GoalRow::Shape::named,
+        TaskCenterManager::tasksMaxCount(TaskCenterManager::achievements));
 }

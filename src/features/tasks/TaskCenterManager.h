@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SingleInstance.h"
 #include "features/chests/ChestState.h"
@@ -51,6 +52,8 @@ public:
     // Each opens the reward popup if the task or the chest is ready, and grants when that closes.
     static void PrepareTaskItem(int type, int id);
     static void PrepareChestRewards(int chest_type, int chest_id);
+    /// What the chest holds, in a tooltip above `pos`.
+    static void PrepareChestRewards(int chest_type, int chest_id, Vector3 pos);
     /// Leaves the task center for the screen on which the task can be advanced, if there is one.
     static void TaskGoNow(int type, int id);
 

@@ -70,6 +70,10 @@ void TaskCenterManager::PrepareChestRewards(int chest_type, int chest_id) {
                ChestBar::OpenSprite(chest_id));
 }
 
+void TaskCenterManager::PrepareChestRewards(int chest_type, int chest_id, Vector3 pos) {
+    ChestReward(chest_type, chest_id).ShowTooltip(pos, ChestBar::tooltipOffset);
+}
+
 void TaskCenterManager::ApplyChestRewards(int chest_type, int chest_id, const RewardBundle& shown) {
     if (GetTaskChestState(chest_type, chest_id) != ChestState::ready) return;  // It lapsed with its period.
     DataTasks::data->tasks_chests_state[chest_type][chest_id] = 1;
