@@ -15,29 +15,28 @@ constexpr float slowDown = 1.25f;                   ///< Per second.
 constexpr float lerpGoal = 1.002f;                  ///< A little past the end, or it would never get there.
 constexpr float pitchChange = 0.1f;
 constexpr float swellFrom = 0.7f, topSwell = 0.05f, topCosine = 0.957f;
+constexpr float scaleEase = 10;                        ///< Per second.
 constexpr float pointerSwing = 22, pointerReturn = 8;  ///< Degrees, and per second.
 
 }  // namespace
 
 void MenuFortuneWheel::PrepareWheel() {
-    for (int id = 0; id < sliceMaxCount; ++id) {
-        FortuneManager::Instance->PrepareSliceRewards(id, slices[id].rewardTransform);
-        if (id == 0) MenuArtifactsInfo::MarkJustView(*slices[id].rewardTransform);
-    }
+    for (int id = 0; id < sliceMaxCount; ++id) slices[id].PrepareSlice(id);
 }
 
 void MenuFortuneWheel::RefreshWheel() {
-    for (int id = 0; id < sliceMaxCount; ++id) {
-        MenuFortuneWheelSlice& slice = slices[id];
-        slice.taken = FortuneManager::GetSliceState(id);
-        slice.imgMark->SetActive(slice.taken);
+    for (MenuFortuneWheelSlice& slice : slices) {
+        slice.RefreshState();
+        slice.ResetScale();
     }
     lerp = pointerKick = 0;
     Pose();
 }
 
 int MenuFortuneWheel::TopSlice() const {
-    return int(Repeat(curRotate + sliceAngle / 2, 360) / sliceAngle) % sliceMaxCount;
+    const auto top = std::ranges::max_element(
+        slices, {}, [this](const MenuFortuneWheelSlice& slice) { return slice.GetSliceDir(curRotate); });
+    return int(top - slices.begin());
 }
 
 void MenuFortuneWheel::SpinWheel() {
@@ -49,6 +48,7 @@ void MenuFortuneWheel::SpinWheel() {
     tarRotate = sliceAngle * float(target) + RandomManager::GetRandom(RandomType::gameRandom, -stopSpread, stopSpread);
     lerp = 0;
     pitch = 1;
+    for (MenuFortuneWheelSlice& slice : slices) slice.ResetScale();
     SetEnabled(true);
 }
 
@@ -75,10 +75,40 @@ void MenuFortuneWheel::PlayStep() {
 void MenuFortuneWheel::Pose() {
     node().SetLocalRotation(Euler({0, 0, curRotate}));
     pointer->SetLocalRotation(Euler({0, 0, pointerKick * pointerSwing}));
-    for (int id = 0; id < sliceMaxCount; ++id) {
-        const float up = std::cos(glm::radians(curRotate - sliceAngle * float(id)));
-        const float swell = lerp > swellFrom && !slices[id].taken ? InverseLerp(topCosine, 1, up) : 0;
-        slices[id].holder->SetLocalRotation(Euler({0, 0, -curRotate}));
-        slices[id].holder->SetLocalScale(1 + topSwell * swell);
+    for (MenuFortuneWheelSlice& slice : slices) {
+        slice.RefreshRotation(curRotate);
+        if (lerp > swellFrom) slice.RefreshScale(curRotate);
     }
+}
+
+void MenuFortuneWheel::MenuFortuneWheelSlice::PrepareSlice(int id) {
+    sliceID = id;
+    FortuneManager::Instance->PrepareSliceRewards(id, rewardTransform);
+    if (id == 0) MenuArtifactsInfo::MarkJustView(*rewardTransform);
+    RefreshState();
+}
+
+void MenuFortuneWheel::MenuFortuneWheelSlice::RefreshRotation(float wheelAngle) const {
+    holder->SetLocalRotation(Euler({0, 0, -wheelAngle}));
+}
+
+void MenuFortuneWheel::MenuFortuneWheelSlice::RefreshState() {
+    taken = FortuneManager::GetSliceState(sliceID);
+    imgMark->SetActive(taken);
+}
+
+void MenuFortuneWheel::MenuFortuneWheelSlice::ResetScale() {
+    curScale = tarScale = 1;
+    holder->SetLocalScale(1);
+}
+
+void MenuFortuneWheel::MenuFortuneWheelSlice::RefreshScale(float wheelAngle) {
+    if (taken) return;
+    tarScale = 1 + topSwell * InverseLerp(topCosine, 1, GetSliceDir(wheelAngle));
+    curScale += (tarScale - curScale) * std::clamp(scaleEase * Time::deltaTime(), 0.0f, 1.0f);
+    holder->SetLocalScale(curScale);
+}
+
+float MenuFortuneWheel::MenuFortuneWheelSlice::GetSliceDir(float wheelAngle) const {
+    return std::cos(glm::radians(wheelAngle - sliceAngle * float(sliceID)));
 }

@@ -25,10 +25,23 @@ public:
     int TopSlice() const;
 
 private:
+    /// Angles are those of the whole wheel, in degrees.
     struct MenuFortuneWheelSlice {
+        void PrepareSlice(int id);
+        /// Keeps the card and its mark upright whatever the wheel's angle.
+        void RefreshRotation(float wheelAngle) const;
+        void RefreshState();
+        void ResetScale();
+        /// Eases towards a little larger while the slice passes the top; a won slice stays as it is.
+        void RefreshScale(float wheelAngle);
+        /// 1 at the top, -1 at the bottom.
+        float GetSliceDir(float wheelAngle) const;
+
+        int sliceID = 0;
         Ref<Node> holder;  ///< Rides round with the disc, and stays upright.
         Ref<Node> rewardTransform, imgMark;
         bool taken = false;
+        float curScale = 1, tarScale = 1;
     };
 
     void OnCreated() override { SetEnabled(false); }

@@ -65,7 +65,7 @@ MenuFortuneWheel& MenuFortuneWheel::Build(Widget area) {
         Widget holder = disc.Box(fmt::format("Slice{}", id)).Size(cardSize).At(at.x, at.y);
         Widget card = holder.Box("Reward"), mark = holder.Panel(Plate::veil.Rounded(cardSize * 0.18f), "Won");
         mark.Icon("tick", 110);
-        wheel.slices[id] = {holder, card, mark};
+        wheel.slices[id] = {.sliceID = id, .holder = holder, .rewardTransform = card, .imgMark = mark};
     }
     area.Panel(Plate::Of(Role::primary).Rounded(), "Hub").Size(190).Icon("timed", 130).At(0, 8);
     wheel.pointer = area.Draw(DrawPointer, "Pointer").Size(100).Pin({0.5f, 1}, {0, 20});
