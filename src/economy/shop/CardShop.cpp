@@ -46,28 +46,54 @@ void CardShop::Refresh() {
     case daily: {
         const ShopManager::DailySale sale = ShopManager::Instance->DailyOnSale(myID);
         sale.contents.Preview(*itemTransform);
-        text_card_name->SetTerm(sale.offer.NameTerm());
-        ShowPrice(GemPrice(sale.offer.price));
+        SetCardName(sale.offer.NameTerm());
+        PreparePrice(GemPrice(sale.offer.price));
         break;
     }
     case gems:
         ShowPack(RewardBundle().Gems(ShopManager::GetGems(myID)));
-        ShowPrice(ShopManager::GetGemsPrice(myID));
-        textSale->SetText(
-            fmt::format("{}\n+{} <sprite=0>", Tr("shop_sale"), NumberFormat::FormatValue(ShopManager::GetGems(myID))));
-        objSale->SetActive(!DataShop::data->gems_packs_purchased[myID]);
+        PreparePrice(ShopManager::GetGemsPrice(myID));
         break;
     case coins:
         ShowPack(RewardBundle().Coins(ShopManager::GetCoins(myID)));
-        ShowPrice(GemPrice(ShopManager::GetCoinsPrice(myID)));
+        PreparePrice(GemPrice(ShopManager::GetCoinsPrice(myID)));
         break;
     case skipits:
         ShowPack(RewardBundle().Skipits(ShopManager::GetSkipits(myID)));
-        ShowPrice(ShopManager::GetSkipitsPrice(myID));
+        PreparePrice(ShopManager::GetSkipitsPrice(myID));
         break;
     }
-    objTaken->SetActive(SoldOut());
+    Taken(SoldOut());
     objBadge->SetActive(freeTakes() + videoTakes() > 0);
+}
+
+void CardShop::RefreshGems(std::span<const Ref<CardShop>> gemCards) {
+    for (CardShop* card : gemCards) {
+        if (DataShop::data->gems_packs_purchased[card->myID])
+            card->RemoveSaleIcon();
+        else
+            card->AddSaleIcon(ShopManager::GetGems(card->myID));
+    }
+}
+
+void CardShop::Taken(bool value) {
+    objTaken->SetActive(value);
+    if (!value) return;
+    button->role = Role::disabled;
+    text_price->SetText({});
+}
+
+void CardShop::SetCardName(std::string_view term) {
+    text_card_name->SetTerm(term);
+}
+
+void CardShop::AddSaleIcon(double count) {
+    textSale->SetText(fmt::format("{}\n+{} <sprite=0>", Tr("shop_sale"), NumberFormat::FormatValue(count)));
+    objSale->SetActive(true);
+}
+
+void CardShop::RemoveSaleIcon() {
+    objSale->SetActive(false);
 }
 
 void CardShop::ShowPack(const RewardBundle& contents) {
@@ -76,18 +102,16 @@ void CardShop::ShowPack(const RewardBundle& contents) {
     CardsLogic::RevertAllCards(*itemTransform);
     CardItem& card = CardsLogic::Instance->ShowCard(*itemTransform, line);
     card.node().Get<CardFace>()->Show(pile, Theme::Rarity(int(line.rarity())), line.label());
-    text_card_name->SetTerm(fmt::format("shop_pack_{}{}", EnumName(myType), myID));
+    SetCardName(fmt::format("shop_pack_{}{}", EnumName(myType), myID));
 }
 
-void CardShop::ShowPrice(const std::string& price) {
+void CardShop::PreparePrice(const std::string& price) {
     const auto show = [this](Role role, std::string_view text, Sprite icon = Sprite::Named("gem")) {
         button->role = role;
         text_price->SetSprite(icon);
         text_price->SetText(text);
     };
-    if (SoldOut()) {
-        show(Role::disabled, {});
-    } else if (freeTakes() > 0) {
+    if (freeTakes() > 0) {
         show(Role::confirm, LocConstants::Free());
     } else if (videoTakes() > 0) {
         show(Role::video, fmt::format("<sprite=0> ({}) {}", videoTakes(), LocConstants::Free()), AdsSystem::SprAdsRV());
@@ -117,7 +141,11 @@ void CardShop::SelectDaily() {
 }
 
 void CardShop::SelectCoins() {
-    const auto buy = [id = myID] { ShopManager::Instance->TryBuyCoins(id); };
-    if (freeTakes() + videoTakes() > 0) return buy();
-    MenuBuyPopup::Instance->ShowMenu(RewardBundle().Coins(ShopManager::GetCoins(myID)), text_price->text(), buy);
+    if (freeTakes() + videoTakes() > 0) return BuyCoinsCallBack();
+    MenuBuyPopup::Instance->ShowMenu(RewardBundle().Coins(ShopManager::GetCoins(myID)), text_price->text(),
+                                     Guard([this] { BuyCoinsCallBack(); }));
+}
+
+void CardShop::BuyCoinsCallBack() {
+    ShopManager::Instance->TryBuyCoins(myID);
 }

@@ -2,7 +2,9 @@
 
 #include "economy/shop/ShopCardType.h"
 #include "engine/scene/Component.h"
+
 #include "ui/kit/Widget.h"
+#include <span>
 
 class Label;
 class PushButton;
@@ -14,8 +16,16 @@ public:
     /// Adds one to `grid`, named after what it sells: "daily0", "gems5".
     static CardShop& Build(Widget grid, ShopCardType type, int id);
 
-    /// Redraws it from the saves.
+    /// Redraws it from the saves, all but the sale badge.
     void Refresh();
+    /// Badges the gem packs not yet bought this month with their bonus.
+    static void RefreshGems(std::span<const Ref<CardShop>> gemCards);
+    /// Sold out: ticked, veiled and without a price.
+    void Taken(bool value);
+    void SetCardName(std::string_view term);
+    void PreparePrice(const std::string& price);
+    void AddSaleIcon(double count);
+    void RemoveSaleIcon();
     /// A video take is left today.
     bool OffersVideo() const { return videoTakes() > 0; }
 
@@ -23,6 +33,7 @@ private:
     void SelectCard();
     void SelectDaily();
     void SelectCoins();
+    void BuyCoinsCallBack();
 
     // Both are 0 for all but the first daily offer and the first coin pack.
     int freeTakes() const;
@@ -30,7 +41,6 @@ private:
     bool SoldOut() const;
 
     void ShowPack(const RewardBundle& contents);
-    void ShowPrice(const std::string& price);
 
     ShopCardType myType{};
     int myID = 0;

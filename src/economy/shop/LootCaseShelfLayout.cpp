@@ -1,5 +1,6 @@
 #include "economy/ads/RVItemText.h"
 #include "economy/shop/LootCaseShelf.h"
+#include "economy/shop/MenuShop.h"
 #include "economy/shop/ShopManager.h"
 #include "ui/frame/ViewportVis.h"
 #include "ui/kit/Kit.h"
@@ -52,16 +53,16 @@ LootCaseShelf& LootCaseShelf::Build(Widget superSection, Widget section) {
     shelf.textLootCaseSuperContains = Note(notes);
     shelf.textLootCaseSuperSpecial = Note(notes);
     Widget buttons = super.Row();
-    shelf.openSuper = open(buttons, "Open", [] { ShopManager::Instance->TryOpenLootCaseSuper(0); });
-    shelf.openSuperTen = open(buttons, "OpenTen", [] { ShopManager::Instance->TryOpenLootCaseSuper(1); });
+    shelf.openSuper = open(buttons, "Open", [] { MenuShop::Instance->SelectSuperLootCase(0); });
+    shelf.openSuperTen = open(buttons, "OpenTen", [] { MenuShop::Instance->SelectSuperLootCase(1); });
 
     Widget pair = section.Row();
     Widget simple = Tile(pair, "SimpleCase", "shop_lootcase_simple", Theme::rare);
     Art(simple, "case", 200);
     shelf.textLootCaseSimpleContains = Note(Notes(simple, 230));
     buttons = simple.Row(16);
-    shelf.openSimple = open(buttons, "Open", [] { ShopManager::Instance->TryOpenLootCaseSimple(); });
-    shelf.objButLootCaseSimpleFree = video(buttons, [] { ShopManager::Instance->TryOpenLootCaseSimpleAds(); });
+    shelf.openSimple = open(buttons, "Open", [] { MenuShop::Instance->SelectSimpleLootCase(); });
+    shelf.objButLootCaseSimpleFree = video(buttons, [] { MenuShop::Instance->SelectSimpleLootCaseAds(); });
 
     Widget epic = Tile(pair, "EpicCase", "shop_lootcase_epic", Theme::epic);
     Art(epic, "case2", 200);
@@ -69,7 +70,7 @@ LootCaseShelf& LootCaseShelf::Build(Widget superSection, Widget section) {
     shelf.textLootCaseEpicContains = Note(notes);
     shelf.textLootCaseEpicSpecial = Note(notes);
     buttons = epic.Row(16);
-    shelf.openEpic = open(buttons, "Open", [] { ShopManager::Instance->TryOpenLootCaseEpic(); });
-    shelf.objButLootCaseEpicFree = video(buttons, [] { ShopManager::Instance->TryOpenLootCaseEpicAds(); });
+    shelf.openEpic = open(buttons, "Open", [] { MenuShop::Instance->SelectEpicLootCase(); });
+    shelf.objButLootCaseEpicFree = video(buttons, [] { MenuShop::Instance->SelectEpicLootCaseAds(); });
     return shelf;
 }

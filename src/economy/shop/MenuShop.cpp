@@ -1,5 +1,7 @@
 #include "economy/shop/MenuShop.h"
 
+#include "ui/frame/MenuInfo.h"
+
 #include "economy/ads/AdsSystem.h"
 #include "economy/offers/IAPSystem.h"
 #include "economy/offers/NoAdsPacks.h"
@@ -70,7 +72,10 @@ void MenuShop::RefreshShop() {
     noAdsPacks->Refresh();
 
     for (CardShop* card : cards) card->Refresh();
-    stagePacks->Refresh();
+    RefreshGems();
+    stagePacks->RefreshStagePacks();
+    stagePacks->RefreshStagePacksOffset(false);
+    stagePacks->RefreshStagePacksButtons();
     lootCases->Refresh();
     objDoubleReward->SetActive(!IAPSystem::Purchased(IAPTypes::rewarddouble));
     doubleReward->Show(RewardBundle().DoubleReward(), IAPSystem::PriceText(IAPTypes::rewarddouble), false);
@@ -84,6 +89,39 @@ void MenuShop::RefreshShop() {
     RectTransform::Of(node()).LayOut();
     viewportOptimizer->PrepareViewportOptimizer();
     RefreshTutorial();
+}
+
+void MenuShop::RefreshGems() {
+    CardShop::RefreshGems(cardsGems);
+}
+
+void MenuShop::SelectBuyDoubleRewards() {
+    ShopManager::Instance->TryBuyDoubleRewards();
+}
+
+void MenuShop::SelectNoAdsInfo() {
+    Sound(SndInterface::click_select);
+    MenuInfo::Instance->ShowMenu(InfoType::no_ads);
+}
+
+void MenuShop::SelectSuperLootCase(int id) {
+    ShopManager::Instance->TryOpenLootCaseSuper(id);
+}
+
+void MenuShop::SelectSimpleLootCase() {
+    ShopManager::Instance->TryOpenLootCaseSimple();
+}
+
+void MenuShop::SelectSimpleLootCaseAds() {
+    ShopManager::Instance->TryOpenLootCaseSimpleAds();
+}
+
+void MenuShop::SelectEpicLootCase() {
+    ShopManager::Instance->TryOpenLootCaseEpic();
+}
+
+void MenuShop::SelectEpicLootCaseAds() {
+    ShopManager::Instance->TryOpenLootCaseEpicAds();
 }
 
 void MenuShop::RefreshTutorial() {

@@ -22,6 +22,14 @@ public:
     void HideMenu(NavAnimType aimType);
     /// Redraws every section from the saves. Does nothing while hidden.
     void RefreshShop();
+    /// The sale badges of the gem packs.
+    void RefreshGems();
+    // The loot cases' buttons.
+    void SelectSuperLootCase(int id);
+    void SelectSimpleLootCase();
+    void SelectSimpleLootCaseAds();
+    void SelectEpicLootCase();
+    void SelectEpicLootCaseAds();
     void SnapContentField(ShopFocusType focus_type);
 
     /// Something is free, or a key is waiting.
@@ -42,9 +50,11 @@ private:
     void Build() override;
     void OnFrame() override;
     void ScrollToWhatIsWaiting();
+    void SelectBuyDoubleRewards();
+    void SelectNoAdsInfo();
     void RefreshTutorial();
 
-    std::vector<Ref<CardShop>> cards;
+    std::vector<Ref<CardShop>> cards, cardsGems;
     Ref<CardShop> freeDaily, freeCoins;
     Ref<NoAdsPacks> noAdsPacks;
     Ref<LootCaseShelf> lootCases;

@@ -6,7 +6,6 @@
 #include "economy/shop/ShopManager.h"
 #include "economy/shop/StagePackCarousel.h"
 #include "ui/frame/CountdownLabel.h"
-#include "ui/frame/MenuInfo.h"
 #include "ui/frame/ScrollSnap.h"
 #include "ui/frame/ViewportOptimizer.h"
 #include "ui/kit/Kit.h"
@@ -31,12 +30,7 @@ void MenuShop::Build() {
     page.Awning().Top(Theme::topBarHeight);
 
     Widget notice = column.Box("Notice").Height(160);
-    notice
-        .Button("NoAdsInfo", Role::info, "shop_no_ads_info",
-                [] {
-                    Sound(SndInterface::click_select);
-                    MenuInfo::Instance->ShowMenu(InfoType::no_ads);
-                })
+    notice.Button("NoAdsInfo", Role::info, "shop_no_ads_info", [this] { SelectNoAdsInfo(); })
         .WithIcon("no_ads")
         .Height(Theme::rowButtonHeight)
         .Sides(Theme::margin)
@@ -54,7 +48,10 @@ void MenuShop::Build() {
     // Returns the first card.
     const auto shelf = [&](Widget section, ShopCardType type, int count) {
         Widget grid = section.Grid({320, type == ShopCardType::gems ? 480 : 372}, 3);
-        for (int id = 0; id < count; ++id) cards.push_back(CardShop::Build(grid, type, id));
+        for (int id = 0; id < count; ++id) {
+            cards.push_back(CardShop::Build(grid, type, id));
+            if (type == ShopCardType::gems) cardsGems.push_back(cards.back());
+        }
         return cards[cards.size() - count];
     };
 
@@ -77,7 +74,7 @@ void MenuShop::Build() {
 
     doubleReward = CardOffer::Build(
         list, {"DoubleReward", "shop_double_reward", "coins2", Theme::highlight, false, "shop_double_reward_info"},
-        [] { ShopManager::Instance->TryBuyDoubleRewards(); });
+        [this] { SelectBuyDoubleRewards(); });
     objDoubleReward = doubleReward->node();
 
     videoOffers = {{{RectTransform::Of(freeDaily->node()), AdsRvTypes::shop_gems},

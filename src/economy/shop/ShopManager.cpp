@@ -179,30 +179,67 @@ void ShopManager::BuyCoins(int id) {
     RewardBundle().Coins(GetCoins(id)).Claim(RewardInfo::reward, apply);
 }
 
-void ShopManager::SellPack(IAPTypes product, Action onClose) {
+void ShopManager::SellPack(IAPTypes product, void (ShopManager::*callBack)(bool)) {
     MenuScreen::Click();
-    IAPSystem::Instance->TryPurchaseItem(
-        product, [&](bool) { IAPSystem::Instance->LastGrant().Show(RewardInfo::reward, std::move(onClose)); });
+    IAPSystem::Instance->TryPurchaseItem(product, Guard([this, callBack](bool result) { (this->*callBack)(result); }));
+}
+
+void ShopManager::ShowGranted(void (ShopManager::*onClose)()) {
+    IAPSystem::Instance->LastGrant().Show(RewardInfo::reward, Guard([this, onClose] { (this->*onClose)(); }));
 }
 
 void ShopManager::TryBuyGems(int id) {
-    SellPack(IAPTypes::gems1 + id, [] {
-        MenuGemsAdd::Instance->HideMenu();
-        SaveChanges();
-    });
+    SellPack(IAPTypes::gems1 + id, &ShopManager::BuyGemsCallBack);
+}
+
+void ShopManager::BuyGemsCallBack(bool result) {
+    if (!result) return MenuGemsAdd::Instance->HideMenu();
+    ShowGranted(&ShopManager::BuyGemsCallBackSave);
+}
+
+void ShopManager::BuyGemsCallBackSave() {
+    MenuGemsAdd::Instance->HideMenu();
+    MenuShop::Instance->RefreshGems();
+    SaveChanges();
 }
 
 void ShopManager::TryBuySkipits(int id) {
-    SellPack(IAPTypes::skipits0 + id);
+    SellPack(IAPTypes::skipits0 + id, &ShopManager::BuySkipitsCallBack);
+}
+
+void ShopManager::BuySkipitsCallBack(bool result) {
+    if (!result) return MenuGemsAdd::Instance->HideMenu();
+    ShowGranted(&ShopManager::BuySkipitsCallBackSave);
+}
+
+void ShopManager::BuySkipitsCallBackSave() {
+    SaveChanges();
 }
 
 void ShopManager::TryBuyDoubleRewards() {
-    MenuScreen::Click();
-    IAPSystem::Instance->TryPurchaseItem(
-        IAPTypes::rewarddouble, [](bool) { RewardBundle().DoubleReward().Show(RewardInfo::reward, SaveChanges); });
+    SellPack(IAPTypes::rewarddouble, &ShopManager::BuyDoubleRewardsCallBack);
+}
+
+void ShopManager::BuyDoubleRewardsCallBack(bool result) {
+    if (!result) return;
+    // The grant gives nothing to show: the offer's own card stands for it.
+    RewardBundle().DoubleReward().Show(RewardInfo::reward, Guard([this] { BuyoubleRewardsCallBackSave(); }));
+}
+
+void ShopManager::BuyoubleRewardsCallBackSave() {
+    SaveChanges();
 }
 
 void ShopManager::TryBuyStagePack(int id) {
     if (DataShop::data->stage_packs_purchased[id] != 0) return MenuScreen::Sound(SndInterface::click_locked);
-    SellPack(IAPTypes::stagepack1 + id);
+    SellPack(IAPTypes::stagepack1 + id, &ShopManager::BuyStagePackCallBack);
+}
+
+void ShopManager::BuyStagePackCallBack(bool result) {
+    if (result) ShowGranted(&ShopManager::BuyStagePackCallBackSave);
+}
+
+void ShopManager::BuyStagePackCallBackSave() {
+    MenuShop::Instance->RefreshGems();
+    SaveChanges();
 }

@@ -89,8 +89,18 @@ private:
     /// Each runs `paid` only once the player has paid.
     void ChargeGems(double price, Action paid);
     void ChargeVideo(AdsRvTypes placement, Action paid);
-    /// Takes a purchasable offer and shows what it gave.
-    void SellPack(IAPTypes product, Action onClose = SaveChanges);
+    /// Takes a purchasable offer; `callBack` hears how it went.
+    void SellPack(IAPTypes product, void (ShopManager::*callBack)(bool));
+    /// What the offer just taken gave, until the player closes it.
+    void ShowGranted(void (ShopManager::*onClose)());
+    void BuyGemsCallBack(bool result);
+    void BuyGemsCallBackSave();
+    void BuySkipitsCallBack(bool result);
+    void BuySkipitsCallBackSave();
+    void BuyDoubleRewardsCallBack(bool result);
+    void BuyoubleRewardsCallBackSave();
+    void BuyStagePackCallBack(bool result);
+    void BuyStagePackCallBackSave();
 
     /// The free take goes first.
     static void UseTake(int& freeTakes, int& videoTakes);

@@ -25,26 +25,38 @@ void StagePackCarousel::Rewind() {
     activeStagePack = pack >= 0 ? pack : ShopManager::ReachableStagePack();
 }
 
-void StagePackCarousel::Refresh() {
+void StagePackCarousel::RefreshStagePacks() {
     for (int id = 0; id < ShopManager::stagePacks; ++id) {
         cardOffers[id]->Show(ShopManager::StagePackContents(id),
                              IAPSystem::OldPriceText(IAPTypes::stagepack1 + id, oldPriceFactor), Bought(id));
     }
-    stagePackLerp = 1;
-    MoveTo(-cardPitch * float(activeStagePack));
-    RefreshButtons();
 }
 
-void StagePackCarousel::RefreshButtons() {
+void StagePackCarousel::RefreshStagePacksOffset(bool withLerp) {
+    stagePackLerp = stagePackLerpTar = 0;
+    if (withLerp) return;
+    stagePackLerp = 1;
+    MoveTo(-cardPitch * float(activeStagePack));
+}
+
+void StagePackCarousel::RefreshStagePacksButtons() {
     objButStagePackPrev->SetActive(activeStagePack > 0);
     objButStagePackNext->SetActive(activeStagePack < ShopManager::ReachableStagePack());
+}
+
+void StagePackCarousel::SelectNextStagePack() {
+    Turn(1);
+}
+
+void StagePackCarousel::SelectPrevStagePack() {
+    Turn(-1);
 }
 
 void StagePackCarousel::Turn(int step) {
     MenuScreen::Sound(SndInterface::click_select);
     activeStagePack += step;
-    stagePackLerp = stagePackLerpTar = 0;
-    RefreshButtons();
+    RefreshStagePacksOffset(true);
+    RefreshStagePacksButtons();
 }
 
 void StagePackCarousel::OnFrame() {

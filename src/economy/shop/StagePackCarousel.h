@@ -12,14 +12,18 @@ public:
 
     /// Chooses the furthest pack within reach that is still on sale.
     void Rewind();
-    void Refresh();
+    void RefreshStagePacks();
+    /// Brings the active pack into sight, at once or sliding.
+    void RefreshStagePacksOffset(bool withLerp);
+    void RefreshStagePacksButtons();
+    void SelectNextStagePack();
+    void SelectPrevStagePack();
 
 private:
     static constexpr float cardPitch = 960;  ///< Units from one card's middle to the next.
 
     void OnFrame() override;
     void Turn(int step);
-    void RefreshButtons();
     void MoveTo(float x);
 
     std::vector<Ref<CardOffer>> cardOffers;

@@ -20,8 +20,9 @@ StagePackCarousel& StagePackCarousel::Build(Widget parent) {
         carousel.cardOffers.push_back(card);
     }
     carousel.objButStagePackPrev =
-        window.RoundButton("Previous", Role::info, "arrow_left", [&carousel] { carousel.Turn(-1); }).Left(0);
+        window.RoundButton("Previous", Role::info, "arrow_left", [&carousel] { carousel.SelectPrevStagePack(); })
+            .Left(0);
     carousel.objButStagePackNext =
-        window.RoundButton("Next", Role::info, "arrow_right", [&carousel] { carousel.Turn(1); }).Right(0);
+        window.RoundButton("Next", Role::info, "arrow_right", [&carousel] { carousel.SelectNextStagePack(); }).Right(0);
     return carousel;
 }

@@ -16,6 +16,11 @@ void MenuGemsAdd::ShowMenu(CallBack close_call_back) {
 void MenuGemsAdd::RefreshMenu() {
     if (!isShow) return;
     for (CardShop* card : cardsGems) card->Refresh();
+    RefreshGems();
+}
+
+void MenuGemsAdd::RefreshGems() {
+    CardShop::RefreshGems(cardsGems);
 }
 
 void MenuGemsAdd::HideMenu() {

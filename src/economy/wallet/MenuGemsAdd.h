@@ -16,6 +16,7 @@ private:
     void Build() override;
     void OnEnabled() override;
     void RefreshMenu();
+    void RefreshGems();
     void SelectClose();
 
     std::vector<Ref<CardShop>> cardsGems;
