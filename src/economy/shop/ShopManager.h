@@ -108,10 +108,16 @@ private:
     void ApplyDaily(const DailySale& sale);
     void BuyCoins(int id);
 
+    void TryOpenLootCaseSimpleAdsResult(bool result);
     void OpenLootCaseSimpleAction();
+    void ApplyLootCaseSimpleSuccess();
+    void TryOpenLootCaseEpicAdsResult(bool result);
     void OpenLootCaseEpicAction();
+    void ApplyLootCaseEpicSuccess();
     void OpenLootCaseSuperAction(int case_id);
+    void ApplyLootCaseSuperSuccess();
 
     std::vector<DailyOffer> dailyOffers;
-    int stockDay = 0;  ///< Counts the restocks since launch.
+    RewardBundle artifactItem;  ///< A simple or epic case's loot, from the draw until its popup closes.
+    int stockDay = 0;           ///< Counts the restocks since launch.
 };

@@ -1,3 +1,4 @@
+#include "economy/ads/AdsSystem.h"
 #include "economy/artifacts/ArtifactsManager.h"
 #include "economy/shop/ShopManager.h"
 #include "features/tasks/TaskCenterManager.h"
@@ -69,14 +70,12 @@ void ShowOpened(KeyType kind, const RewardBundle& loot, std::function<void()> on
     loot.Show(RewardInfo::reward, std::move(onClose), Sprite::Named(SprLootCaseOpened.at(size_t(kind))));
 }
 
-/// The loot is added when the popup closes.
-void OpenSingle(KeyType kind, const RewardBundle& loot, TasksDailies task) {
-    ShowOpened(kind, loot, [loot, task] {
-        loot.Grant();
-        CountCase();
-        TaskCenterManager::CountOnce(task);
-        ShopManager::SaveChanges();
-    });
+/// A simple or epic case's loot is added when its popup closes.
+void ApplySingle(const RewardBundle& loot, TasksDailies task) {
+    loot.Grant();
+    CountCase();
+    TaskCenterManager::CountOnce(task);
+    ShopManager::SaveChanges();
 }
 
 }  // namespace
@@ -90,15 +89,24 @@ void ShopManager::TryOpenLootCaseSimple() {
 void ShopManager::TryOpenLootCaseSimpleAds() {
     if (DataShop::data->ads_simple_case_count <= 0) return;
     MenuScreen::PauseInput();
-    ChargeVideo(AdsRvTypes::simple_lootcase, [this] {
-        --DataShop::data->ads_simple_case_count;
-        OpenLootCaseSimpleAction();
-    });
+    AdsSystem::Instance->ShowRewardAd(Guard([this](bool watched) { TryOpenLootCaseSimpleAdsResult(watched); }),
+                                      AdsRvTypes::simple_lootcase);
+}
+
+void ShopManager::TryOpenLootCaseSimpleAdsResult(bool result) {
+    if (!result) return;
+    --DataShop::data->ads_simple_case_count;
+    OpenLootCaseSimpleAction();
 }
 
 void ShopManager::OpenLootCaseSimpleAction() {
     const Stack stack{RareOrCommon(ChanceType::shopLootCaseSimple), 1};
-    OpenSingle(KeyType::simple, stack.Pick(DataShop::data->lootCaseOpened), TasksDailies::open_simple_shop_lootcase);
+    artifactItem = stack.Pick(DataShop::data->lootCaseOpened);
+    ShowOpened(KeyType::simple, artifactItem, Guard([this] { ApplyLootCaseSimpleSuccess(); }));
+}
+
+void ShopManager::ApplyLootCaseSimpleSuccess() {
+    ApplySingle(artifactItem, TasksDailies::open_simple_shop_lootcase);
 }
 
 void ShopManager::TryOpenLootCaseEpic() {
@@ -110,15 +118,23 @@ void ShopManager::TryOpenLootCaseEpic() {
 void ShopManager::TryOpenLootCaseEpicAds() {
     if (DataShop::data->ads_epic_case_count <= 0) return;
     MenuScreen::PauseInput();
-    ChargeVideo(AdsRvTypes::epic_lootcase, [this] {
-        --DataShop::data->ads_epic_case_count;
-        OpenLootCaseEpicAction();
-    });
+    AdsSystem::Instance->ShowRewardAd(Guard([this](bool watched) { TryOpenLootCaseEpicAdsResult(watched); }),
+                                      AdsRvTypes::epic_lootcase);
+}
+
+void ShopManager::TryOpenLootCaseEpicAdsResult(bool result) {
+    if (!result) return;
+    --DataShop::data->ads_epic_case_count;
+    OpenLootCaseEpicAction();
 }
 
 void ShopManager::OpenLootCaseEpicAction() {
-    OpenSingle(KeyType::epic, NextEpicStack().Pick(DataShop::data->lootCaseOpened + epicSeedOffset),
-               TasksDailies::open_epic_shop_lootcase);
+    artifactItem = NextEpicStack().Pick(DataShop::data->lootCaseOpened + epicSeedOffset);
+    ShowOpened(KeyType::epic, artifactItem, Guard([this] { ApplyLootCaseEpicSuccess(); }));
+}
+
+void ShopManager::ApplyLootCaseEpicSuccess() {
+    ApplySingle(artifactItem, TasksDailies::open_epic_shop_lootcase);
 }
 
 void ShopManager::TryOpenLootCaseSuper(int case_id) {
@@ -138,7 +154,11 @@ void ShopManager::OpenLootCaseSuperAction(int case_id) {
         CountCase();
         loot.Add(stack);
     }
-    ShowOpened(KeyType::super, loot, SaveChanges);
+    ShowOpened(KeyType::super, loot, Guard([this] { ApplyLootCaseSuperSuccess(); }));
+}
+
+void ShopManager::ApplyLootCaseSuperSuccess() {
+    SaveChanges();
 }
 
 void ShopManager::RefreshSuperSEquipCount() {

@@ -70,10 +70,10 @@ void SkinsManager::ShowSkins() {
 }
 
 void SkinsManager::CloseSkins() {
-    if (active_case) active_case->Deactivate();
+    DeselectPrevCase();
     if (!Close()) return;
     Sound(SndInterface::click_close);
-    if (previewSkin) previewSkin->node().Destroy();
+    HideCurrentSkin();
     CameraManager::Instance->UICameraView(false);
 }
 
@@ -86,7 +86,7 @@ void SkinsManager::SelectType(int typeID) {
 void SkinsManager::UpdateSkinUI(int case_type, int caseID, bool isLocked) {
     if (!isShow) return;
     const int type = std::max(case_type, 0), id = caseID < 0 ? GameData::data->cur_skin[type] : caseID;
-    if (previewSkin) previewSkin->node().Destroy();
+    HideCurrentSkin();
     previewSkin = SkinPreview::Build(CameraManager::Instance->Cameras[CameraManager::previewCamera]->node(), type,
                                      isLocked ? SkinPreview::LockedMaterial() : MaterialOf(type, id));
 }
@@ -95,9 +95,17 @@ void SkinsManager::UpdateCases(int case_type) {
     for (SkinCase* card : skinCase.at(case_type)) card->UpdateSkinCase();
 }
 
+void SkinsManager::HideCurrentSkin() {
+    if (previewSkin) previewSkin->node().Destroy();
+}
+
 void SkinsManager::SetupActiveCase(SkinCase& card) {
-    if (active_case) active_case->Deactivate();
+    DeselectPrevCase();
     active_case = card;
+}
+
+void SkinsManager::DeselectPrevCase() {
+    if (active_case) active_case->Deactivate();
 }
 
 bool SkinsManager::IsVideoReady() const {

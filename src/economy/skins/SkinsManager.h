@@ -33,11 +33,13 @@ public:
     void ShowSkins();
     void CloseSkins();
     void ShowCurrentSkin() { UpdateSkinUI(hands, -1, false); }
+    void HideCurrentSkin();
     /// Previews a look; a negative one is the one in use.
     void UpdateSkinUI(int case_type, int caseID, bool isLocked);
     void UpdateCases(int case_type);
     /// Deselects the card that was selected before.
     void SetupActiveCase(SkinCase& card);
+    void DeselectPrevCase();
     void ResetActiveCase() { active_case = nullptr; }
     bool IsVideoReady() const;
 

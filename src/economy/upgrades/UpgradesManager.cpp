@@ -59,12 +59,21 @@ bool UpgradesManager::CanAffordUpgrade(BombType type) {
 void UpgradesManager::UpgradeBomb(BombType type) {
     if (!GetBombUnlockStatus(type) || !CanAffordUpgrade(type)) return;
 
-    // Both prices have just been tested, so neither charge can fail.
+    UpgradesManager& self = *Instance;
+    self.bombID = type;
+    self.lvlUpSuccessCount = 0;
+    const int level = DataBombs::data->bomb_upgrades[type];
+    const auto answer = [](bool result) { Instance->OnPurchaseLvlUpSuccess(result); };
     CurrencyManager& wallet = *CurrencyManager::Instance;
-    int& level = DataBombs::data->bomb_upgrades[type];
-    wallet.TryDeductCurrency(GameCurrencyType::coins, GetUpgradeCoins(level), {}, true, false,
+    wallet.TryDeductCurrency(GameCurrencyType::coins, GetUpgradeCoins(level), answer, true, false,
                              SpendCurrencyType::empty);
-    wallet.TryDeductDesign(type, GetUpgradeDesigns(level), {});
+    wallet.TryDeductDesign(type, GetUpgradeDesigns(level), answer);
+}
+
+void UpgradesManager::OnPurchaseLvlUpSuccess(bool result) {
+    // The level rises once both the coins and the design points are paid.
+    if (!result || ++lvlUpSuccessCount < 2) return;
+    int& level = DataBombs::data->bomb_upgrades[bombID];
     ++level;
     TaskCenterManager::SetMaxTaskValue(TasksAchievements::reach_lvl_per_explosive, level + 1);
     FinishLvlUP();

@@ -31,5 +31,9 @@ public:
     static Sprite SprDesigns(BombType type) { return Sprite::Named("design" + std::to_string(int(type))); }
 
 private:
+    void OnPurchaseLvlUpSuccess(bool result);
     static void FinishLvlUP();
+
+    BombType bombID{};          ///< The kind whose level-up is being paid for.
+    int lvlUpSuccessCount = 0;  ///< Of its two charges.
 };
