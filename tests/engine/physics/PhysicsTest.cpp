@@ -5,6 +5,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/scene/Node.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,19 @@ TEST_F(PhysicsTest, AStackRestsWithoutGapsSleepsAndWakesWhenItsSupportGoes) {
     EXPECT_LT(glm::distance(top.node().position(), {100, 5, 0}), 0.5f);
     top.node().SetActive(false);
     EXPECT_EQ(physics.counts().bodies, 2);
+}
+
+TEST_F(PhysicsTest, ABlockWithManyCornersUnderneathLandsFlatAndSleeps) {
+    std::vector<Vector2> outline;
+    for (int i = 0; i < 12; ++i) outline.push_back(8.f * Vector2{std::cos(i * pi / 6), std::sin(i * pi / 6)});
+    Node& block = At({0, 12, 0});
+    block.SetRotation(AngleAxis(90, Axis::right));  // Its twelve-sided end down.
+    block.Add<MeshCollider>(MeshBuilder().Prism({}, outline, 4).Build());
+    block.Add<RigidBody>();
+    Run(3);
+    EXPECT_NEAR(block.position().y, 2, 0.1f);
+    EXPECT_GT(glm::dot(block.rotation() * Axis::forward, -Axis::up), 0.9999f);
+    EXPECT_EQ(physics.counts().awake, 0);
 }
 
 TEST_F(PhysicsTest, ContactsAndTriggersAreReportedOnceAndMayDestroyTheirObject) {

@@ -12,6 +12,9 @@ namespace {
 
 constexpr float restSpeed = 1.5f;  ///< Units per second. A body that stays slower than both falls asleep.
 constexpr float restSpin = 0.3f;   ///< Radians per second.
+/// A node is not moved by less than this, in units and in quaternion components: nobody could see it, and a pile
+/// that barely stirs then costs nothing to draw.
+constexpr float unseenShift = 1e-3f, unseenTurn = 1e-4f;
 
 bool Alike(Quaternion a, Quaternion b) {
     return std::abs(glm::dot(a, b)) > 1 - 1e-6f;
@@ -197,8 +200,12 @@ void Actor::RecordPose() {
 
 void Actor::WriteNode(float blend) {
     const Quaternion target = glm::dot(before.rotation, after.rotation) < 0 ? -after.rotation : after.rotation;
-    drawn = {glm::mix(before.position, after.position, blend),
-             glm::normalize(before.rotation * (1 - blend) + target * blend)};
+    const Pose pose{glm::mix(before.position, after.position, blend),
+                    glm::normalize(before.rotation * (1 - blend) + target * blend)};
+    const float turned =
+        std::min(glm::length(pose.rotation - drawn.rotation), glm::length(pose.rotation + drawn.rotation));
+    if (glm::distance(pose.position, drawn.position) < unseenShift && turned < unseenTurn) return;
+    drawn = pose;
     world.writing = this;
     owner.node().SetPose(drawn.position - drawn.rotation * center, drawn.rotation);
     world.writing = nullptr;

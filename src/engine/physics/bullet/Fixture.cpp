@@ -1,5 +1,6 @@
 #include "engine/physics/bullet/Fixture.h"
 
+#include "engine/core/Columns.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 
@@ -123,15 +124,16 @@ void Fixture::getAabb(const btTransform& pose, btVector3& min, btVector3& max) c
         return;
     }
     const btMatrix3x3 basis = pose.getBasis().scaled(m_localScaling);
-    btVector3 low = far, high = -far;
-    for (Vector3 corner : hull->core) {
-        const btVector3 turned = basis * ToBullet(corner);
-        low.setMin(turned);
-        high.setMax(turned);
+    const Columns turn(glm::transpose(glm::mat3{FromBullet(basis[0]), FromBullet(basis[1]), FromBullet(basis[2])}), {});
+    Columns::Lanes low = turn * hull->core[0], high = low;
+    for (const Vector3& corner : hull->core) {
+        const Columns::Lanes turned = turn * corner;
+        low = Columns::Min(low, turned);
+        high = Columns::Max(high, turned);
     }
     const btVector3 margin{m_collisionMargin, m_collisionMargin, m_collisionMargin};
-    min = pose.getOrigin() + low - margin;
-    max = pose.getOrigin() + high + margin;
+    min = pose.getOrigin() + btVector3{low[0], low[1], low[2]} - margin;
+    max = pose.getOrigin() + btVector3{high[0], high[1], high[2]} + margin;
 }
 
 /// That of the box around it: a little too much, which makes debris turn heavily and settle sooner.

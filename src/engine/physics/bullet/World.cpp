@@ -12,8 +12,8 @@ namespace Simulation {
 namespace {
 
 constexpr int solverIterations = 6;
-constexpr float secondsToSleep = 0.6f;
-constexpr float slowestBounce = 8;  ///< Units per second. Softer impacts do not bounce.
+constexpr float secondsToSleep = 0.4f;  ///< That a body stays slow before it falls asleep.
+constexpr float slowestBounce = 8;      ///< Units per second. Softer impacts do not bounce.
 constexpr float sweptDepth = 0.7f;  ///< A swept body stops this share of its radius from a wall, so that it touches.
 constexpr int expectedActors = 4096;
 
