@@ -103,8 +103,9 @@ void ObjectBreak::RevertBreaksParent() {
 
 void ObjectBreak::PrepareObject() {
     ForceAwake();
+    SetEnabled(true);
     isStatic = true;
-    isBreak = goFallDown = goRefreshFall = isStaticStart = isStaticGround = false;
+    isBreak = goFallDown = goRefreshFall = false;
     rb->SetSimulated(false);
     rb->SetDetectCollisions(false);
     if (!noCollision) node().SetLayer(isDynamic ? Layers::moving : smallObject ? Layers::smallObject : Layers::object);
@@ -127,7 +128,7 @@ void ObjectBreak::ActivateObject() {
     goRefreshFall = true;
     SetEnabled(true);
     if (GameData::data->AutoRun) Damage(autoRunDamage, true);
-    if (objectCallBack && !isBreak) objectCallBack->GoActivateObject();
+    if (objectCallBack) objectCallBack->GoActivateObject();
 }
 
 void ObjectBreak::UpdateHealth() {

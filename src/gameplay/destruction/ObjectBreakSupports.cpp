@@ -30,13 +30,17 @@ void ObjectBreak::RefreshFallCheck() {
     objectBreaksRay = {};
     const Vector3 bottom = BottomPoint(), extents = rend->bounds().extents();
     if (!IsNoStrong && !isDynamic && RestsOnGround(bottom)) {
+        isStaticStart = false;
         isStaticGround = true;
         finalHealth *= groundStrength;
         return;
     }
 
     CastSupportRays(bottom, extents);
-    if (std::ranges::any_of(objectBreaksRay, [](const ObjectBreak* support) { return support; })) return;
+    if (std::ranges::any_of(objectBreaksRay, [](const ObjectBreak* support) { return support; })) {
+        isStaticStart = false;
+        return;
+    }
     if (!IsBoxCollider) CastSlopeRays(bottom.y, extents);
     if (isDynamic) return;
     isStaticStart = true;
@@ -115,7 +119,6 @@ LayerMask ObjectBreak::supportMask() const {
 }
 
 void ObjectBreak::VerifyFallDown() {
-    if (!isStatic) return;
     int supports = 0;
     for (Ref<ObjectBreak>& support : objectBreaksRay) {
         if (support && !support->isStatic) support = nullptr;

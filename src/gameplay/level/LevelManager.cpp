@@ -23,6 +23,11 @@ constexpr int gameSeedCycle = 11;
 }  // namespace
 
 void LevelManager::OnCreated() {
+    LoadAllWorlds();
+    ResetLoadData();
+}
+
+void LevelManager::LoadAllWorlds() {
     for (int id = 0; id < int(dataWorlds.size()); ++id) {
         LoadManager::Instance->LoadWorldData<WorldData>(PathWorld + std::to_string(id), id,
                                                         Guard(std::bind_front(&LevelManager::OnLoadWorlds, this)));
@@ -40,6 +45,7 @@ void LevelManager::PrepareMainLevel() {
     if (forcePrepareLevel) return;
     SessionData::data->ActiveGameMode = GameMode::Gen;
     GameData::data->LevelType = GameData::LvlType::type_simple;
+    ResetLoadData();
 
     DataProgress& progress = *DataProgress::data;
     if (std::exchange(progress.stage_new, false)) {
@@ -57,15 +63,19 @@ void LevelManager::PrepareMainLevel() {
 void LevelManager::PrepareBonusLevel(int world, int level) {
     SessionData::data->ActiveGameMode = GameMode::Bonus;
     GameData::data->LevelType = GameData::LvlType::type_bonus;
+    ResetLoadData();
     LoadLevelScene(world, level);
 }
 
-void LevelManager::LoadLevelScene(int world, int level) {
+void LevelManager::ResetLoadData() {
     // The old level goes with its scene, and its objects' fragment loads end with them.
     ++preparation;
     curLvlInfo = nullptr;
     breaksAwaited = 0;
     isReady = false;
+}
+
+void LevelManager::LoadLevelScene(int world, int level) {
     loadingWorld = world;
     loadingLvl = level;
     LoadManager::Instance->LoadLevelScene(dataWorlds.at(world)->WorldID);

@@ -30,7 +30,10 @@ public:
 
 private:
     void OnCreated() override;
+    void LoadAllWorlds();
     void OnLoadWorlds(std::shared_ptr<const WorldData> data, int id, bool result);
+    /// Forgets the level being prepared, so that nothing of it is awaited any longer.
+    void ResetLoadData();
     void LoadLevelScene(int world, int level);
     void LoadLevelBuild();
     void onLoadLevelBuildDone(const NodeTemplate* recipe, const std::string& loadPath);
