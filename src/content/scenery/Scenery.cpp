@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "gameplay/level/Layers.h"
 #include "gameplay/level/SeasonPrepare.h"
+#include "gameplay/level/StaticCombine.h"
 #include "gameplay/level/VehicleManager.h"
 #include "gameplay/level/VehicleObject.h"
 #include "gameplay/level/WaterSplash.h"
@@ -144,8 +145,11 @@ void Scenery::Build(Node& root) const {
     Solids::AddGround(root, floor);
 
     ClearView& view = root.Add<ClearView>();
+    // What never moves is drawn as one.
+    Node& still = root.AddChild("Still");
+    still.Add<StaticCombine>();
     for (const Item& item : items) {
-        Node& node = root.AddChild(std::string{EnumName(item.layer)});
+        Node& node = (item.layer == Layer::standing ? root : still).AddChild(std::string{EnumName(item.layer)});
         node.Add<MeshRenderer>(item.mesh, MakeMaterial({.shading = item.shading})).castShadows =
             item.layer != Layer::ground;
         if (item.layer == Layer::standing) view.Watch(node, item.anchor, item.mesh->bounds());

@@ -9,22 +9,16 @@
 
 namespace {
 
-/// Tints each vertex by how squarely it faces the eye. A ball has many more vertices than it needs shades.
+/// How a ball's facets are tinted by how squarely they face the eye. A ball has many more vertices than it needs
+/// shades.
 class FacingShades {
 public:
     explicit FacingShades(const Gradient& facing) {
         for (int i = 0; i <= steps; ++i) shades[i] = facing.Evaluate(float(i) / steps).Packed();
     }
 
-    /// `toEye` is in the space of `mesh`, of which `vertices` are the placed copy.
-    void Apply(const Mesh& mesh, Vector3 toEye, std::span<WorldVertex> vertices) const {
-        WorldVertex* placed = vertices.data();
-        for (const Vertex& vertex : mesh.vertices()) {
-            const uint32_t shade = shades[std::clamp(int(glm::dot(vertex.normal, toEye) * steps + 0.5f), 0, steps)];
-            placed->color = placed->color == 0xFFFFFFFF ? shade : MultiplyPacked(placed->color, shade);
-            ++placed;
-        }
-    }
+    /// `toEye` is in the space of the mesh.
+    Facing From(Vector3 toEye) const { return {toEye, shades}; }
 
 private:
     static constexpr int steps = 24;
@@ -200,10 +194,9 @@ void ParticleSystem::Submit(SceneView& view) {
             Material material = settings.material ? *settings.material : Material{};
             material.tint = material.tint * color;
             const std::span<WorldVertex> vertices = view.AddPassing(*settings.mesh);
-            PlaceMesh(*settings.mesh, matrix, material, vertices);
-            if (settings.facing.empty()) continue;
-            if (!shades) shades.emplace(settings.facing);
-            shades->Apply(*settings.mesh, toEye * turn, vertices);
+            if (!settings.facing.empty() && !shades) shades.emplace(settings.facing);
+            const std::optional<Facing> facing = shades ? std::optional(shades->From(toEye * turn)) : std::nullopt;
+            PlaceMesh(*settings.mesh, matrix, material, vertices, facing ? &*facing : nullptr);
             continue;
         }
 

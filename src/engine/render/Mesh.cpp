@@ -14,6 +14,12 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices) : points
     if (!points.empty()) box = {points[0].position, points[0].position};
     for (const Vertex& vertex : points) box.Include(vertex.position);
 
+    SetIndices(indices);
+}
+
+void Mesh::SetIndices(std::span<const uint32_t> indices) {
+    ++changes;
+    triangles.clear();
     triangles.reserve(indices.size());
     for (size_t detail = 0; detail < detailCount; ++detail) {
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {

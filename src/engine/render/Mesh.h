@@ -36,6 +36,10 @@ public:
     const std::vector<Vertex>& vertices() const { return points; }
     const std::vector<uint32_t>& indices() const { return triangles; }
     const Bounds& bounds() const { return box; }
+    /// Counts the times its vertices were reshaped.
+    uint32_t shapeVersion() const { return reshapes; }
+    /// Counts every change, to its vertices or to its triangles.
+    uint32_t version() const { return changes; }
     /// The run of `indices` whose triangles have that detail. Within it they keep the order they were given in.
     std::span<const uint32_t> indices(Detail detail) const {
         return {triangles.data() + runs[size_t(detail)], triangles.data() + runs[size_t(detail) + 1]};
@@ -46,15 +50,21 @@ public:
     template <class Move>
     void Reshape(Move move) {
         move(std::span(points));
+        ++reshapes;
+        ++changes;
         box = {points.at(0).position, points.at(0).position};
         for (const Vertex& vertex : points) box.Include(vertex.position);
     }
+
+    /// For the sole owner: draws only these triangles, without asking for memory if it has held as many before.
+    void SetIndices(std::span<const uint32_t> indices);
 
 private:
     std::vector<Vertex> points;
     std::vector<uint32_t> triangles;
     Bounds box;
     std::array<uint32_t, detailCount + 1> runs{};
+    uint32_t reshapes = 0, changes = 0;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

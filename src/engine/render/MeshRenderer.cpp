@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Placement.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -27,12 +28,15 @@ MeshRenderer::MeshRenderer(MeshPtr mesh, MaterialPtr material) : shape(std::move
 }
 
 void MeshRenderer::SetMesh(MeshPtr mesh) {
+    if (batch) batch->Changed();
     shape = std::move(mesh);
+    bakedShape = nullptr;  // Another mesh may have taken the old one's place in memory.
     stale = true;
 }
 
 void MeshRenderer::SetMaterial(MaterialPtr material) {
     static const MaterialPtr plain = MakeMaterial();
+    if (batch) batch->Changed();
     paint = material ? std::move(material) : plain;
 }
 
@@ -40,7 +44,23 @@ Bounds MeshRenderer::bounds() const {
     return (shape ? shape->bounds() : Bounds{}).Transformed(node().matrix());
 }
 
+void MeshRenderer::OnEnabled() {
+    if (batch) batch->Changed();
+    if (!batched) SetListed(true);
+}
+
+void MeshRenderer::OnDisabled() {
+    if (batch) batch->Changed();
+    SetListed(false);
+}
+
+void MeshRenderer::OnMoved() {
+    stale = true;
+    if (batch) batch->Changed();
+}
+
 void MeshRenderer::OnDestroyed() {
+    if (batch) batch->Changed();
     Renderer::Instance->pool.Release(slot);
 }
 
@@ -65,9 +85,19 @@ void MeshRenderer::Submit(SceneView& view) {
 
 void MeshRenderer::Bake(VertexPool& pool) {
     const Matrix4& matrix = node().matrix();
-    PlaceMesh(*shape, matrix, *paint, pool.Write(slot, shape->vertices().size()));
+    // A moving mesh keeps its paint, and only its places and normals need writing again.
+    const bool repaint =
+        !pool.Holds(slot) || bakedShape != shape.get() || bakedVersion != shape->shapeVersion() || bakedPaint != *paint;
+    const std::span<WorldVertex> placed = pool.Write(slot, shape->vertices().size());
+    if (repaint) {
+        PlaceMesh(*shape, matrix, *paint, placed);
+    } else {
+        MovePlacedMesh(*shape, matrix, placed);
+    }
     mirrored = glm::determinant(glm::mat3{matrix}) < 0;
     bakedPaint = *paint;
+    bakedShape = shape.get();
+    bakedVersion = shape->shapeVersion();
     bakedFrame = Time::frameCount();
     baked = true;
 }

@@ -5,6 +5,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/VertexPool.h"
 
+class StaticBatch;
+
 /// Draws a mesh at its node. All meshes are batched: one that stands still is transformed once, and hiding it only
 /// leaves its triangles out.
 class MeshRenderer : public Drawable {
@@ -20,12 +22,16 @@ public:
     /// In world space; also right while it is hidden.
     Bounds bounds() const;
 
-    void OnMoved() override { stale = true; }
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnMoved() override;
     void OnDestroyed() override;
 
     bool castShadows = true;
 
 private:
+    friend class StaticBatch;
+
     void Submit(SceneView& view) override;
     void Bake(VertexPool& pool);
 
@@ -33,8 +39,12 @@ private:
     MaterialPtr paint;
     VertexPool::Slot slot;
     Material bakedPaint;  ///< What the vertices in `slot` were made with.
+    const Mesh* bakedShape = nullptr;
+    uint32_t bakedVersion = 0;
     Bounds bakedBounds;
     int64_t bakedFrame = 0;
     bool stale = true;  ///< `bakedBounds` is out of date.
     bool baked = false, mirrored = false;
+    Ref<StaticBatch> batch;  ///< That holds it.
+    bool batched = false;    ///< Drawn by `batch`, not on its own.
 };

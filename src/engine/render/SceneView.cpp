@@ -7,6 +7,8 @@
 #include "engine/render/WorldText.h"
 #include "engine/scene/Node.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr size_t expectedPassing = 80'000;  ///< Vertices.
@@ -15,11 +17,17 @@ void AppendIndices(std::vector<uint32_t>& list, std::span<const uint32_t> own, u
     const size_t first = list.size();
     list.insert(list.end(), own.begin(), own.end());
     const std::span<uint32_t> added = std::span(list).subspan(first);
-    for (size_t i = 0; i < added.size(); i += 3) {
-        added[i] += base;
-        added[i + 1] += base;
-        added[i + 2] += base;
+    // Four at a time, since every picture lists every triangle in view.
+    using Four = uint32_t __attribute__((vector_size(16)));
+    const Four shift{base, base, base, base};
+    size_t i = 0;
+    for (; i + 4 <= added.size(); i += 4) {
+        Four four;
+        std::memcpy(&four, &added[i], sizeof four);
+        four += shift;
+        std::memcpy(&added[i], &four, sizeof four);
     }
+    for (; i < added.size(); ++i) added[i] += base;
     if (mirrored) std::ranges::reverse(added);
 }
 
@@ -31,7 +39,7 @@ void AppendIndices(std::vector<uint32_t>& list, std::span<const SceneView::Item>
 
 void SceneView::Casters::Add(const Item& item) {
     items.push_back(item);
-    key += uint64_t(item.slot.version) * (item.slot.version + 0x9E3779B9ull);
+    key += uint64_t(item.slot.version) * (item.slot.version + 0x9E3779B9ull) + item.mesh->version() * 0x85EBCA6Bull;
 }
 
 void SceneView::Casters::WriteIndices(std::vector<uint32_t>& list) const {
@@ -62,8 +70,13 @@ void SceneView::Begin(const Camera& viewer, VertexPool& vertexPool, const Matrix
     quads.reserve(1024);
     texts.reserve(64);
 
-    for (auto& queue : items) queue.clear();
+    // So that a thing that comes into view in a quiet picture finds its room.
+    for (auto& queue : items) {
+        queue.clear();
+        queue.reserve(256);
+    }
     itemsByDetail.clear();
+    itemsByDetail.reserve(1024);
     for (Casters* casters : {&stillCasters, &movingCasters}) {
         casters->items.clear();
         casters->key = 0;

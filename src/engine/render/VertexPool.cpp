@@ -3,7 +3,6 @@
 namespace {
 
 constexpr size_t toleratedWaste = 20'000;  ///< Vertices.
-constexpr uint32_t joinedGap = 256;        ///< Sending this many vertices again is cheaper than another call.
 /// Enough for a town and all its debris: growing would copy the pool and send it again, in the middle of a blast.
 constexpr size_t expectedVertices = 200'000;
 
@@ -16,7 +15,11 @@ std::span<WorldVertex> VertexPool::Write(Slot& slot, size_t count) {
         all.resize(all.size() + count);
     }
     slot.version = ++writes;
-    changed.push_back(slot);
+    if (count > 0) {
+        const uint32_t last = (slot.first + slot.count - 1) / pageSize;
+        if (dirtyPages.size() <= last / 64) dirtyPages.resize(last / 64 + 1);
+        for (uint32_t page = slot.first / pageSize; page <= last; ++page) dirtyPages[page / 64] |= 1ull << page % 64;
+    }
     return {all.data() + slot.first, count};
 }
 
@@ -29,26 +32,39 @@ void VertexPool::Begin() {
     if (all.capacity() == 0) {
         all.resize(expectedVertices);  // Touches the memory now, while the loading screen is up.
         all.clear();
+        dirtyPages.resize(expectedVertices / pageSize / 64 + 1);
+        changed.reserve(expectedVertices / pageSize);
     }
-    Changes();  // Keeps the list short while pictures are built and never drawn.
     if (released < toleratedWaste || released < all.size() / 3) return;
     all.clear();
-    changed.clear();
+    MarkUploaded();
     released = 0;
     ++epoch;
 }
 
+void VertexPool::MarkUploaded() {
+    std::ranges::fill(dirtyPages, 0);
+    changed.clear();
+}
+
 std::span<const VertexPool::Range> VertexPool::Changes() {
-    std::ranges::sort(changed, {}, &Range::first);
-    size_t kept = 0;
-    for (const Range& range : changed) {
-        if (kept > 0 && range.first <= changed[kept - 1].first + changed[kept - 1].count + joinedGap) {
-            Range& last = changed[kept - 1];
-            last.count = std::max(last.count, range.first + range.count - last.first);
+    // Pages one clean page apart are sent as one.
+    changed.clear();
+    const auto pages = uint32_t(dirtyPages.size() * 64);
+    for (uint32_t page = 0; page < pages; ++page) {
+        const uint64_t word = dirtyPages[page / 64] >> page % 64;
+        if (word == 0) {
+            page |= 63;
+            continue;
+        }
+        if (!(word & 1)) continue;
+        const uint32_t first = page * pageSize, end = std::min((page + 1) * pageSize, uint32_t(all.size()));
+        if (first >= end) break;
+        if (!changed.empty() && first <= changed.back().first + changed.back().count + pageSize) {
+            changed.back().count = end - changed.back().first;
         } else {
-            changed[kept++] = range;
+            changed.push_back({first, end - first});
         }
     }
-    changed.resize(kept);
     return changed;
 }

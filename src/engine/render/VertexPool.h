@@ -27,10 +27,13 @@ public:
     const std::vector<WorldVertex>& vertices() const { return all; }
     /// What was written since `MarkUploaded`, in order, with close ranges joined.
     std::span<const Range> Changes();
-    void MarkUploaded() { changed.clear(); }
+    void MarkUploaded();
 
 private:
+    static constexpr uint32_t pageSize = 256;  ///< Vertices. Sending this many again is cheaper than another call.
+
     std::vector<WorldVertex> all;
+    std::vector<uint64_t> dirtyPages;  ///< One bit for each page written to.
     std::vector<Range> changed;
     size_t released = 0;
     uint32_t epoch = 1, writes = 0;

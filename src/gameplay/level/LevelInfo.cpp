@@ -1,8 +1,10 @@
 #include "gameplay/level/LevelInfo.h"
 
+#include "engine/render/StaticBatch.h"
 #include "engine/scene/Node.h"
 #include "gameplay/destruction/IObject.h"
 #include "gameplay/destruction/ObjectBreak.h"
+#include "gameplay/level/LevelObject.h"
 
 namespace {
 
@@ -16,7 +18,9 @@ void LevelInfo::PrepareLevelObject() {
     std::ranges::copy(node().GetAllInChildren<IObject>(), std::back_inserter(objects));
     TellObjects(&IObject::PrepareObject);
 
-    float top = 0, reach = 0;
+    thisTransform = node().GetInChildren<LevelObject>();
+
+    float top = breaks.empty() ? 0 : breaks[0]->Height(), reach = 0;
     for (const ObjectBreak* piece : breaks) {
         buildingHealth += 1 / health_adopt * piece->health;
         top = std::max(top, piece->Height());
@@ -24,6 +28,14 @@ void LevelInfo::PrepareLevelObject() {
     }
     lvl_height = top + headroom;
     lvl_radius = reach * radiusSlack;
+
+    std::vector<Node*> objs_combine;
+    for (ObjectBreak* piece : breaks) {
+        if (!piece->isDynamic) objs_combine.push_back(&piece->node());
+    }
+    for (ObjectBreak* piece : breaks) piece->RendVisibility(true);
+    if (thisTransform) StaticBatch::Combine(objs_combine, thisTransform->node());
+    for (ObjectBreak* piece : breaks) piece->RendVisibility(false);
 }
 
 void LevelInfo::UpdateBuildingHealth() {

@@ -4,6 +4,7 @@
 #include "gameplay/level/IResetable.h"
 
 class IObject;
+class LevelObject;
 class ObjectBreak;
 
 /// The root of a level template: it measures the level and takes its objects through their steps.
@@ -36,5 +37,6 @@ private:
     float lvl_height = 0, lvl_radius = 0;  ///< For the camera.
     std::vector<Ref<ObjectBreak>> breaks;
     std::vector<Ref<IObject>> objects;
+    Ref<LevelObject> thisTransform;  ///< Where the standing objects are batched for drawing.
     bool isPrepared = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/scene/Node.h"
 
 #include <gtest/gtest.h>
@@ -99,15 +100,53 @@ TEST_F(RenderTest, TheBatchFollowsHidingMovingAndLayers) {
     EXPECT_EQ(Drawn(), std::pair(Vector3{-6, 4, 0}, size_t{1}));
 }
 
+TEST_F(RenderTest, AStaticBatchLeavesOutHiddenMembersAndLetsMovedOnesDrawThemselves) {
+    Node& root = Node::Create("Level");
+    std::vector<MeshRenderer*> blocks;
+    for (int i = 0; i < 4; ++i) {
+        Node& block = root.AddChild("Block");
+        block.SetPosition({6.f * i - 9, 0, 0});
+        blocks.push_back(&block.Add<MeshRenderer>(cube));
+    }
+    blocks[3]->SetEnabled(false);
+    Node* const all = &root;
+    StaticBatch& batch = StaticBatch::Combine({&all, 1}, root);
+    blocks[3]->SetEnabled(true);  // It was off, so it is no member and draws itself.
+    engine.Frame(0.02f);
+    EXPECT_EQ(batch.drawnMembers(), 3);
+    EXPECT_EQ(Drawn(), std::pair(Vector3{}, size_t{4}));
+
+    blocks[0]->SetEnabled(false);
+    engine.Frame(0.02f);
+    EXPECT_EQ(Drawn(), std::pair(Vector3{3, 0, 0}, size_t{3}));
+
+    blocks[1]->node().SetPosition({-3, 10, 0});
+    engine.Frame(0.02f);
+    EXPECT_EQ(batch.drawnMembers(), 1);
+    EXPECT_EQ(Drawn(), std::pair(Vector3{3, 5, 0}, size_t{3}));
+
+    blocks[1]->node().SetPosition({-3, 0, 0});
+    blocks[0]->SetEnabled(true);
+    engine.Frame(0.02f);
+    EXPECT_EQ(batch.drawnMembers(), 3);
+    EXPECT_EQ(Drawn(), std::pair(Vector3{}, size_t{4}));
+
+    batch.Remove();
+    engine.Frame(0.02f);
+    EXPECT_EQ(Drawn(), std::pair(Vector3{}, size_t{4}));
+}
+
 TEST_F(RenderTest, OnlyChangedMeshesAreSentAgainAndShadowsNotice) {
     const auto paint = MakeMaterial();
     AddCube({}).SetMaterial(paint);
+    constexpr int others = 40;  // Several pages of the pool's vertices.
+    for (int i = 0; i < others; ++i) AddCube({-10, 1.5f * i - 30, 0});
     Node& mover = AddCube({5, 0, 0}).node();
     const SceneView& view = Renderer::Instance->BuildDrawLists()[0];
     Run(3);
     Drawn();
     const uint64_t shadows = view.stillCasters.key;
-    EXPECT_EQ(view.stillCasters.items.size(), 2u);
+    EXPECT_EQ(view.stillCasters.items.size(), others + 2u);
     view.pool->MarkUploaded();
     Drawn();
     EXPECT_TRUE(view.pool->Changes().empty());
@@ -115,7 +154,8 @@ TEST_F(RenderTest, OnlyChangedMeshesAreSentAgainAndShadowsNotice) {
 
     mover.SetPosition({6, 0, 0});
     Drawn();
-    EXPECT_EQ(view.pool->Changes()[0].count, cube->vertices().size());
+    ASSERT_EQ(view.pool->Changes().size(), 1u);
+    EXPECT_LT(view.pool->Changes()[0].count, view.pool->vertices().size() / 2);
     EXPECT_NE(view.stillCasters.key, shadows);
     EXPECT_EQ(view.movingCasters.items.size(), 1u);
 

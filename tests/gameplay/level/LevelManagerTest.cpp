@@ -1,11 +1,16 @@
 #include "gameplay/level/LevelManager.h"
 
 #include "engine/platform/Platform.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/StaticBatch.h"
+#include "engine/scene/Node.h"
 #include "framework/data/SaveComponents.h"
 #include "framework/data/SessionData.h"
 #include "gameplay/destruction/ObjectBreak.h"
 #include "gameplay/flow/GameLogic.h"
 #include "gameplay/level/LevelInfo.h"
+#include "gameplay/level/LevelObject.h"
 #include "playtest/Driver.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +45,33 @@ TEST(LevelManagerTest, AMissingLevelFallsBackToTheFirstWhichMayBeEmpty) {
     EXPECT_TRUE(driver.RunUntil(Ready, 3));
     EXPECT_TRUE(driver.log.Has("LEVEL MESH IS EMPTY: Levels/cntr00/lvl1_mesh"));
     EXPECT_EQ(DataProgress::data->lvl_id, 0);
+}
+
+TEST(LevelManagerTest, TheStandingObjectsAreDrawnAsOneAndTheHeightStartsFromTheFirst) {
+    Driver driver({.prepare = [] {
+        Resources::Instance->Serve("Levels/cntr00/lvl0", [](const std::string&) {
+            return std::make_shared<NodeTemplate>("Sunken", [](Node& root) {
+                root.Add<LevelInfo>();
+                Node& objects = root.AddChild("Objects");
+                objects.Add<LevelObject>();
+                for (const float top : {-12.f, -20.f, -28.f}) {
+                    Node& block = objects.AddChild("Block");
+                    block.SetPosition({top, top - 2, 0});
+                    block.Add<MeshRenderer>(MeshBuilder().Box({}, Vector3{4}).Build());
+                    ObjectBreak& object = block.Add<ObjectBreak>();
+                    object.isDynamic = top < -25;
+                    object.NonLevelFolder = true;
+                }
+            });
+        });
+    }});
+    ASSERT_TRUE(driver.RunUntil(Ready, 3));
+    driver.Step();
+    const LevelInfo& level = *LevelManager::Instance->CurLvlInfo();
+    EXPECT_FLOAT_EQ(level.LevelHeight(), -12 + LevelInfo::headroom);
+    const StaticBatch* batch = level.node().GetInChildren<StaticBatch>();
+    ASSERT_TRUE(batch);
+    EXPECT_EQ(batch->drawnMembers(), 2);
 }
 
 TEST(LevelManagerTest, APreparationStartedOverGivesOneWholeLevelSizedToTheAttack) {
