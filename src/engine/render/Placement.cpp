@@ -22,34 +22,44 @@ void PlaceMesh(const Mesh& mesh, const Matrix4& matrix, const Material& material
     const uint8_t flags = (material.shading == Shading::unlit ? WorldVertex::unlit : 0) |
                           (material.shading == Shading::glass ? WorldVertex::glass : 0) |
                           (material.fog ? 0 : WorldVertex::noFog);
-    WorldVertex* placed = out.data();
-    // Long runs of vertices share one colour, and the corners of a facet their normal.
-    std::pair<uint32_t, bool> paint{0, false};
-    uint32_t color = 0;
-    Vector3 normal;
+    const bool repattern = material.pattern.has_value();
+    const auto pattern = uint8_t(material.pattern.value_or(Pattern::none));
     const int steps = facing ? int(facing->shades.size()) - 1 : 0;
-    for (const Vertex& vertex : mesh.vertices()) {
-        if (paint != std::pair(vertex.color, vertex.tinted) || (facing && vertex.normal != normal) ||
-            &vertex == mesh.vertices().data()) {
-            paint = {vertex.color, vertex.tinted};
-            color = MultiplyPacked(vertex.color, vertex.tinted ? tint : fade);
-            if (facing) {
-                normal = vertex.normal;
-                const uint32_t shade =
-                    facing->shades[std::clamp(int(glm::dot(normal, facing->toEye) * float(steps) + 0.5f), 0, steps)];
-                color = color == 0xFFFFFFFF ? shade : MultiplyPacked(color, shade);
+
+    // Long runs of vertices share one colour, and the corners of a facet their normal.
+    const auto place = [&]<bool shaded>() {
+        WorldVertex* placed = out.data();
+        uint64_t paint = ~uint64_t{0};  ///< The colour and tint of the last vertex; never those of a real one.
+        uint32_t color = 0;
+        Vector3 normal;
+        for (const Vertex& vertex : mesh.vertices()) {
+            const uint64_t own = vertex.color | uint64_t(vertex.tinted) << 32;
+            if (own != paint || (shaded && vertex.normal != normal)) {
+                paint = own;
+                color = MultiplyPacked(vertex.color, vertex.tinted ? tint : fade);
+                if constexpr (shaded) {
+                    normal = vertex.normal;
+                    const int step = std::clamp(int(glm::dot(normal, facing->toEye) * float(steps) + 0.5f), 0, steps);
+                    const uint32_t shade = facing->shades[size_t(step)];
+                    color = color == 0xFFFFFFFF ? shade : MultiplyPacked(color, shade);
+                }
             }
+            turn.ApplyOver(vertex.position, placed->position);
+            turnNormal.Apply(vertex.normal, placed->normal);
+            placed->face = vertex.face;
+            placed->faceSize = vertex.faceSize;
+            placed->color = color;
+            placed->pattern = vertex.tinted && repattern ? pattern : uint8_t(vertex.pattern);
+            placed->decal = uint8_t(vertex.decal);
+            placed->flags = uint8_t(flags | (vertex.edges ? WorldVertex::edges : 0));
+            placed->glow = 0;
+            ++placed;
         }
-        turn.ApplyOver(vertex.position, placed->position);
-        turnNormal.Apply(vertex.normal, placed->normal);
-        placed->face = vertex.face;
-        placed->faceSize = vertex.faceSize;
-        placed->color = color;
-        placed->pattern = uint8_t(vertex.tinted ? material.pattern.value_or(vertex.pattern) : vertex.pattern);
-        placed->decal = uint8_t(vertex.decal);
-        placed->flags = uint8_t(flags | (vertex.edges ? WorldVertex::edges : 0));
-        placed->glow = 0;
-        ++placed;
+    };
+    if (facing) {
+        place.operator()<true>();
+    } else {
+        place.operator()<false>();
     }
 }
 

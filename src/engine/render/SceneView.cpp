@@ -148,14 +148,17 @@ void SceneView::SpreadTexts() {
     }
     // Those that had spots keep them; the new ones find room among them.
     spreading.clear();
-    std::ranges::copy_if(texts, std::back_inserter(spreading), &WorldText::keepsClear);
-    std::ranges::stable_partition(spreading, &WorldText::spread);
+    for (const bool hadSpot : {true, false}) {
+        for (WorldText* text : texts) {
+            if (text->keepsClear && text->spread == hadSpot) spreading.push_back(text);
+        }
+    }
     spread.clear();
     for (const WorldText* text : spreading) spread.push_back({text->placedRect, text->shift, text->spread});
 
     const Rect screen = camera->pixelRect();
     const float margin = screen.size().y * 0.01f;
-    TextSpread::Arrange(spread, {screen.min + margin, screen.max - margin}, settings.textKeepOut);
+    TextSpread::Arrange(spread, {screen.min + margin, screen.max - margin}, settings.textKeepOut, taken);
     for (size_t i = 0; i < spreading.size(); ++i) {
         spreading[i]->shift = spread[i].shift;
         spreading[i]->spread = spread[i].kept;

@@ -86,4 +86,5 @@ private:
     std::vector<Quad> quads;
     std::vector<WorldText*> texts, spreading;
     std::vector<TextSpread::Item> spread;
+    std::vector<Rect> taken;
 };

@@ -23,7 +23,13 @@ Rect Grown(const Rect& rect, float by) {
 }  // namespace
 
 void TextSpread::Arrange(std::span<Item> items, const Rect& area, std::span<const Rect> keepOut) {
-    std::vector<Rect> taken(keepOut.begin(), keepOut.end());
+    std::vector<Rect> taken;
+    Arrange(items, area, keepOut, taken);
+}
+
+void TextSpread::Arrange(std::span<Item> items, const Rect& area, std::span<const Rect> keepOut,
+                         std::vector<Rect>& taken) {
+    taken.assign(keepOut.begin(), keepOut.end());
     const auto clear = [&](const Rect& rect) {
         if (!Within(rect, area)) return false;
         const Rect spaced = Grown(rect, gap);

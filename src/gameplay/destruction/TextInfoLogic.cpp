@@ -37,7 +37,7 @@ void TextInfoLogic::ShowDamage(DamageType type, Vector3 pos, double dmgValue, bo
 
 void TextInfoLogic::OnLateFrame() {
     // The HUD is drawn over the numbers, so they keep off it.
-    RenderSettings::Instance->textKeepOut = MenuGame::HudRects();
+    MenuGame::HudRects(RenderSettings::Instance->textKeepOut);
 }
 
 void TextInfoLogic::ShowText(TextInfoType type, Vector3 pos) {

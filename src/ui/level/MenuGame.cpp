@@ -44,13 +44,18 @@ void MenuGame::AddRect(std::vector<Rect>& rects, Node* node) {
 
 std::vector<Rect> MenuGame::HudRects() {
     std::vector<Rect> rects;
+    HudRects(rects);
+    return rects;
+}
+
+void MenuGame::HudRects(std::vector<Rect>& rects) {
+    rects.clear();
     if (Instance && Instance->isShow) {
         AddRect(rects, Instance->obj_pause.get());
         AddRect(rects, Instance->objSkills.get());
     }
     if (MenuGameHealth::Instance && MenuGameHealth::Instance->IsShow()) MenuGameHealth::Instance->AddHudRects(rects);
     if (MenuGameBombs::Instance && MenuGameBombs::Instance->IsShow()) MenuGameBombs::Instance->AddHudRects(rects);
-    return rects;
 }
 
 void MenuGame::ShowCanvas(UIAnimation& canvas) {

@@ -16,6 +16,8 @@ public:
 
     /// Where the HUD on show covers the level, in screen pixels.
     static std::vector<Rect> HudRects();
+    /// The same into `rects`, whose memory is kept for the next frame.
+    static void HudRects(std::vector<Rect>& rects);
     /// Shows one of the HUD's canvases; in creative mode always at full alpha.
     static void ShowCanvas(UIAnimation& canvas);
 
