@@ -27,6 +27,11 @@ public:
     Vector2Int screenSize() const { return size; }
     float aspect() const { return float(size.x) / float(size.y); }
     bool hasGraphics() const;
+    enum class GraphicsInterface { none, openGLES3 };
+    /// What draws the frames; none without a display.
+    GraphicsInterface graphicsInterface() const {
+        return hasGraphics() ? GraphicsInterface::openGLES3 : GraphicsInterface::none;
+    }
     /// For `Display::none`; a window follows the player.
     void Resize(Vector2Int pixels) { size = pixels; }
     /// Shows what was drawn, and waits so that there are never more than `targetFrameRate` frames a second.

@@ -23,17 +23,20 @@ void ApplyFOV(float degrees) {
     CameraManager::Instance->CreativeAppRefreshFOV();
 }
 
-constexpr Value backgroundValues[] = {{"LightPower", "creative_light", 0, 2, 1, ApplyLight}};
+using Menu = CreativeTopMenu;
+
+constexpr Value backgroundValues[] = {{"LightPower", "creative_light", 0, 2, 1, ApplyLight, &Menu::ChangeLightPower}};
 constexpr Value cameraValues[] = {
-    {"CameraYoffset", "creative_camera_y", -50, 50, 0, [](float v) { CreativeTopMenu::CameraYoffset = v; }},
-    {"CameraZoffset", "creative_camera_z", -80, 80, 0, [](float v) { CreativeTopMenu::CameraZoffset = v; }},
-    {"CameraFOV", "creative_fov", -30, 30, 0, ApplyFOV},
-    {"HandsOffset", "creative_hands", -5, 5, 0, [](float v) { CreativeTopMenu::HandsOffset = v; }},
+    {"CameraYoffset", "creative_camera_y", -50, 50, 0, [](float v) { Menu::CameraYoffset = v; }, &Menu::ChangeYoffset},
+    {"CameraZoffset", "creative_camera_z", -80, 80, 0, [](float v) { Menu::CameraZoffset = v; }, &Menu::ChangeZoffset},
+    {"CameraFOV", "creative_fov", -30, 30, 0, ApplyFOV, &Menu::ChangeFOV},
+    {"HandsOffset", "creative_hands", -5, 5, 0, [](float v) { Menu::HandsOffset = v; }, &Menu::ChangeHandsOffset},
 };
 constexpr Value playerValues[] = {
-    {"ThrowPower", "creative_throw", 0.25f, 3, 1, [](float v) { CreativeTopMenu::ThrowPower = v; }},
-    {"BoomPower", "creative_blast", 0.25f, 10, 1, [](float v) { CreativeTopMenu::BoomPower = v; }},
-    {"Difficulty", "creative_difficulty", 0, 20, 7, [](float v) { GameData::data->difficulty = int(v); }, true},
+    {"ThrowPower", "creative_throw", 0.25f, 3, 1, [](float v) { Menu::ThrowPower = v; }, &Menu::ChangeThrowPower},
+    {"BoomPower", "creative_blast", 0.25f, 10, 1, [](float v) { Menu::BoomPower = v; }, &Menu::ChangeBoomPower},
+    {"Difficulty", "creative_difficulty", 0, 20, 7, [](float v) { GameData::data->difficulty = int(v); },
+     &Menu::ChangeDifficulty, true},
 };
 
 std::string KeyOf(const Value& value, int preset) {
@@ -42,21 +45,28 @@ std::string KeyOf(const Value& value, int preset) {
 
 }  // namespace
 
-const CreativePresets::Group CreativePresets::background{"BackgroundPreset", backgroundValues},
-    CreativePresets::camera{"CameraPreset", cameraValues}, CreativePresets::player{"PlayerPreset", playerValues};
+const CreativePresets::Group CreativePresets::background{"BackgroundPreset", backgroundValues,
+                                                         &Menu::SelectBackgroundPreset, &Menu::ResetBackground},
+    CreativePresets::camera{"CameraPreset", cameraValues, &Menu::SelectCameraPreset, &Menu::ResetCamera},
+    CreativePresets::player{"PlayerPreset", playerValues, &Menu::SelectPlayerPreset, &Menu::ResetPlayer};
 
 CreativePresets& CreativePresets::Add(Widget page, const Group& group) {
     auto& tab = page.Add<CreativePresets>(group);
     Widget header = page.Row().Height(Theme::minTap);
     header.Text("creative_preset", Style::item).Width(300).AlignLeft();
-    tab.marks = header.Tabs({Raw("1"), Raw("2"), Raw("3")}, [&tab](int id) { tab.SelectPreset(id); }).Named("Presets");
+    const auto select = [&group](int id) { (Menu::Instance->*group.select)(id); };
+    tab.marks = header.Tabs({Raw("1"), Raw("2"), Raw("3")}, select).Named("Presets");
 
-    for (const Value& value : group.values) {
+    for (int slider = 0; slider < std::ssize(group.values); ++slider) {
+        const Value& value = group.values[slider];
         Widget row = page.Row(16).Named(value.key).Height(Theme::minTap);
         row.Text(value.term, Style::body).Width(250).Tall().AlignLeft();
-        const auto slide = [&tab, &value](float share) { tab.Change(value, Lerp(value.min, value.max, share)); };
+        const auto slide = [&value](float share) {
+            (Menu::Instance->*value.change)(Lerp(value.min, value.max, share));
+        };
         tab.rows.push_back({row.Slider("Slider", slide), row.Text({}, Style::note).Width(100)});
-        row.IconButton("Reset", Role::info, "refresh", [&tab, &value] { tab.Change(value, value.neutral); }).Size(88);
+        const auto reset = [&group, slider] { (Menu::Instance->*group.reset)(slider); };
+        row.IconButton("Reset", Role::info, "refresh", reset).Size(88);
     }
     return tab;
 }
@@ -82,9 +92,13 @@ void CreativePresets::Store(const Value& value, int id, float amount) {
     value.whole ? preferences.SetInt(KeyOf(value, id), int(amount)) : preferences.SetFloat(KeyOf(value, id), amount);
 }
 
-void CreativePresets::Change(const Value& value, float amount) {
-    Store(value, preset, amount);
+void CreativePresets::Change(int slider, float amount) {
+    Store(group.values[slider], preset, amount);
     RefreshValues();
+}
+
+void CreativePresets::Reset(int slider) {
+    Change(slider, group.values[slider].neutral);
 }
 
 void CreativePresets::RefreshValues() {

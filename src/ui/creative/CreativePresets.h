@@ -4,6 +4,7 @@
 
 #include <span>
 
+class CreativeTopMenu;
 class Label;
 class Slider;
 class TabBar;
@@ -17,11 +18,14 @@ public:
         const char* term;
         float min, max, neutral;
         void (*apply)(float value);
+        void (CreativeTopMenu::*change)(float value);  ///< The panel's handler of its slider.
         bool whole = false;
     };
     struct Group {
         const char* presetKey;
         std::span<const Value> values;
+        void (CreativeTopMenu::*select)(int preset);  ///< The panel's handlers of the preset buttons
+        void (CreativeTopMenu::*reset)(int slider);   ///< and of the sliders' reset buttons.
     };
 
     static const Group background, camera, player;
@@ -32,6 +36,12 @@ public:
 
     /// Takes up the stored preset; at the first start it writes the neutral values.
     void Restore();
+    void SelectPreset(int id);
+    /// Stores the value of that slider for the preset, and applies the preset again.
+    void Change(int slider, float amount);
+    void Reset(int slider);
+    /// Applies the preset's values and shows them on the sliders.
+    void RefreshValues();
 
 private:
     static constexpr int presetCount = 3;
@@ -41,9 +51,6 @@ private:
         Ref<Label> number;
     };
 
-    void SelectPreset(int id);
-    void Change(const Value& value, float amount);
-    void RefreshValues();
     static void Store(const Value& value, int id, float amount);
 
     const Group& group;

@@ -69,7 +69,7 @@ void CreativeTopMenu::RestoreTests() {
     }
 }
 
-void CreativeTopMenu::ShowMenu() {
+void CreativeTopMenu::MenuActivation() {
     if (!IsCreativeActive) return;
     IsCreativeVisibile = !obj_menu_hud->active();
     obj_menu_hud->SetActive(IsCreativeVisibile);
@@ -81,6 +81,46 @@ void CreativeTopMenu::SelectSetup(int tab) {
     Preferences::Instance->SetInt(tabKey, tab);
     tabs->Select(tab);
     for (int i = 0; i < std::ssize(objects); ++i) objects[i]->SetActive(i == tab);
+}
+
+void CreativeTopMenu::SelectBackgroundPreset(int id) {
+    presets[background]->SelectPreset(id);
+}
+
+void CreativeTopMenu::SelectCameraPreset(int id) {
+    presets[camera]->SelectPreset(id);
+}
+
+void CreativeTopMenu::SelectPlayerPreset(int id) {
+    presets[player]->SelectPreset(id);
+}
+
+void CreativeTopMenu::RefreshBackgroundValues() {
+    presets[background]->RefreshValues();
+}
+
+void CreativeTopMenu::RefreshCameraValues() {
+    presets[camera]->RefreshValues();
+}
+
+void CreativeTopMenu::RefreshPlayerValues() {
+    presets[player]->RefreshValues();
+}
+
+void CreativeTopMenu::Change(Tab tab, int slider, float value) {
+    presets[tab]->Change(slider, value);
+}
+
+void CreativeTopMenu::ResetBackground(int slider) {
+    presets[background]->Reset(slider);
+}
+
+void CreativeTopMenu::ResetCamera(int slider) {
+    presets[camera]->Reset(slider);
+}
+
+void CreativeTopMenu::ResetPlayer(int slider) {
+    presets[player]->Reset(slider);
 }
 
 void CreativeTopMenu::RandomBackground() {

@@ -32,21 +32,50 @@ public:
 
     void Build();
     /// Opens the panel, or closes it. Nothing happens while it is dormant.
-    void ShowMenu();
+    void ShowMenu() { MenuActivation(); }
 
-private:
-    static constexpr int modesPerGroup = 3;  ///< At most one mode of a group is on.
-
-    void OnStarted() override;
-    void RestoreToggles();
-    void RestoreTests();
+    // The handlers of the panel's controls.
     void SelectSetup(int tab);
-
+    void SelectBackgroundPreset(int id);
+    void SelectCameraPreset(int id);
+    void SelectPlayerPreset(int id);
+    void RefreshBackgroundValues();
+    void RefreshCameraValues();
+    void RefreshPlayerValues();
+    void ChangeLightPower(float value) { Change(background, 0, value); }
+    void ChangeYoffset(float value) { Change(camera, 0, value); }
+    void ChangeZoffset(float value) { Change(camera, 1, value); }
+    void ChangeFOV(float value) { Change(camera, 2, value); }
+    void ChangeHandsOffset(float value) { Change(camera, 3, value); }
+    void ChangeThrowPower(float value) { Change(player, 0, value); }
+    void ChangeBoomPower(float value) { Change(player, 1, value); }
+    void ChangeDifficulty(float value) { Change(player, 2, value); }
+    void ResetBackground(int slider);
+    void ResetCamera(int slider);
+    void ResetPlayer(int slider);
     void RandomBackground();
     void ForceGreenBackground();
+    void ForseBonusMode() { ForceMode(0); }
+    void ForseMultiplyMode() { ForceMode(1); }
+    void ForseScalingMode() { ForceMode(2); }
+    void SetCannonView() { ForceMode(3); }
+    void SetHelicopterView() { ForceMode(4); }
+    void SetRocketView() { ForceMode(5); }
+    void ForceAllBombs() { ForceBombs(); }
+    void ForceUnlimBombs() { ForceBombs(); }
+    void SetBombID();
+
+private:
+    static constexpr int modesPerGroup = 3;   ///< At most one mode of a group is on.
+    enum Tab { background, camera, player };  ///< The tabs that keep presets, in the order of `presets`.
+
+    void OnStarted() override;
+    void MenuActivation();
+    void RestoreToggles();
+    void RestoreTests();
+    void Change(Tab tab, int slider, float value);
     void ForceMode(int mode);
     void ForceBombs();
-    void SetBombID();
     void ReadToggles();
     static void ResetLevel();
 

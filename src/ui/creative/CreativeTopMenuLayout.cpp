@@ -40,15 +40,20 @@ void CreativeTopMenu::Build() {
     presets.emplace_back(CreativePresets::Add(addPage("Camera"), CreativePresets::camera));
     presets.emplace_back(CreativePresets::Add(addPage("Player"), CreativePresets::player));
 
-    Widget modes = addPage("Modes"), grid = ToggleGrid(modes);
+    static constexpr void (CreativeTopMenu::*modes[])() = {
+        &CreativeTopMenu::ForseBonusMode, &CreativeTopMenu::ForseMultiplyMode, &CreativeTopMenu::ForseScalingMode,
+        &CreativeTopMenu::SetCannonView,  &CreativeTopMenu::SetHelicopterView, &CreativeTopMenu::SetRocketView,
+    };
+    Widget modesPage = addPage("Modes"), grid = ToggleGrid(modesPage);
     // One group to a column.
     for (int mode : {0, 3, 1, 4, 2, 5}) {
         const std::string id = std::to_string(mode);
-        toggles_modes[mode] = AddToggle(grid, "Mode" + id, "creative_mode" + id, [this, mode] { ForceMode(mode); });
+        toggles_modes[mode] =
+            AddToggle(grid, "Mode" + id, "creative_mode" + id, [this, select = modes[mode]] { (this->*select)(); });
     }
-    toggles_all_bombs = AddToggle(grid, "AllBombs", "creative_all_bombs", [this] { ForceBombs(); });
-    toggles_unlim_bombs = AddToggle(grid, "UnlimBombs", "creative_unlim_bombs", [this] { ForceBombs(); });
-    modes.Button("Reload", Role::info, "creative_reload", [this] { SetBombID(); }).Width(520);
+    toggles_all_bombs = AddToggle(grid, "AllBombs", "creative_all_bombs", [this] { ForceAllBombs(); });
+    toggles_unlim_bombs = AddToggle(grid, "UnlimBombs", "creative_unlim_bombs", [this] { ForceUnlimBombs(); });
+    modesPage.Button("Reload", Role::info, "creative_reload", [this] { SetBombID(); }).Width(520);
 
     Widget tests = ToggleGrid(addPage("Tests"));
     for (const char* name : ABTestLogic::AB_names) toggles_abs.push_back(AddToggle(tests, name, Raw(name), {}));

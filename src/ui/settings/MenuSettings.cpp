@@ -115,7 +115,9 @@ void MenuSettings::UpdateSettings() {
 void MenuSettings::SelectQuality() {
     Sound(SndInterface::click_select);
     int& quality = DataSettings::data->quality;
-    quality = (quality + 1) % max_quality_settings_count;
+    // Only an interface that can draw the higher level cycles through them; any other stays at the lowest.
+    const bool capable = Platform::Instance->graphicsInterface() == Platform::GraphicsInterface::openGLES3;
+    quality = capable ? (quality + 1) % max_quality_settings_count : max_quality_settings_count - 1;
     textQualityInfo->SetTerm(fmt::format("Quality{}_info", quality));
     objQualityInfo->SetActive(true);
     showQualityInfoTimer = 0;

@@ -24,7 +24,7 @@ void EnterText(Driver& driver, std::string_view field, std::string_view text) {
 }
 
 TEST(Settings, ChangesSurviveAClosedPopupAndAQuit) {
-    Driver driver({.start = DriverOptions::Start::home});
+    Driver driver({.start = DriverOptions::Start::home, .graphics = true});
     const bool haptic = DataSettings::data->haptic;
     driver.Tap("MenuHome/Settings");
     driver.Tap("MenuSettings/Quality");
@@ -41,6 +41,15 @@ TEST(Settings, ChangesSurviveAClosedPopupAndAQuit) {
     driver.Tap("MenuSettings/Quality");
     driver.Restart(Driver::Exit::quit);
     EXPECT_EQ(RenderSettings::Instance->quality, RenderQuality::high);
+
+    // Without an interface that draws, the button only ever gives the lower level.
+    driver.options.graphics = false;
+    driver.Restart(Driver::Exit::quit);
+    driver.Tap("MenuHome/Settings");
+    for (int press = 0; press < 2; ++press) {
+        driver.Tap("MenuSettings/Quality");
+        EXPECT_EQ(RenderSettings::Instance->quality, RenderQuality::low);
+    }
 }
 
 TEST(Settings, TheChinaEditionHasItsOwnLanguageList) {
