@@ -45,6 +45,14 @@ TEST(Languages, EachHasTheEnglishTermsWithTheirMarkersAndTags) {
     }
 }
 
+TEST(Languages, ThePlayersRankAndTheLevelOfATownNeverShareAWord) {
+    for (const Language& language : Localization::languages) {
+        const auto texts = TextsOf(language.code);
+        const std::string &rank = texts.at("units.json: menu_user_lvl"), &level = texts.at("home.json: Level");
+        EXPECT_TRUE(rank.find(level) == std::string::npos && level.find(rank) == std::string::npos) << language.code;
+    }
+}
+
 /// Goes from the hub through every feature and tab and back, with a `look` at each.
 void Tour(Driver& driver, const std::function<void()>& look) {
     using enum UnlockType;
