@@ -1,5 +1,7 @@
 #pragma once
 
+#include "publisher/houseads/HouseCreative.h"
+
 #include <functional>
 #include <memory>
 #include <span>
@@ -19,6 +21,8 @@ public:
     /// Covers the game with `HouseAds::showing()` until `HideAd`.
     virtual void ShowAd() {}
     virtual void HideAd() {}
+    /// Whether the player can open what that house ad tells of. The ads tell of nothing else.
+    virtual bool Offers(HouseCreative) const { return true; }
     /// Returns the banner's height in canvas units.
     virtual float ShowBanner() { return 0; }
     virtual void HideBanner() {}

@@ -94,9 +94,11 @@ void HouseAds::Load(AdFormat format) {
     constexpr int creatives = enumCount<HouseCreative>;
     const int day = int(std::chrono::floor<std::chrono::days>(Time::deviceNow()).time_since_epoch().count());
     const int turn = std::abs(day) + loadCount[format]++ + int(format) * creatives / 2;
-    const Ad ad{format, HouseCreative(turn % creatives), loadCount.fs + loadCount.rv};
+    int next = 0;
+    while (next < creatives && !screens.Offers(HouseCreative((turn + next) % creatives))) ++next;
+    const Ad ad{format, HouseCreative((turn + next) % creatives), loadCount.fs + loadCount.rv};
 
-    if (failToLoad)
+    if (failToLoad || next == creatives)
         return EmitAbout(ad, AdPlugin::loadFailed, {{"errorCode", noFillError}, {"errorMessage", "No fill"}});
     loaded[format] = ad;
     EmitAbout(ad, AdPlugin::loaded, {});

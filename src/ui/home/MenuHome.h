@@ -39,6 +39,8 @@ public:
     void SelectBonusLevels() { SelectFeature(UnlockType::bonus_levels); }
     void SelectTournaments() { SelectFeature(UnlockType::tournaments); }
     void SelectBegin();
+    /// Runs `open` when the hub is next on show with no popup of its own due, in place of that refresh's hint.
+    void OpenWhenShown(std::function<void()> open) { openWhenShown = std::move(open); }
 
 private:
     struct Feature {
@@ -77,6 +79,7 @@ private:
     Ref<Node> obj_help_layer, objNoAdsButton, objPowerInfo, objSpecialObjectTimer, objTournamentsPos;
     Ref<ProgressBar> sliderPower;
     Ref<Label> text_world, text_stage, text_days, text_start, text_tournaments_pos, textPower, textSpecialOfferTimer;
+    std::function<void()> openWhenShown;
     float timerRefresh = 0;
     bool activeTimer = false;
 };

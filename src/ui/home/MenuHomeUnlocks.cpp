@@ -59,6 +59,11 @@ void MenuHome::RefreshUnlocks() {
     ArrangeButtons();
     HideHint();
     if (popupOpen) return MenuNavigation::Instance->HideHelp();
+    if (const auto open = std::exchange(openWhenShown, nullptr)) {
+        MenuNavigation::Instance->HideHelp();
+        open();
+        return RefreshHighlights();
+    }
 
     if (!ShowNextHint()) {
         MenuNavigation::Instance->RefreshHelps();

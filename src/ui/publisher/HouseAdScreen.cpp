@@ -3,6 +3,7 @@
 #include "engine/locale/Localization.h"
 #include "ui/kit/Kit.h"
 #include "ui/publisher/HouseAdFilm.h"
+#include "ui/publisher/HousePromotion.h"
 
 void HouseAdScreen::Build() {
     ad = HouseAds::Instance->showing().value();
@@ -38,9 +39,9 @@ void HouseAdScreen::Build() {
         end.Amount("tick", "ad_reward_earned", Style::title.In(Theme::highlight)).At(0, -770).Animated(Motion::pop);
     } else {
         end.Button("Continue", Role::primary, "ad_continue",
-                   [=] {
+                   [=, creative = ad.creative] {
                        click();
-                       close();
+                       if (HouseAds::Instance->Close()) HousePromotion::Open(creative);
                    })
             .Size(560, Theme::mainButtonHeight)
             .At(0, -770)

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "ui/kit/Kit.h"
 #include "ui/publisher/HouseAdScript.h"
+#include "ui/publisher/HousePromotion.h"
 #include "ui/publisher/PublisherScreens.h"
 
 void HouseBanner::Build() {
@@ -25,8 +26,13 @@ void HouseBanner::Build() {
     OnFrame();
 }
 
+// Only what the player can open comes round; the level itself always can.
 void HouseBanner::OnFrame() {
     seconds += Time::unscaledDeltaTime();
-    const size_t current = size_t(seconds / secondsEach) % slides.size();
+    std::vector<size_t> open;
+    for (const auto creative : enumValues<Ostrel::HouseCreative>) {
+        if (HousePromotion::CanOpen(creative)) open.push_back(size_t(creative));
+    }
+    const size_t current = open.empty() ? 0 : open[size_t(seconds / secondsEach) % open.size()];
     for (size_t i = 0; i < slides.size(); ++i) slides[i]->SetActive(i == current);
 }

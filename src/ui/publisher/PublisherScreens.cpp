@@ -4,6 +4,7 @@
 #include "ui/publisher/DebugMenu.h"
 #include "ui/publisher/HouseAdScreen.h"
 #include "ui/publisher/HouseBanner.h"
+#include "ui/publisher/HousePromotion.h"
 #include "ui/publisher/PrivacyPopup.h"
 #include "ui/publisher/RatingPopup.h"
 
@@ -20,6 +21,10 @@ Menu& Open(std::string name, Args&&... args) {
 }
 
 }  // namespace
+
+bool PublisherScreens::Offers(HouseCreative creative) const {
+    return HousePromotion::CanOpen(creative);
+}
 
 void PublisherScreens::ShowAd() {
     ad = &Open<HouseAdScreen>("HouseAd");

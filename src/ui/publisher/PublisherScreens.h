@@ -11,6 +11,7 @@ public:
     /// Along the bottom edge, in canvas units.
     static constexpr float bannerHeight = 130;
 
+    bool Offers(HouseCreative creative) const override;
     void ShowAd() override;
     void HideAd() override;
     float ShowBanner() override;

@@ -1,10 +1,14 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "playtest/Driver.h"
+#include "playtest/Unlocks.h"
 #include "publisher/Publisher.h"
 #include "publisher/debug/HyperLinkOpener.h"
 #include "publisher/facade/OstrelGlimt.h"
+#include "publisher/houseads/HouseAds.h"
 #include "publisher/services/PrivacyService.h"
+#include "tournaments/MenuTournament.h"
+#include "ui/home/MenuHome.h"
 #include "ui/kit/Kit.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +45,31 @@ TEST_F(PublisherScreensTest, AdsCoverTheGameUntilTheyAreClosed) {
     driver.Run(1);
     EXPECT_EQ(answers, (std::vector{false, true}));
     EXPECT_TRUE(driver.CanTap("Game/Play"));
+}
+
+TEST(HouseAdsInTheGame, TellOnlyOfWhatThePlayerCanOpenAndTheirButtonOpensIt) {
+    Driver driver({.start = DriverOptions::Start::home});
+    const auto showNext = [&] {
+        OstrelGlimt::ShowInterstitial([](bool) {}, true, {});
+        driver.Run(0.2f);
+        return HouseAds::Instance->showing().value().creative;
+    };
+    const auto finish = [&](const char* button) {
+        driver.Run(3.5f);
+        driver.Tap(button);
+        driver.Run(0.5f);
+    };
+    for (int ad = 0; ad < 3; ++ad) {
+        EXPECT_EQ(showNext(), HouseCreative::bombs) << "nothing else is open yet";
+        finish("HouseAd/Close");
+    }
+
+    Unlocks::Set(UnlockType::tournaments, 2);
+    while (showNext() != HouseCreative::league) finish("HouseAd/Close");
+    finish("HouseAd/Continue");
+    EXPECT_FALSE(MenuTournament::Instance->IsShow()) << "it waits for the hub";
+    MenuHome::Instance->RefreshUnlocks();
+    EXPECT_TRUE(MenuTournament::Instance->IsShow());
 }
 
 TEST_F(PublisherScreensTest, ConsentIsKept) {
