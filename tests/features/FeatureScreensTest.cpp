@@ -1,3 +1,4 @@
+#include "economy/artifacts/ArtifactsItem.h"
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "features/ad_rewards/MenuAdsRewards.h"
@@ -46,8 +47,10 @@ Node& ScreenOf() {
     return Menu::Instance->node();
 }
 
+/// The artifact cards have no lent flag: those on show count.
 int CardsShown(Node& screen) {
-    return int(std::ranges::count_if(screen.GetAllInChildren<CardItem>(), &CardItem::CardUsed));
+    return int(std::ranges::count_if(screen.GetAllInChildren<CardItem>(), &CardItem::CardUsed) +
+               screen.GetAllInChildren<ArtifactsItem>().size());
 }
 
 // Cards are lent from shared pools; a screen that kept its cards when it closed would leave the next one short.

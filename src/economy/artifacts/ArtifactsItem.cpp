@@ -4,6 +4,7 @@
 #include "economy/artifacts/MenuArtifactsInfo.h"
 #include "framework/data/DataArtifacts.h"
 #include "framework/utils/NumberFormat.h"
+#include "ui/frame/CardsLogic.h"
 #include "ui/kit/Kit.h"
 
 namespace {
@@ -49,7 +50,28 @@ void ArtifactsItem::ShowStack() {
 
 void ArtifactsItem::ForceNonSelectable() {
     nonSelectable = true;
+    isJustView = false;
     button->SetEnabled(false);
+}
+
+void ArtifactsItem::MarkJustView(bool value) {
+    isJustView = value;
+    if (!value) return;
+    nonSelectable = false;
+    button->SetEnabled(true);
+}
+
+void ArtifactsItem::RevertParent() {
+    node().SetActive(false);
+    GetTransform().SetParent(CardsLogic::Instance->node());
+}
+
+void ArtifactsItem::SetOrderIndex(int index) {
+    node().SetSiblingIndex(index);
+}
+
+RectTransform& ArtifactsItem::GetTransform() const {
+    return *node().Get<RectTransform>();
 }
 
 void ArtifactsItem::MarkEquippable(bool value) {
@@ -66,5 +88,5 @@ Node& ArtifactsItem::face() const {
 
 void ArtifactsItem::SelectItem() {
     MenuScreen::Sound(SndInterface::click_select);
-    MenuArtifactsInfo::Instance->ShowMenu(myInfo, false);
+    MenuArtifactsInfo::Instance->ShowMenu(myInfo, isJustView);
 }

@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/data/DataArtifacts.h"
-#include "ui/frame/CardItem.h"
 #include "ui/home/HomeFeatures.h"
 #include "ui/home/MenuHelp.h"
 
@@ -22,13 +21,7 @@ void MenuArtifactsInfo::ShowMenu(ArtifactItem forceArtifact, bool view_mode) {
 }
 
 void MenuArtifactsInfo::MarkJustView(Node& layout) {
-    for (CardItem* card : layout.GetAllInChildren<CardItem>()) {
-        if (card->reward().kind != Reward::Kind::artifact) continue;
-        card->OnTap([artifact = card->reward().artifact()] {
-            Sound(SndInterface::click_select);
-            Instance->ShowMenu(artifact, true);
-        });
-    }
+    for (ArtifactsItem* card : layout.GetAllInChildren<ArtifactsItem>()) card->MarkJustView(true);
 }
 
 void MenuArtifactsInfo::PrepareItemInfo(bool viewMode) {

@@ -100,8 +100,8 @@ void CardShop::ShowPack(const RewardBundle& contents) {
     const Reward& line = contents.lines.front();
     const Sprite pile = Sprite::Named(fmt::format("{}{}", myType == skipits ? "tickets" : EnumName(myType), myID));
     CardsLogic::RevertAllCards(*itemTransform);
-    CardItem& card = CardsLogic::Instance->ShowCard(*itemTransform, line);
-    card.node().Get<CardFace>()->Show(pile, Theme::Rarity(int(line.rarity())), line.label());
+    ICard& card = CardsLogic::Instance->ShowCard(*itemTransform, line);
+    card.GetTransform().node().Get<CardFace>()->Show(pile, Theme::Rarity(int(line.rarity())), line.label());
     SetCardName(fmt::format("shop_pack_{}{}", EnumName(myType), myID));
 }
 

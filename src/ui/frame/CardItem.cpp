@@ -12,20 +12,33 @@ CardItem& CardItem::Build(Node& pool) {
     return item;
 }
 
+void CardItem::Place(Node& card, Node& layout) {
+    const Widget widget(card);
+    widget.rect().SetParent(layout);
+    layout.Get<Layout>() ? widget.Size(Theme::card) : widget.Fill();
+    widget.rect().ignoresLayout = false;
+    card.SetLocalScale(1);
+}
+
 void CardItem::PrepareCard(Node& layout, const Reward& reward) {
     RevertParent();
     cardUsed = true;
-    GetTransform().SetParent(layout);
-    const Widget card(node());
-    layout.Get<Layout>() ? card.Size(Theme::card) : card.Fill();
-    card.rect().ignoresLayout = false;
+    Place(node(), layout);
     Show(reward);
     node().SetActive(true);
 }
 
 void CardItem::Show(const Reward& reward) {
     shown = reward;
-    face->Show(reward.icon(), Theme::Rarity(int(reward.rarity())), reward.label());
+    RefreshText();
+}
+
+void CardItem::RefreshText() {
+    face->Show(shown.icon(), Theme::Rarity(int(shown.rarity())), shown.label());
+}
+
+void CardItem::SetOrderIndex(int index) {
+    node().SetSiblingIndex(index);
 }
 
 void CardItem::OnTap(std::function<void()> action) {

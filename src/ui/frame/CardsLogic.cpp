@@ -1,15 +1,17 @@
 #include "ui/frame/CardsLogic.h"
 
+#include "economy/artifacts/ArtifactsItem.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "features/tasks/TaskCoinType.h"
 #include "framework/data/GameCurrencyType.h"
+#include "ui/kit/Kit.h"
 
 namespace {
 
 using PoolType = CardsLogic::SimpleCardTypes;
 
-constexpr int poolSizes[enumCount<PoolType>] = {200, 80, 64, 32, 32, 6, 32, 32, 6, 150};
+constexpr int poolSizes[enumCount<PoolType>] = {200, 80, 64, 32, 32, 6, 32, 32, 6};
 
 PoolType PoolOf(const Reward& reward) {
     using Kind = Reward::Kind;
@@ -21,7 +23,6 @@ PoolType PoolOf(const Reward& reward) {
     case Kind::key: return PoolType::keys;
     case Kind::task_coins:
         return reward.id == int(TaskCoinType::daily) ? PoolType::task_dailies_coins : PoolType::task_weeklies_coins;
-    case Kind::artifact: return PoolType::equipment;
     case Kind::no_ads: return PoolType::no_ads;
     case Kind::reward_double: return PoolType::reward_double;
     default: return PoolType::currency;
@@ -34,9 +35,30 @@ void CardsLogic::OnCreated() {
     for (size_t type = 0; type < pools.size(); ++type) {
         for (int i = 0; i < poolSizes[type]; ++i) pools[type].cards.push_back(CardItem::Build(node()));
     }
+    for (int i = 0; i < maxArtifactsItemCards; ++i) artifactsItemCards.emplace_back(NewArtifactsItem());
 }
 
-CardItem& CardsLogic::ShowCard(Node& parent, const Reward& reward) {
+ArtifactsItem& CardsLogic::NewArtifactsItem() {
+    ArtifactsItem& card = ArtifactsItem::Add(Widget(node()), "Card", Theme::card);
+    card.node().SetActive(false);
+    return card;
+}
+
+ArtifactsItem& CardsLogic::ShowCard(Node& parent, ArtifactItem artifact, bool viewMode) {
+    Ref<ArtifactsItem>& slot = artifactsItemCards[artifactsItemCardID];
+    artifactsItemCardID = (artifactsItemCardID + 1) % artifactsItemCards.size();
+    // One that was destroyed along with its borrower is made again.
+    if (!slot) slot = NewArtifactsItem();
+    ArtifactsItem& card = *slot;
+    CardItem::Place(card.node(), parent);
+    card.PrepareItem(artifact);
+    viewMode ? card.MarkJustView(true) : card.ForceNonSelectable();
+    card.node().SetActive(true);
+    return card;
+}
+
+ICard& CardsLogic::ShowCard(Node& parent, const Reward& reward) {
+    if (reward.kind == Reward::Kind::artifact) return ShowCard(parent, reward.artifact(), false);
     auto& [cards, cursor] = pools[int(PoolOf(reward))];
     auto lent = [&] { return cards[cursor] && cards[cursor]->CardUsed(); };
     for (size_t tries = 0; tries < cards.size() && lent(); ++tries) cursor = (cursor + 1) % cards.size();
@@ -48,7 +70,7 @@ CardItem& CardsLogic::ShowCard(Node& parent, const Reward& reward) {
 }
 
 void CardsLogic::RevertAllCards(Node& parent) {
-    for (CardItem* card : parent.GetAllInChildren<CardItem>(Inactive::include)) card->RevertParent();
+    for (ICard* card : parent.GetAllInChildren<ICard>(Inactive::include)) card->RevertParent();
 }
 
 int CardsLogic::LentCount() const {

@@ -22,6 +22,7 @@ void MenuRewards::ResetRewards(RewardStyle style) {
     while (isShow || isActiveTooltip) HideMenu();
     CardsLogic::RevertAllCards(node());
     reveal.Clear();
+    shownLines.clear();
     activeStyle = style;
     const bool window = style == RewardStyle::reward_window;
     objWindow->SetActive(window);
@@ -33,6 +34,7 @@ void MenuRewards::ResetRewards(RewardStyle style) {
 void MenuRewards::PrepareReward(const Reward& line) {
     Node& layout = activeStyle == RewardStyle::reward_window ? *rewardListTransform : *tooltipGrid;
     reveal.Add(CardsLogic::Instance->ShowCard(layout, line));
+    shownLines.push_back(line);
 }
 
 void MenuRewards::SetRewardIcon(Sprite spr) {
@@ -55,7 +57,7 @@ void MenuRewards::ShowMenu(RewardInfo rInfo, RewardCallBack callBack) {
 void MenuRewards::ShowMenu(Vector3 pos, Vector3 offset) {
     isActiveTooltip = true;
     uiAnim->ShowUI(true);
-    for (CardItem* card : reveal.cards()) card->node().SetLocalScale(1);
+    for (Node* card : reveal.cards()) card->SetLocalScale(1);
     FitToCards();
     toolTip->SetPosition(pos + offset * uiAnim->GetScale());
 }
@@ -64,14 +66,13 @@ void MenuRewards::HideMenu() {
     isShow = isActiveTooltip = isRewardAnimation = false;
     CardsLogic::RevertAllCards(node());
     reveal.Clear();
+    shownLines.clear();
     uiAnim->HideUI(true);
     if (const RewardCallBack callBack = std::exchange(rewardCallBack, nullptr)) callBack();
 }
 
 std::vector<Reward> MenuRewards::ShownRewards() const {
-    std::vector<Reward> shown;
-    for (const CardItem* card : reveal.cards()) shown.push_back(card->reward());
-    return shown;
+    return shownLines;
 }
 
 void MenuRewards::OnFrame() {
@@ -84,7 +85,7 @@ void MenuRewards::OnFrame() {
 void MenuRewards::RevealCards() {
     if (reveal.Advance(Time::unscaledDeltaTime())) {
         reveal.Chime();
-        if (reveal.growing()) snap->SnapTo(reveal.growing()->GetTransform(), snapFromTop);
+        if (reveal.growing()) snap->SnapTo(*reveal.growing()->Get<RectTransform>(), snapFromTop);
     }
     if (!reveal.growing()) ReadyToContinue();
 }

@@ -47,5 +47,6 @@ private:
     RewardStyle activeStyle = RewardStyle::reward_window;
     RewardCallBack rewardCallBack;
     CardReveal reveal;
+    std::vector<Reward> shownLines;  ///< Those that `reveal` deals, in its order.
     bool isActiveTooltip = false, isRewardAnimation = false;
 };

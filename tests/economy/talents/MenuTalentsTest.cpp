@@ -36,7 +36,7 @@ TEST_F(MenuTalentsTest, TenTalentsToALevelAreBoughtAndSaved) {
     // Faster than the track can follow, and two more than the level admits.
     for (int tap = 0; tap < 12; ++tap) driver.Tap("MenuTalents/Buy");
     driver.Run(0.5f);
-    EXPECT_TRUE(driver.Shows("Level up first"));
+    EXPECT_TRUE(driver.Shows("Rank too low"));
     const double gain = NumberCalculator::GetTalentValue(10) - NumberCalculator::GetTalentValue(9);
     EXPECT_TRUE(driver.Shows("+" + NumberFormat::FormatValue(gain, true))) << "the eleventh is for sale";
     EXPECT_FALSE(MenuTalents::Instance->CanUpgradeTalent());

@@ -33,7 +33,7 @@ TEST_F(ProgressRewardsTest, TheFirstStepOpensAtLevelFiveAndPaysOnce) {
     EXPECT_FALSE(driver.CanTap("MenuProgressRewards/Step0/Reward0"));
     driver.Tap("MenuProgressRewards/Step1/Reward0");
     driver.Run(0.5f);
-    EXPECT_TRUE(driver.Shows("Reach this player level"));
+    EXPECT_TRUE(driver.Shows("Reach this rank"));
 }
 
 // With nothing to point at, the tutorial steps on and holds the list until the next redraw.

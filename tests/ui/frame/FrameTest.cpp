@@ -1,5 +1,7 @@
+#include "economy/artifacts/ArtifactsItem.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "framework/data/SaveComponents.h"
 #include "framework/events/EventsManager.h"
@@ -102,6 +104,28 @@ TEST_F(FrameTest, TheCanvasAloneCanBeSwitchedOffAndBackAndTheScaleFollowsIt) {
     anim.RefreshTexts();
     EXPECT_FALSE(anim.IsShown());
     EXPECT_FALSE(canvas.enabled());
+}
+
+TEST_F(FrameTest, ArtifactsTakeTheArtifactCardsInTurnAndGiveThemBack) {
+    Node& layout = MenuBuyPopup::Instance->node().AddChild("Layout");
+    Node& hidden = layout.AddChild("Hidden");
+    const Reward artifact{.kind = Reward::Kind::artifact, .id = 2, .amount = 3, .state = ArtifactState::epic};
+    ICard& first = CardsLogic::Instance->ShowCard(hidden, artifact);
+    auto* card = dynamic_cast<ArtifactsItem*>(&first);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Item(), (ArtifactItem{int(ArtifactState::epic), 2, 3}));
+    EXPECT_FALSE(card->node().Get<Button>()->enabled()) << "a reward's card only shows";
+    hidden.SetActive(false);
+    CardsLogic::RevertAllCards(layout);
+    EXPECT_FALSE(card->node().active());
+    EXPECT_EQ(card->node().parent(), &CardsLogic::Instance->node());
+
+    // Handed out in turn: after all the others, the first moves on even while it is still on show.
+    ArtifactsItem* last = nullptr;
+    for (int i = 0; i < 149; ++i) last = &CardsLogic::Instance->ShowCard(layout, {2, 1, 1}, true);
+    EXPECT_NE(last, card);
+    EXPECT_TRUE(last->node().Get<Button>()->enabled()) << "a view-only card opens the artifact's info";
+    EXPECT_EQ(&CardsLogic::Instance->ShowCard(layout, {2, 1, 1}, false), &first);
 }
 
 TEST_F(FrameTest, MessagesAndTheVeilEndByThemselvesEvenWhileTimeStands) {
