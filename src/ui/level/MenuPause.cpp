@@ -30,6 +30,14 @@ void MenuPause::Continue() {
     HideMenu();
 }
 
+void MenuPause::UpdateSnd(float value) {
+    volumes->SetVolume(VolumeSliders::sound, value);
+}
+
+void MenuPause::UpdateMsc(float value) {
+    volumes->SetVolume(VolumeSliders::music, value);
+}
+
 void MenuPause::Menu() {
     Sound(SndInterface::click_select);
     MenuPauseToMenu::Instance->ShowMenu();

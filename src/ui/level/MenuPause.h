@@ -19,6 +19,8 @@ private:
     void FitSkills(bool anySkill);
     void Continue();
     void Menu();
+    void UpdateSnd(float value);
+    void UpdateMsc(float value);
 
     Ref<VolumeSliders> volumes;
     Ref<RectTransform> rectPopup, rectSkills;

@@ -19,7 +19,8 @@ void MenuPause::Build() {
     textSkills = skills.Text({}, Style::label.Sized(36)).Height(headingHeight);
     for (auto& line : artifactSkills) line = MenuArtifactsItemInfo::Add(skills);
 
-    volumes = VolumeSliders::Add(popup);
+    volumes = VolumeSliders::Add(
+        popup, [this](float value) { UpdateSnd(value); }, [this](float value) { UpdateMsc(value); });
     popup.Button("Continue", Role::confirm, "continue", [this] { Continue(); }).Size(600, Theme::mainButtonHeight);
     popup.Button("Menu", Role::danger, "pause_menu", [this] { Menu(); }).Size(600, Theme::minTap);
 }

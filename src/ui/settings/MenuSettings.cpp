@@ -131,6 +131,14 @@ void MenuSettings::LowerQuality() {
     UpdateSettings();
 }
 
+void MenuSettings::UpdateSnd(float value) {
+    if (isShow) volumes->SetVolume(VolumeSliders::sound, value);
+}
+
+void MenuSettings::UpdateMsc(float value) {
+    if (isShow) volumes->SetVolume(VolumeSliders::music, value);
+}
+
 void MenuSettings::SelectHaptic() {
     Sound(SndInterface::click_select);
     DataSettings::data->haptic = !DataSettings::data->haptic;

@@ -43,6 +43,9 @@ private:
     void SelectClose();
     void SelectQuality();
     void SelectHaptic();
+    /// The sliders' handlers, which store nothing while the popup is hidden.
+    void UpdateSnd(float value);
+    void UpdateMsc(float value);
     void SelectGDPR();
     void OnPlayerNameEditEnded();
     void SelectUnlock();

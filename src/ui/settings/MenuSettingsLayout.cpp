@@ -27,7 +27,8 @@ void MenuSettings::Build() {
     dropdown_language = addLanguages("Language", false);
     dropdown_language_ch = addLanguages("LanguageChina", true);
 
-    volumes = VolumeSliders::Add(popup);
+    volumes = VolumeSliders::Add(
+        popup, [this](float value) { UpdateSnd(value); }, [this](float value) { UpdateMsc(value); });
 
     Widget haptic = AddSettingRow(popup, "vibration", "settings_haptic");
     img_haptic_off = haptic["Icon"].Icon("close", 44).Tint(Theme::TonesOf(Role::danger).top).Pin({1, 0}, {-10, 14});

@@ -174,6 +174,15 @@ TEST_F(LevelScreensTest, TheLastWinOfAStageCanBeDoubledAndIsSaved) {
     EXPECT_EQ(DataChestStages::data->chests_lvls_done, 1);
 }
 
+TEST_F(LevelScreensTest, ATrialWinCountsALevelOfTheStageButNoMainLevel) {
+    SessionData::data->ActiveGameMode = GameMode::Trials;
+    End(true);
+    EXPECT_EQ(DataProgress::data->world_lvls_done, 1);
+    EXPECT_EQ(DataProgress::data->level_total_done, 0);
+    EXPECT_EQ(DataProgress::data->stage_total_done, 0);
+}
+
+// Only a main level completes a stage; a trial or bonus win on its last level would number a level it does not have.
 TEST_F(LevelScreensTest, ABonusWinStaysOnThePathAndOwnedBonusesRaiseItsRewards) {
     SessionData::data->ActiveGameMode = GameMode::Bonus;
     DataProgress::data->world_lvls_done = 2;
