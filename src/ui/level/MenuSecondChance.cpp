@@ -80,9 +80,15 @@ void MenuSecondChance::HideMenu() {
 }
 
 void MenuSecondChance::OnFrame() {
+    // A tap meant for the offer in its last moment would land on what the level-end screen has in the same place,
+    // however short a pause that screen asks for itself.
+    if (lateTapsLeft > 0 && (lateTapsLeft -= Time::unscaledDeltaTime()) > 0) PauseInput(lateTapsLeft);
     if (!showTimer) return;
     chanceTimer -= Time::unscaledDeltaTime();
-    chanceTimer < 1 ? SkipChance() : DrawCountdown();
+    if (chanceTimer >= 1) return DrawCountdown();
+    SkipChance();
+    lateTapsLeft = lateTapSeconds;
+    PauseInput(lateTapsLeft);
 }
 
 void MenuSecondChance::DrawCountdown() {

@@ -15,7 +15,8 @@ public:
     double ReviveGemsPrice() const;
 
 private:
-    static constexpr float chanceDelay = 11;  ///< The offer ends when less than a second of this is left.
+    static constexpr float chanceDelay = 11;       ///< The offer ends when less than a second of this is left.
+    static constexpr float lateTapSeconds = 0.6f;  ///< No tap counts for this long after the offer ran out.
 
     void Build() override;
     void OnCreated() override;
@@ -35,5 +36,6 @@ private:
     Ref<Node> objRevive, objReviveAds;
     bool showTimer = false;  ///< Off while a payment or a video is under way.
     float chanceTimer = 0;
+    float lateTapsLeft = 0;  ///< Unscaled seconds in which no tap counts, once the offer has run out.
     int prevTimeLeft = -1;
 };

@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/ui/InterfaceSurvey.h"
 #include "framework/data/SaveComponents.h"
 #include "framework/data/SessionData.h"
 #include "framework/events/EventLog.h"
@@ -142,7 +143,14 @@ TEST_F(LevelScreensTest, TheOfferReplacesThePausePopupAndRunsOutAfterTenSeconds)
     EXPECT_FALSE(MenuFinished::Instance->IsShow());
     driver.Run(0.2f);
     EXPECT_TRUE(MenuFinished::Instance->IsShow());
+
+    // With nothing to show, Continue is ready at once, where the offer's buttons were a moment ago.
+    driver.Run(0.3f);
+    driver.Tap(InterfaceSurvey::TapPoint(*InterfaceSurvey::FindControl("MenuFinished/Continue")).value());
+    EXPECT_TRUE(MenuFinished::Instance->IsShow()) << "a tap meant for the offer left the level-end screen";
+    driver.Run(0.4f);
     driver.Tap("MenuFinished/Continue");
+    EXPECT_FALSE(MenuFinished::Instance->IsShow());
 }
 
 TEST_F(LevelScreensTest, ALossPaysForTheDamageDone) {
