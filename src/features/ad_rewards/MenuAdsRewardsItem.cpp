@@ -9,12 +9,12 @@
 void MenuAdsRewardsItem::PrepareAdsItem() {
     const double target = AdsRewardsManager::GetAdsValue(id);
     const std::string caption = Replaced(Tr("ads_rewards_unlock"), "%", Highlighted(std::to_string(int(target))));
-    Show({AdsRewardsManager::GetAdsItemState(id),
-          std::min<double>(DataAds::data->total_ads, target),
-          target,
-          {},
-          caption},
-         AdsRewardsManager::ItemReward(id));
+    Show({std::min<double>(DataAds::data->total_ads, target), target, {}, caption}, AdsRewardsManager::ItemReward(id));
+    SetAdsItemState(AdsRewardsManager::GetAdsItemState(id));
+}
+
+void MenuAdsRewardsItem::SetAdsItemState(TaskState newState) {
+    SetState(newState);
 }
 
 bool MenuAdsRewardsItem::TaskAction() const {

@@ -9,6 +9,7 @@ public:
 
     /// The row's id is the milestone's.
     void PrepareAdsItem();
+    void SetAdsItemState(TaskState newState);
     /// Claims a ready milestone, and answers true.
     bool TaskAction() const;
 };

@@ -13,25 +13,28 @@
 #include <fmt/format.h>
 
 void GoalRow::Show(const Goal& goal, const RewardBundle& reward) {
-    constexpr int activeOrders = 10'000, groupGap = 100'000;
-    const bool ready = goal.state == TaskState::ready, taken = goal.state == TaskState::taken;
-    const double share = NumberCalculator::InverseLerp(0, goal.target, goal.current);
-    taskState = goal.state;
-    orderID = ready ? id - groupGap : taken ? id + groupGap : int(NumberCalculator::Lerp(activeOrders, 0, share));
-
+    share = NumberCalculator::InverseLerp(0, goal.target, goal.current);
+    activeCaption = goal.activeCaption;
     node().SetActive(true);
     reward.Preview(*rewardTransform);
-    imgCard->plate = ready ? Plate::rowReady : taken ? Plate::rowDone : Plate::row;
     if (text_task) text_task->SetText(goal.name);
     text_value->SetText(
         fmt::format("{:.0f}/{:.0f}{}", goal.current, goal.target, shape == Shape::prizes ? " <sprite=0>" : ""));
     sliderTask->SetValue(float(share));
-    sliderTask->role = ready || taken ? Role::confirm : Role::info;
+}
 
+void GoalRow::SetState(TaskState state) {
+    constexpr int activeOrders = 10'000, groupGap = 100'000;
+    const bool ready = state == TaskState::ready, taken = state == TaskState::taken;
+    taskState = state;
+    orderID = ready ? id - groupGap : taken ? id + groupGap : int(NumberCalculator::Lerp(activeOrders, 0, share));
+
+    imgCard->plate = ready ? Plate::rowReady : taken ? Plate::rowDone : Plate::row;
+    sliderTask->role = ready || taken ? Role::confirm : Role::info;
     imgMark->SetActive(taken);
     butTaskAction->node().SetActive(!taken);
     butTaskAction->role = ready ? Role::confirm : shape == Shape::named ? Role::info : Role::disabled;
-    text_action->SetText(ready ? Tr("task_claim") : goal.activeCaption);
+    text_action->SetText(ready ? Tr("task_claim") : activeCaption);
 }
 
 void GoalRow::Hide() {

@@ -22,7 +22,6 @@ public:
     };
 
     struct Goal {
-        TaskState state;
         double current, target;
         std::string name;
         std::string activeCaption;  ///< On the button until it can be claimed.
@@ -33,6 +32,7 @@ public:
     static Row& Add(Widget list, Shape shape, int id, std::function<void()> action);
     GoalRow(Shape shape, int id) : id(id), shape(shape) {}
 
+    /// Its state follows with `SetState`.
     void Show(const Goal& goal, const RewardBundle& reward);
     void Hide();
 
@@ -42,12 +42,17 @@ public:
     RectTransform& RectButAction() const;
 
 protected:
+    /// Its looks, and its place in the order, as of the progress last shown.
+    void SetState(TaskState state);
+
     int id;
 
 private:
     Shape shape;
     TaskState taskState = TaskState::active;
     int orderID = 0;
+    double share = 0;  ///< Of the way to the target.
+    std::string activeCaption;
 
     Ref<Panel> imgCard;
     Ref<Node> imgMark, rewardTransform;

@@ -20,8 +20,13 @@ void TaskCenterItem::PrepareTask(int task_type_id) {
     const std::string name =
         Replaced(Tr(fmt::format("task{}_name{}", taskTypeID, id)), "%", Highlighted(fmt::format("{:.0f}", target)));
     const bool clamped = taskTypeID != Tasks::achievements;  // Achievements show how far they have gone beyond.
-    Show({state, clamped ? std::min(count, target) : count, target, name, Tr("task_gonow")},
+    Show({clamped ? std::min(count, target) : count, target, name, Tr("task_gonow")},
          Tasks::TaskReward(taskTypeID, id));
+    SetTaskState(state);
+}
+
+void TaskCenterItem::SetTaskState(TaskState state) {
+    SetState(state);
 }
 
 bool TaskCenterItem::TaskAction() const {

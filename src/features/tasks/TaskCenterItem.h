@@ -9,6 +9,7 @@ public:
 
     /// The row's id is the task's.
     void PrepareTask(int task_type_id);
+    void SetTaskState(TaskState state);
     /// Claims a ready task, and answers true; an active one leaves for where it can be advanced.
     bool TaskAction() const;
 
