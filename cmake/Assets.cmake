@@ -4,7 +4,8 @@ set(asset_output ${PROJECT_BINARY_DIR}/assets)
 file(MAKE_DIRECTORY ${asset_output}/icons)
 
 file(GLOB asset_entries CONFIGURE_DEPENDS RELATIVE ${asset_source} ${asset_source}/*)
-list(REMOVE_ITEM asset_entries icons)
+# The desktop's files are installed apart from the game's own.
+list(REMOVE_ITEM asset_entries icons desktop)
 foreach(entry IN LISTS asset_entries)
     file(CREATE_LINK ${asset_source}/${entry} ${asset_output}/${entry} SYMBOLIC)
 endforeach()
@@ -18,28 +19,26 @@ foreach(svg IN LISTS icon_sources)
                        COMMENT "Drawing ${name}.png")
     list(APPEND icons ${png})
 endforeach()
-add_custom_target(assets DEPENDS ${icons})
-
-# Installed, the program finds its assets under share/, and the desktop finds it through its entry and icon.
-install(DIRECTORY ${asset_source}/ DESTINATION share/toppletown PATTERN icons EXCLUDE)
-install(FILES ${icons} DESTINATION share/toppletown/icons)
-set(app_icon_png ${PROJECT_BINARY_DIR}/toppletown-256.png)
+set(app_icon_png ${PROJECT_BINARY_DIR}/desktop/toppletown.png)
 add_custom_command(OUTPUT ${app_icon_png} DEPENDS ${asset_source}/icons/app.svg
                    COMMAND ${RSVG_CONVERT} --width 256 --height 256 --output ${app_icon_png} ${asset_source}/icons/app.svg
                    COMMENT "Drawing the desktop icon")
-add_custom_target(desktop_icon ALL DEPENDS ${app_icon_png})
-install(FILES ${app_icon_png} DESTINATION share/icons/hicolor/256x256/apps RENAME toppletown.png)
-install(FILES ${asset_source}/icons/app.svg DESTINATION share/icons/hicolor/scalable/apps RENAME toppletown.svg)
-# Written at install time, since only then is the prefix known.
-install(CODE [[
-    set(share "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share")
-    file(WRITE "${share}/applications/toppletown.desktop" "[Desktop Entry]
-Type=Application
-Name=Toppletown
-Comment=Throw bombs at toy towns
-Exec=${CMAKE_INSTALL_PREFIX}/bin/toppletown
-Icon=${CMAKE_INSTALL_PREFIX}/share/icons/hicolor/256x256/apps/toppletown.png
-Terminal=false
-Categories=Game;ActionGame;
-")
-]])
+# The game depends on this, so that building the game alone builds all that is installed.
+add_custom_target(assets DEPENDS ${icons} ${app_icon_png})
+
+set(TOPPLETOWN_ASSETS_DIR ${CMAKE_INSTALL_DATADIR}/toppletown CACHE STRING
+    "Where the assets are installed: under the prefix, unless absolute")
+set(TOPPLETOWN_HOMEPAGE https://toppletown.org CACHE STRING "The game's web page, which also holds its screenshots")
+install(DIRECTORY ${asset_source}/ DESTINATION ${TOPPLETOWN_ASSETS_DIR} PATTERN icons EXCLUDE PATTERN desktop EXCLUDE)
+install(FILES ${icons} DESTINATION ${TOPPLETOWN_ASSETS_DIR}/icons)
+
+# The desktop finds the game by its entry, icon and metadata, all named by the game's id.
+set(TOPPLETOWN_ID org.toppletown.toppletown)
+configure_file(${asset_source}/desktop/toppletown.metainfo.xml.in ${PROJECT_BINARY_DIR}/desktop/${TOPPLETOWN_ID}.metainfo.xml
+               @ONLY)
+install(FILES ${asset_source}/desktop/toppletown.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+        RENAME ${TOPPLETOWN_ID}.desktop)
+install(FILES ${PROJECT_BINARY_DIR}/desktop/${TOPPLETOWN_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${app_icon_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+install(FILES ${asset_source}/icons/app.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME toppletown.svg)

@@ -5,8 +5,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_packages=(g++ cmake ninja-build ccache mold pkg-config libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri
     libbullet-dev voro++-dev libfreetype-dev libharfbuzz-dev libicu-dev fonts-open-sans fonts-noto-cjk librsvg2-bin
     libopenal-dev libstb-dev libglm-dev nlohmann-json3-dev zlib1g-dev libfmt-dev libspdlog-dev libcli11-dev tzdata
-    libgtest-dev libbenchmark-dev libx11-dev)
-test_packages=(clang-format xvfb xauth xdotool)
+    libfontconfig-dev libgtest-dev libbenchmark-dev libx11-dev)
+test_packages=(clang clang-format xvfb xauth xdotool appstream desktop-file-utils)
 
 install_missing() {
     local missing=() package

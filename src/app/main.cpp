@@ -1,7 +1,6 @@
 #include "app/Game.h"
 #include "app/Version.h"
 #include "engine/core/Log.h"
-#include "engine/platform/FolderLock.h"
 #include "engine/platform/Platform.h"
 #include "framework/time/NTPDate.h"
 
@@ -12,15 +11,15 @@
 int main(int argc, char** argv) try {
     GameOptions options;
     options.engine.display = EngineOptions::Display::window;
-    options.engine.dataDir = Platform::UserDataDir("toppletown");
     options.engine.seed = std::random_device{}();
     std::string size = "540x960";
     std::optional<std::filesystem::path> sceneSettings;
     std::optional<std::string> timeServer;
+    std::optional<std::filesystem::path> dataDir;
     bool verbose = false;
 
     CLI::App app("Throw bombs at toy towns.", "toppletown");
-    app.add_option("--data-dir", options.engine.dataDir, "Where the saves are kept")->type_name("DIR");
+    app.add_option("--data-dir", dataDir, "Where the saves are kept")->type_name("DIR");
     app.add_option("--time-server", timeServer, "Ask this SNTP server instead of the public ones")
         ->type_name("HOST[:PORT]");
     app.add_option("--remote-config", options.remoteConfig, "A remote-configuration document")->type_name("FILE");
@@ -35,13 +34,15 @@ int main(int argc, char** argv) try {
     }
 
     if (verbose) Log::SetLevel(Log::Level::debug);
+    options.engine.libraryMessages = verbose;
+    options.engine.dataDir = dataDir ? *dataDir : Platform::UserDataDir("toppletown");
+    options.engine.lockDataDir = true;
     options.engine.size = ParseSize(size);
     if (timeServer && !(options.timeServer = HostAddress::Parse(*timeServer, NTPDate::NTP_SERVER_PORT))) {
         throw std::runtime_error(fmt::format("--time-server: \"{}\" is not HOST[:PORT]", *timeServer));
     }
     if (sceneSettings) options.scene = SceneSettings::Read(*sceneSettings);
 
-    const FolderLock lock(options.engine.dataDir);
     Game game(options);
     game.Boot();
     game.Run();

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/locale/Localization.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
@@ -16,6 +17,8 @@
 #include "engine/storage/Disk.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Interface.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -32,8 +35,12 @@ Audio::Output AudioOutput(const EngineOptions& options) {
 Engine::Engine(EngineOptions options) : settings(std::move(options)) {
     Time::state = {};
     Random::global().Seed(settings.seed);
+    if (!is_directory(AssetPath("locale"))) {
+        throw std::runtime_error(fmt::format("the game's assets are not in {}", AssetPath("").parent_path().string()));
+    }
 
     Add<Platform>(settings);
+    if (settings.lockDataDir) lock = std::make_unique<FolderLock>(settings.dataDir);
     Add<Input>();
     Add<NativeBridge>();
     Add<Disk>(settings.dataDir, settings.syncToDisk);
@@ -55,10 +62,10 @@ Engine::~Engine() {
 }
 
 std::filesystem::path Engine::AssetPath(const std::filesystem::path& relative) {
-    // Beside the program in a build folder, under share/ once installed.
+    // Beside the program in a build folder; once installed, where the build put them, which may be an absolute path.
     static const std::filesystem::path root = [] {
         const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        return exists(programs / "assets") ? programs / "assets" : programs.parent_path() / "share/toppletown";
+        return exists(programs / "assets") ? programs / "assets" : (programs / INSTALLED_ASSETS).lexically_normal();
     }();
     return root / relative;
 }

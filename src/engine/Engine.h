@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class FolderLock;
+
 struct EngineOptions {
     enum class Display {
         none,       ///< No GL at all: everything runs, and `Draw` may not be called.
@@ -21,8 +23,11 @@ struct EngineOptions {
     std::string title, version;
     std::filesystem::path dataDir;  ///< Saves and preferences; they stay in memory without one.
     bool syncToDisk = true;         ///< Tests and tools turn it off for speed.
-    uint64_t seed = 0;              ///< Of the global random generator.
-    bool audioLoopback = false;     ///< Sound is mixed for `Audio::Render`. Otherwise only a window has any.
+    /// Keeps other processes out of `dataDir`, which is made only once the display has been had.
+    bool lockDataDir = false;
+    bool libraryMessages = false;  ///< Lets the platform's libraries print their own lines to standard error.
+    uint64_t seed = 0;             ///< Of the global random generator.
+    bool audioLoopback = false;    ///< Sound is mixed for `Audio::Render`. Otherwise only a window has any.
     /// Stands in for the device's clock. Other threads call it too.
     std::function<std::chrono::system_clock::time_point()> wallClock;
 };
@@ -30,7 +35,8 @@ struct EngineOptions {
 /// Owns every system and every scene, and runs them one frame at a time. Only one exists at a time.
 class Engine : public Service<Engine> {
 public:
-    /// Throws `std::runtime_error` with a line for the player when the display cannot be had.
+    /// Throws `std::runtime_error` with a line for the player when the display cannot be had, the assets are missing
+    /// or another process holds the data folder.
     explicit Engine(EngineOptions options = {});
     ~Engine();
 
@@ -63,5 +69,6 @@ private:
     };
 
     EngineOptions settings;
+    std::unique_ptr<FolderLock> lock;  ///< Let go of only after the systems have saved.
     SystemStack systems;
 };

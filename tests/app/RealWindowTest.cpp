@@ -2,72 +2,28 @@
 #include "engine/core/Files.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/SaveFile.h"
+#include "playtest/ChildProcess.h"
 #include "playtest/TempFolder.h"
 #include "playtest/TimeServer.h"
 
-#include <csignal>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <sstream>
 #include <thread>
+#include <unistd.h>
 
 #include <X11/Xlib.h>
-
-extern char** environ;
 
 namespace {
 
 using namespace std::chrono_literals;
 
-/// A program that runs until it is waited for, or killed along with this object.
-class Child {
-public:
-    explicit Child(std::vector<std::string> arguments, const std::filesystem::path& output = "/dev/null") {
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (failed) throw std::runtime_error("cannot start " + arguments[0]);
-    }
-    ~Child() {
-        if (pid <= 0) return;
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-
-    /// Its exit status, or nothing while it still runs after `patience`.
-    std::optional<int> Wait(std::chrono::milliseconds patience) {
-        for (auto end = std::chrono::steady_clock::now() + patience;; std::this_thread::sleep_for(50ms)) {
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) {
-                pid = 0;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            if (std::chrono::steady_clock::now() > end) return std::nullopt;
-        }
-    }
-
-private:
-    pid_t pid = 0;
-};
-
+/// Whether `program` is on the PATH.
 bool Installed(const std::string& program) {
-    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-/// Runs xdotool on the display and gives what it printed.
-std::string XDo(const std::string& display, const std::string& arguments) {
-    std::string output;
-    FILE* pipe = popen(("DISPLAY=" + display + " xdotool " + arguments + " 2>/dev/null").c_str(), "r");
-    for (char buffer[256]; pipe && fgets(buffer, sizeof buffer, pipe);) output += buffer;
-    if (pipe) pclose(pipe);
-    return output;
+    std::istringstream path(std::getenv("PATH") ? std::getenv("PATH") : "");
+    for (std::string folder; std::getline(path, folder, ':');) {
+        if (!folder.empty() && access((std::filesystem::path(folder) / program).c_str(), X_OK) == 0) return true;
+    }
+    return false;
 }
 
 /// A virtual screen with the game's window on it, driven with the mouse as a player would.
@@ -91,35 +47,50 @@ protected:
         if (x) XCloseDisplay(x);
     }
 
+    /// Runs xdotool on the display and gives what it printed.
+    std::string XDo(const std::string& arguments) const {
+        std::vector<std::string> command{"xdotool"};
+        std::istringstream words(arguments);
+        for (std::string word; words >> word;) command.push_back(word);
+        ChildProcess(command, folder.path() / "xdotool", {{"DISPLAY", display}}).Wait(30s);
+        return ReadFile(folder.path() / "xdotool").value_or("");
+    }
+
+    /// The game on this display and data folder, printing to `output`.
+    std::unique_ptr<ChildProcess> Game(const std::string& output) const {
+        std::vector<std::string> command = ChildProcess::Own("toppletown");
+        command.insert(command.end(), {"--data-dir", (folder.path() / "data").string(), "--time-server",
+                                       fmt::format("127.0.0.1:{}", time.address().port)});
+        return std::make_unique<ChildProcess>(command, folder.path() / output,
+                                              ChildProcess::Environment{{"DISPLAY", display}});
+    }
+
     /// Starts the game and waits for its window.
     void Start() {
-        setenv("DISPLAY", display.c_str(), true);
-        game.emplace(std::vector<std::string>{(Engine::AssetPath("..") / "toppletown").string(), "--data-dir",
-                                              folder.path() / "data", "--time-server",
-                                              fmt::format("127.0.0.1:{}", time.address().port)},
-                     folder.path() / "output");
-        unsetenv("DISPLAY");
+        game = Game("output");
         for (int tries = 0; tries < 200 && window.empty(); ++tries) {
             std::this_thread::sleep_for(100ms);
-            window = XDo(display, "search --name Toppletown");
-            window = window.substr(0, window.find('\n'));
+            std::istringstream found(XDo("search --name Toppletown"));
+            // Only a window's number, not a complaint that there is none yet.
+            std::string line;
+            if (std::getline(found, line) && !line.empty() && std::ranges::all_of(line, isdigit)) window = line;
         }
         ASSERT_FALSE(window.empty()) << "no window";
         std::this_thread::sleep_for(3s);  // The loading screen.
     }
 
     void Click(int x, int y) {
-        XDo(display, fmt::format("mousemove --window {} {} {} click 1", window, x, y));
+        XDo(fmt::format("mousemove --window {} {} {} click 1", window, x, y));
         std::this_thread::sleep_for(700ms);
     }
     /// The mouse held down and moved for about a second.
     void Drag(int fromX, int toX, int y) {
-        XDo(display, fmt::format("mousemove --window {} {} {} mousedown 1", window, fromX, y));
+        XDo(fmt::format("mousemove --window {} {} {} mousedown 1", window, fromX, y));
         for (int step = 1; step <= 30; ++step) {
-            XDo(display, fmt::format("mousemove --window {} {} {}", window, fromX + (toX - fromX) * step / 30, y));
+            XDo(fmt::format("mousemove --window {} {} {}", window, fromX + (toX - fromX) * step / 30, y));
             std::this_thread::sleep_for(40ms);
         }
-        XDo(display, "mouseup 1");
+        XDo("mouseup 1");
         std::this_thread::sleep_for(1s);
     }
 
@@ -147,7 +118,8 @@ protected:
     TimeServer time{[] { return std::optional(DateTime::FromClock(std::chrono::system_clock::now())); }};
     std::string display, window;
     Display* x = nullptr;
-    std::optional<Child> screen, game;
+    std::optional<ChildProcess> screen;
+    std::unique_ptr<ChildProcess> game;
 };
 
 TEST_F(RealWindow, TheFirstLevelIsPlayedWithTheMouseAndTheGameClosesAndStartsAgain) {
@@ -163,9 +135,9 @@ TEST_F(RealWindow, TheFirstLevelIsPlayedWithTheMouseAndTheGameClosesAndStartsAga
     }
     EXPECT_EQ(LevelsDone(), 1) << ReadFile(folder.path() / "output").value_or("");
 
-    XDo(display, fmt::format("windowsize {} 720 900", window));
+    XDo(fmt::format("windowsize {} 720 900", window));
     std::this_thread::sleep_for(1s);
-    EXPECT_NE(XDo(display, fmt::format("getwindowgeometry {}", window)).find("720x900"), std::string::npos);
+    EXPECT_NE(XDo(fmt::format("getwindowgeometry {}", window)).find("720x900"), std::string::npos);
     EXPECT_FALSE(game->Wait(0ms)) << "the game ended when its window changed size";
 
     Close();
@@ -174,7 +146,16 @@ TEST_F(RealWindow, TheFirstLevelIsPlayedWithTheMouseAndTheGameClosesAndStartsAga
     Start();
     EXPECT_FALSE(game->Wait(2s)) << ReadFile(folder.path() / "output").value_or("");
     EXPECT_EQ(LevelsDone(), 1);
-    Close();
+
+    // A second copy on the same saves says why it cannot run, and leaves the first one playing.
+    EXPECT_EQ(Game("second")->Wait(60s), 1);
+    const std::string second = ReadFile(folder.path() / "second").value_or("");
+    EXPECT_NE(second.find("another copy"), second.npos) << second;
+    EXPECT_EQ(std::ranges::count(second, '\n'), 1) << second;
+    EXPECT_FALSE(game->Wait(0ms));
+
+    // Destroying the window outright, with no request to close, is a quit as well.
+    XDo("windowclose " + window);
     EXPECT_EQ(game->Wait(15s), 0) << ReadFile(folder.path() / "output").value_or("");
 }
 

@@ -52,7 +52,7 @@ TEST(WholeGame, DamagedFilesAndRepliesLeaveAGameThatStartsAndPlays) {
 }
 
 TEST(WholeGame, ACampaignKilledAtRandomLosesNoWonLevelAndNeedsNoRepair) {
-    const Kills::Result run = Kills(Engine::AssetPath("..") / "playtest", 3).Run(6, 3);
+    const Kills::Result run = Kills("playtest", 3).Run(6, 3);
     EXPECT_EQ(run.kills, 6);
     EXPECT_EQ(run.failures, std::vector<std::string>{});
 }

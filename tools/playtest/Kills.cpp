@@ -5,17 +5,13 @@
 #include "engine/scene/Node.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/DataProgress.h"
+#include "playtest/ChildProcess.h"
 #include "playtest/LogRecorder.h"
 #include "playtest/TempFolder.h"
 #include "playtest/Workers.h"
 
 #include <csignal>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -25,21 +21,11 @@ namespace {
 constexpr float longestLife = 4;
 
 /// Starts the campaign on `folder`; it plays far longer than it is let live.
-pid_t StartCampaign(const fs::path& playtest, const fs::path& folder, uint64_t seed) {
-    const std::string program = playtest.string(), seedText = std::to_string(seed), data = folder.string();
-    std::vector<const char*> arguments{program.c_str(), "--seed",   seedText.c_str(), "--data-dir",
-                                       data.c_str(),    "campaign", "--levels",       "100000",
-                                       "--days",        "1000",     nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    for (int output : {STDOUT_FILENO, STDERR_FILENO})
-        posix_spawn_file_actions_addopen(&actions, output, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int failed =
-        posix_spawn(&child, program.c_str(), &actions, nullptr, const_cast<char**>(arguments.data()), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed) throw std::runtime_error("cannot start " + program);
-    return child;
+std::unique_ptr<ChildProcess> StartCampaign(const fs::path& playtest, const fs::path& folder, uint64_t seed) {
+    std::vector<std::string> command = ChildProcess::Own(playtest);
+    command.insert(command.end(), {"--seed", std::to_string(seed), "--data-dir", folder.string(), "campaign",
+                                   "--levels", "100000", "--days", "1000"});
+    return std::make_unique<ChildProcess>(command);
 }
 
 void Note(std::string& failure, std::string_view what) {
@@ -68,12 +54,10 @@ Kills::Result Kills::Run(int times, int jobs) {
         Json found{{"kills", 0}, {"won", 0}, {"failures", Json::array()}};
         int won = 0;
         for (int index = job; index < times; index += jobs) {
-            const pid_t child = StartCampaign(playtest, folder.path(), seed * 1000 + uint64_t(index));
+            const auto child = StartCampaign(playtest, folder.path(), seed * 1000 + uint64_t(index));
             std::this_thread::sleep_for(std::chrono::duration<float>(random.Range(0.05f, longestLife)));
-            kill(child, SIGKILL);
-            int status = 0;
-            waitpid(child, &status, 0);
-            const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+            const int status = child->Kill();
+            const bool killed = status == 128 + SIGKILL;
 
             std::string failure;
             const int nowWon = LoadSaves(folder.path(), failure);

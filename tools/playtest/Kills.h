@@ -14,7 +14,7 @@ public:
         std::vector<std::string> failures;  ///< One line for each kill after which something was amiss.
     };
 
-    /// `playtest` is the program that plays the campaign.
+    /// `playtest` is the program that plays the campaign; with no folder, the one beside this program.
     Kills(std::filesystem::path playtest, uint64_t seed) : playtest(std::move(playtest)), seed(seed) {}
 
     /// Each job kills its own campaign, on a data folder of its own, `times / jobs` times.

@@ -1,8 +1,13 @@
 #include "engine/audio/Mixer.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+
+#include <cstdlib>
+
+#include <dlfcn.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -26,6 +31,18 @@ ALint SourceValue(ALuint id, ALenum name) {
     return value;
 }
 
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without sound the audio library and ALSA below it print their failures to find a device themselves;
+/// the game says it once, in its own words. ALSA is looked up rather than linked: the audio library may not use it.
+void SilenceLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", false);
+    using AlsaHandler = decltype(&IgnoreAlsa);
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(AlsaHandler)>(setHandler)(IgnoreAlsa);
+    }
+}
+
 void Upload(ALuint buffer, const VorbisDecoder& decoder, const int16_t* samples, size_t count) {
     alBufferData(buffer, decoder.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples,
                  ALsizei(count * sizeof(int16_t)), decoder.rate);
@@ -35,6 +52,7 @@ void Upload(ALuint buffer, const VorbisDecoder& decoder, const int16_t* samples,
 
 struct Mixer::Output {
     explicit Output(bool loopback) : loopback(loopback) {
+        if (!Engine::Instance->options().libraryMessages) SilenceLibraries();
         device.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
         if (!device) throw std::runtime_error("there is no audio device");
         const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,

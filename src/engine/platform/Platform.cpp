@@ -6,16 +6,21 @@
 #include "engine/platform/Png.h"
 #include "engine/scene/Scenes.h"
 
+#include <atomic>
 #include <thread>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <malloc.h>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Display = EngineOptions::Display;
+
+constexpr const char* noDisplay = "there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)";
+using DisplayKind = EngineOptions::Display;
 
 struct Rumble {
     float strength;
@@ -45,6 +50,33 @@ Vector2Int FitToDesktop(Vector2Int wanted) {
     return Vector2(wanted) * std::min({1.0f, room.x, room.y});
 }
 
+/// The video driver to ask for, or nothing when the environment names no display. Left to itself, SDL would try
+/// Wayland even without a compositor, which prints its own complaint, and then fall back to drawing offscreen.
+std::optional<std::string> VideoDriver() {
+    if (const char* chosen = SDL_getenv("SDL_VIDEODRIVER")) return chosen;
+    if (SDL_getenv("WAYLAND_DISPLAY")) return "";
+    if (SDL_getenv("DISPLAY")) return "x11";
+    return std::nullopt;
+}
+
+/// Another client may destroy the window outright, as a window manager's "kill" does; every request on it fails from
+/// then on, up to SDL's own when it shuts down. Xlib's default handler would exit at the first, so those end the game
+/// as a close does. The handler goes in before SDL starts, which then passes it whatever it does not handle itself, and
+/// puts it back when it stops.
+namespace destroyed {
+Window window = 0;
+std::atomic<bool> noticed = false;
+XErrorHandler others = nullptr;
+
+int Handle(::Display* display, XErrorEvent* error) {
+    if ((error->error_code == BadWindow || error->error_code == BadDrawable) && error->resourceid == window) {
+        noticed = true;
+        return 0;
+    }
+    return others ? others(display, error) : 0;
+}
+}  // namespace destroyed
+
 /// Software GL takes and frees megabytes for every picture. Handed back to the system each time, they would have to
 /// be faulted in again for the next.
 void KeepFreedMemory() {
@@ -61,10 +93,14 @@ struct Platform::Window {
         if (context) SDL_GL_DeleteContext(context);
         if (handle) SDL_DestroyWindow(handle);
         SDL_Quit();
+        if (onScreen) XSetErrorHandler(std::exchange(destroyed::others, nullptr));
+        destroyed::window = 0;
+        destroyed::noticed = false;
     }
 
     void Open(const EngineOptions& options);
     void SetIcon();
+    void WatchForDestruction();
     Vector2Int pixels() const;
     /// Pixels per window point: above 1 on a dense display.
     float density() const;
@@ -72,19 +108,27 @@ struct Platform::Window {
     SDL_Window* handle = nullptr;
     SDL_GLContext context = nullptr;
     SDL_Haptic* haptic = nullptr;
+    bool onScreen = false;
     Clock::time_point lastPresent = Clock::now(), nextPresent = lastPresent;
 };
 
 void Platform::Window::Open(const EngineOptions& options) {
-    const bool onScreen = options.display == Display::window;
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, onScreen ? SDL_getenv("SDL_VIDEODRIVER") : "offscreen",
+    onScreen = options.display == DisplayKind::window;
+    const std::optional<std::string> driverWanted = onScreen ? VideoDriver() : "offscreen";
+    if (!driverWanted) throw std::runtime_error(noDisplay);
+    if (onScreen) destroyed::others = XSetErrorHandler(destroyed::Handle);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driverWanted->empty() ? nullptr : driverWanted->c_str(),
                             SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, onScreen ? "0" : "1");
+    // Through GLX, software GL takes a destroyed window's size from a failed request, which it leaves unset, and then
+    // crashes drawing into it. Through EGL it finds that the window is gone, and a window draws as offscreen does.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (!options.libraryMessages) setenv("EGL_LOG_LEVEL", "fatal", false);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     const std::string_view driver = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : "";
     if (driver.empty() || (onScreen && (driver == "offscreen" || driver == "dummy"))) {
-        throw std::runtime_error("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+        throw std::runtime_error(noDisplay);
     }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -106,6 +150,7 @@ void Platform::Window::Open(const EngineOptions& options) {
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     SetIcon();
+    if (driver == "x11") WatchForDestruction();
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) haptic = SDL_HapticOpen(0);
     if (haptic && SDL_HapticRumbleInit(haptic) != 0) haptic = nullptr;
 }
@@ -117,6 +162,13 @@ void Platform::Window::SetIcon() {
                                                               icon->size.x * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(handle, surface);
     SDL_FreeSurface(surface);
+}
+
+void Platform::Window::WatchForDestruction() {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(handle, &system) || system.subsystem != SDL_SYSWM_X11) return;
+    destroyed::window = system.info.x11.window;
 }
 
 Vector2Int Platform::Window::pixels() const {
@@ -131,8 +183,9 @@ float Platform::Window::density() const {
     return float(pixels().x) / float(std::max(width, 1));
 }
 
-Platform::Platform(const EngineOptions& options) : size(options.size), onScreen(options.display == Display::window) {
-    if (options.display == Display::none) return;
+Platform::Platform(const EngineOptions& options)
+    : size(options.size), onScreen(options.display == DisplayKind::window) {
+    if (options.display == DisplayKind::none) return;
     KeepFreedMemory();
     window = std::make_unique<Window>();
     window->Open(options);
@@ -144,7 +197,9 @@ Platform::~Platform() = default;
 std::filesystem::path Platform::UserDataDir(std::string_view application) {
     const char *data = std::getenv("XDG_DATA_HOME"), *home = std::getenv("HOME");
     if (data && data[0] == '/') return std::filesystem::path(data) / application;
-    return std::filesystem::path(home ? home : ".") / ".local/share" / application;
+    // A relative home would put the saves wherever the game happened to be started.
+    if (home && home[0] == '/') return std::filesystem::path(home) / ".local/share" / application;
+    throw std::runtime_error("there is no folder for the saves: HOME is not set (or give --data-dir)");
 }
 
 bool Platform::hasGraphics() const {
@@ -153,6 +208,7 @@ bool Platform::hasGraphics() const {
 
 void Platform::BeginFrame() {
     if (!onScreen) return;
+    if (destroyed::noticed) return Quit();
     size = window->pixels();
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }

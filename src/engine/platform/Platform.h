@@ -20,7 +20,8 @@ public:
     explicit Platform(const EngineOptions& options);
     ~Platform() override;
 
-    /// Where a user's saves go unless they say otherwise.
+    /// Where a user's saves go unless they say otherwise. Throws `std::runtime_error` when the environment names no
+    /// home for them.
     static std::filesystem::path UserDataDir(std::string_view application);
 
     /// In pixels. Framebuffer 0 has this size, depth and stencil, and no multisampling.

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include <fmt/format.h>
+#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include <hb.h>
 #include FT_FREETYPE_H
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr const char* mainFile = "/usr/share/fonts/truetype/open-sans/OpenSans-ExtraBold.ttf";
-constexpr const char* fallbackFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 constexpr int oversampling = 3;
 
 template <auto release>
@@ -23,6 +22,38 @@ struct Releaser {
 
 template <class T, auto release>
 using Owned = std::unique_ptr<T, Releaser<release>>;
+
+struct FontFile {
+    std::string path;
+    int faceIndex;
+};
+
+/// Where the system keeps `family` in `weight` (fontconfig's scale). Fontconfig always offers its closest match, so
+/// anything but the face asked for counts as not installed: text would be measured in a face the game was not made for.
+FontFile Installed(const char* family, int weight) {
+    const auto missing = [&] { return std::runtime_error(fmt::format("The font {} is not installed", family)); };
+    if (!FcInit()) throw missing();
+    const Owned<FcPattern, FcPatternDestroy> wanted(
+        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_WEIGHT, FcTypeInteger, weight, nullptr));
+    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result;
+    const Owned<FcPattern, FcPatternDestroy> match(FcFontMatch(nullptr, wanted.get(), &result));
+    if (!match) throw missing();
+
+    bool sameFamily = false;
+    FcChar8* name = nullptr;
+    for (int n = 0; !sameFamily && FcPatternGetString(match.get(), FC_FAMILY, n, &name) == FcResultMatch; ++n) {
+        sameFamily = FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family)) == 0;
+    }
+    int matchedWeight = -1, faceIndex = 0;
+    FcChar8* file = nullptr;
+    FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &matchedWeight);
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &faceIndex);
+    if (!sameFamily || matchedWeight != weight || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
+        throw missing();
+    return {reinterpret_cast<const char*>(file), faceIndex};
+}
 
 }  // namespace
 
@@ -35,14 +66,21 @@ struct Font::Data {
 };
 
 Font& Font::Main() {
-    static Font font(mainFile, 0);
+    static Font font = [] {
+        const FontFile file = Installed("Open Sans", FC_WEIGHT_EXTRABOLD);
+        return Font(file.path.c_str(), file.faceIndex);
+    }();
     return font;
 }
 
 Font& Font::Fallback(std::string_view language) {
-    static std::unique_ptr<Font> faces[4];
+    constexpr const char* families[] = {"Noto Sans CJK JP", "Noto Sans CJK KR", "Noto Sans CJK SC", "Noto Sans CJK TC"};
+    static std::unique_ptr<Font> faces[std::size(families)];
     const int index = language == "ja" ? 0 : language == "ko" ? 1 : language == "zh-TW" ? 3 : 2;
-    if (!faces[index]) faces[index] = std::make_unique<Font>(fallbackFile, index);
+    if (!faces[index]) {
+        const FontFile file = Installed(families[index], FC_WEIGHT_BOLD);
+        faces[index] = std::make_unique<Font>(file.path.c_str(), file.faceIndex);
+    }
     return *faces[index];
 }
 

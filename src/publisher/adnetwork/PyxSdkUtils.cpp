@@ -38,7 +38,7 @@ std::optional<double> PyxSdkUtils::ParseNumber(std::string_view text) {
     std::string digits = Unicode::Trim(text);
     std::erase(digits, ',');
     if (digits.starts_with('(') && digits.ends_with(')')) digits = '-' + digits.substr(1, digits.size() - 2);
-    if (digits.ends_with('-') || digits.ends_with('+')) std::ranges::rotate(digits, digits.end() - 1);
+    if (digits.ends_with('-') || digits.ends_with('+')) std::rotate(digits.begin(), digits.end() - 1, digits.end());
     const char *first = digits.data() + digits.starts_with('+'), *last = digits.data() + digits.size();
     double value = 0;
     const auto [end, error] = std::from_chars(first, last, value);

@@ -59,8 +59,9 @@ ArtifactsItem& CardsLogic::ShowCard(Node& parent, ArtifactItem artifact, bool vi
 
 ICard& CardsLogic::ShowCard(Node& parent, const Reward& reward) {
     if (reward.kind == Reward::Kind::artifact) return ShowCard(parent, reward.artifact(), false);
-    auto& [cards, cursor] = pools[int(PoolOf(reward))];
-    auto lent = [&] { return cards[cursor] && cards[cursor]->CardUsed(); };
+    auto& pool = pools[int(PoolOf(reward))];
+    auto& [cards, cursor] = pool;
+    auto lent = [&pool] { return pool.cards[pool.cursor] && pool.cards[pool.cursor]->CardUsed(); };
     for (size_t tries = 0; tries < cards.size() && lent(); ++tries) cursor = (cursor + 1) % cards.size();
     if (lent()) Log::Error("The pool of {} cards has run dry", EnumName(PoolOf(reward)));
     // One that was destroyed along with its borrower is made again.

@@ -43,7 +43,7 @@ struct Ear : Component {
 TEST(CoreModuleTest, TheFirstLaunchStartsTheLevelOnceBothTheLevelAndTheBarAreDone) {
     for (const auto& [stored, expected] : {std::pair(0, 5), std::pair(7, 7)}) {
         Ear* ear = nullptr;
-        Driver driver({.prepare = [&] {
+        Driver driver({.prepare = [&, stored = stored] {
             if (stored) Preferences::Instance->SetInt("DataUpdate", stored);
             ear = &Ear::Add(driver);
         }});

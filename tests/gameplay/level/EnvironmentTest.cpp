@@ -86,7 +86,7 @@ TEST(Environment, TheHarbourSplashesAndKeepsItsMaterialsToItself) {
         stone.SetPosition(surface + Vector3{0, 17, 0});
         stone.Add<RigidBody>(RigidBody::Settings{});
         stone.Add<SphereCollider>(2.0f);
-        const auto splashed = [&] {
+        const auto splashed = [surface = surface] {
             return std::ranges::any_of(
                 ParticleManager::Instance->node().GetAllInChildren<ParticleItem>(),
                 [&](ParticleItem* item) { return glm::distance(item->node().position(), surface) < 5; });
@@ -107,7 +107,7 @@ TEST(Environment, TheFirstWorldIsDecoratedOnHolidaysOnly) {
         Driver driver{{.start = DriverOptions::Start::home, .now = sys_days{date}}};
         const auto spots = Scenes::Instance->Find("world0")->GetAllInChildren<SeasonObject>();
         ASSERT_FALSE(spots.empty());
-        const auto decorated = [&](SeasonObject* spot) {
+        const auto decorated = [model = model](SeasonObject* spot) {
             return model ? !!spot->node().Find(model) : !spot->node().children().empty();
         };
         EXPECT_EQ(std::ranges::any_of(spots, decorated), model != nullptr) << int(date.year());
