@@ -15,11 +15,20 @@ install_missing() {
     done
     ((${#missing[@]})) || return 0
 
-    local as_root=()
-    ((EUID == 0)) || as_root=(sudo)
     echo "Installing: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    as_root apt-get update -qq
+    # Nothing that is installed may go to make room.
+    local removed
+    removed=$(apt-get install -s --no-install-recommends "${missing[@]}" | sed -n 's/^Remv \([^ ]*\).*/\1/p')
+    if [[ $removed ]]; then
+        echo "Installing these would remove: $removed" >&2
+        return 1
+    fi
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+as_root() {
+    if ((EUID == 0)); then "$@"; else sudo "$@"; fi
 }
 
 # build PRESET [TARGET...]
