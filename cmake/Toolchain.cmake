@@ -32,12 +32,16 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    set(ccache_settings CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-        # Otherwise clang stamps its precompiled headers with the time, and ccache cannot reuse what used them.
+        # Otherwise clang stamps its precompiled headers with the time, and ccache cannot reuse what used them. A
+        # precompiled header also records the size of every header in it, so one is looked up by the headers' own
+        # bytes: by their preprocessed text, a changed comment would bring back one that clang refuses.
         add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+        list(APPEND ccache_settings CCACHE_DEPEND=1)
     endif()
+    set(CMAKE_CXX_COMPILER_LAUNCHER env ${ccache_settings} ${CCACHE})
 endif()
 if(TOPPLETOWN_MOLD)
     find_program(MOLD mold)

@@ -50,7 +50,7 @@ void MenuHome::Build() {
         for (const auto [type, select] : slots) {
             const std::string name(EnumName(type));
             Widget button = screen.FeatureButton(name, HomeFeatures::IconOf(type), "home_" + name,
-                                                 [this, select] { (this->*select)(); });
+                                                 [this, select = select] { (this->*select)(); });
             features.push_back({type, onLeft, button.Hidden(), HighlightItem::On(button.Badge().At(60, 30).node())});
         }
     };
