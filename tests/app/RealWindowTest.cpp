@@ -68,7 +68,7 @@ protected:
     /// Starts the game and waits for its window.
     void Start() {
         game = Game("output");
-        for (int tries = 0; tries < 200 && window.empty(); ++tries) {
+        for (int tries = 0; tries < 200 * slow && window.empty(); ++tries) {
             std::this_thread::sleep_for(100ms);
             std::istringstream found(XDo("search --name Toppletown"));
             // Only a window's number, not a complaint that there is none yet.
@@ -76,12 +76,12 @@ protected:
             if (std::getline(found, line) && !line.empty() && std::ranges::all_of(line, isdigit)) window = line;
         }
         ASSERT_FALSE(window.empty()) << "no window";
-        std::this_thread::sleep_for(3s);  // The loading screen.
+        std::this_thread::sleep_for(3s * slow);  // The loading screen.
     }
 
     void Click(int x, int y) {
         XDo(fmt::format("mousemove --window {} {} {} click 1", window, x, y));
-        std::this_thread::sleep_for(700ms);
+        std::this_thread::sleep_for(700ms * slow);
     }
     /// The mouse held down and moved for about a second.
     void Drag(int fromX, int toX, int y) {
@@ -91,7 +91,7 @@ protected:
             std::this_thread::sleep_for(40ms);
         }
         XDo("mouseup 1");
-        std::this_thread::sleep_for(1s);
+        std::this_thread::sleep_for(1s * slow);
     }
 
     /// Asks the window to close, as a window manager's close button does.
@@ -114,6 +114,7 @@ protected:
         return SaveFile::Read("dataProgress.es3").value("level_total_done", 0);
     }
 
+    const int slow = ChildProcess::Slowdown();
     TempFolder folder;
     TimeServer time{[] { return std::optional(DateTime::FromClock(std::chrono::system_clock::now())); }};
     std::string display, window;
@@ -126,29 +127,29 @@ TEST_F(RealWindow, TheFirstLevelIsPlayedWithTheMouseAndTheGameClosesAndStartsAga
     Start();
     // Each round drags first, since a slow machine may still show the hint to look around. Then sticky bombs low on
     // the building, and the detonator in the left hand.
-    for (const auto end = std::chrono::steady_clock::now() + 240s;
+    for (const auto end = std::chrono::steady_clock::now() + 240s * slow;
          LevelsDone() == 0 && std::chrono::steady_clock::now() < end;) {
         Drag(150, 390, 520);
         for (int y : {560, 610, 650}) Click(260, y);
         Click(118, 712);
-        std::this_thread::sleep_for(1500ms);
+        std::this_thread::sleep_for(1500ms * slow);
     }
     EXPECT_EQ(LevelsDone(), 1) << ReadFile(folder.path() / "output").value_or("");
 
     XDo(fmt::format("windowsize {} 720 900", window));
-    std::this_thread::sleep_for(1s);
+    std::this_thread::sleep_for(1s * slow);
     EXPECT_NE(XDo(fmt::format("getwindowgeometry {}", window)).find("720x900"), std::string::npos);
     EXPECT_FALSE(game->Wait(0ms)) << "the game ended when its window changed size";
 
     Close();
-    EXPECT_EQ(game->Wait(15s), 0) << ReadFile(folder.path() / "output").value_or("");
+    EXPECT_EQ(game->Wait(15s * slow), 0) << ReadFile(folder.path() / "output").value_or("");
 
     Start();
-    EXPECT_FALSE(game->Wait(2s)) << ReadFile(folder.path() / "output").value_or("");
+    EXPECT_FALSE(game->Wait(2s * slow)) << ReadFile(folder.path() / "output").value_or("");
     EXPECT_EQ(LevelsDone(), 1);
 
     // A second copy on the same saves says why it cannot run, and leaves the first one playing.
-    EXPECT_EQ(Game("second")->Wait(60s), 1);
+    EXPECT_EQ(Game("second")->Wait(60s * slow), 1);
     const std::string second = ReadFile(folder.path() / "second").value_or("");
     EXPECT_NE(second.find("another copy"), second.npos) << second;
     EXPECT_EQ(std::ranges::count(second, '\n'), 1) << second;
@@ -156,7 +157,7 @@ TEST_F(RealWindow, TheFirstLevelIsPlayedWithTheMouseAndTheGameClosesAndStartsAga
 
     // Destroying the window outright, with no request to close, is a quit as well.
     XDo("windowclose " + window);
-    EXPECT_EQ(game->Wait(15s), 0) << ReadFile(folder.path() / "output").value_or("");
+    EXPECT_EQ(game->Wait(15s * slow), 0) << ReadFile(folder.path() / "output").value_or("");
 }
 
 }  // namespace

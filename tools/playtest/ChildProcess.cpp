@@ -65,6 +65,14 @@ std::vector<std::string> ChildProcess::Own(const std::filesystem::path& program)
     return command;
 }
 
+int ChildProcess::Slowdown() {
+#ifdef TOPPLETOWN_EMULATOR
+    return 10;
+#else
+    return 1;
+#endif
+}
+
 std::optional<int> ChildProcess::Wait(std::chrono::milliseconds patience) {
     using namespace std::chrono_literals;
     for (auto end = std::chrono::steady_clock::now() + patience;; std::this_thread::sleep_for(50ms)) {

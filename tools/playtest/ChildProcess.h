@@ -23,6 +23,9 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    /// How many times longer one of this build's programs takes than it would natively.
+    static int Slowdown();
+
     /// The command that runs one of this build's programs, beside the running one unless `program` has a folder.
     /// A cross-built program runs through the build's emulator.
     static std::vector<std::string> Own(const std::filesystem::path& program);
