@@ -78,7 +78,8 @@ TEST_F(SignalsTest, TheRunsFactsAreThoseOfItsStartAndTheAttributionIdComesOnceKn
     OstrelGlimt::OnGameInteractable();
     now += AnalyticsService::sessionTimeout + std::chrono::minutes(1);
     Run(0.1f);
-    ASSERT_NE(analytics.session().id, first["session_id"]) << "a long absence starts another session";
+    ASSERT_NE(analytics.session().id, first["session_id"].get<std::string>())
+        << "a long absence starts another session";
     analytics.TrackAd(AdFormat::Rewarded, Moment::load_request, {"next"});
     const auto later = Signals();
     for (const char* key : {"session_id", "session_count_since_install", "app_open_count_since_install",
