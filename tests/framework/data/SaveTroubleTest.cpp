@@ -145,10 +145,13 @@ TEST(SaveTrouble, AFullDiskIsShownAndWhatWasPlayedIsSavedOnceThereIsRoom) {
         [&]() -> std::string {
             // A disk of its own that holds a few hundred kilobytes; else, a limit on the size of every file written.
             const uid_t user = ::geteuid();
+            const gid_t group = ::getegid();
             const bool own = ::unshare(CLONE_NEWNS) == 0 || ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0;
             if (own && user != 0) {
+                // Both ids must be mapped: a file made with an unmapped group fails with EOVERFLOW.
                 std::ofstream("/proc/self/setgroups") << "deny";
                 std::ofstream("/proc/self/uid_map") << fmt::format("0 {} 1", user);
+                std::ofstream("/proc/self/gid_map") << fmt::format("0 {} 1", group);
             }
             smallDisk = own && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
                         ::mount("trouble", folder.path().c_str(), "tmpfs", 0, "size=512k") == 0;
