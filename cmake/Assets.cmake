@@ -28,14 +28,15 @@ add_custom_target(assets DEPENDS ${icons} ${app_icon_png})
 
 set(TOPPLETOWN_ASSETS_DIR ${CMAKE_INSTALL_DATADIR}/toppletown CACHE STRING
     "Where the assets are installed: under the prefix, unless absolute")
-set(TOPPLETOWN_HOMEPAGE https://toppletown.org CACHE STRING "The game's web page, which also holds its screenshots")
+set(TOPPLETOWN_HOMEPAGE "" CACHE STRING
+    "The game's web page, with the README's pictures under pictures/, for the metadata; none when empty")
 install(DIRECTORY ${asset_source}/ DESTINATION ${TOPPLETOWN_ASSETS_DIR} PATTERN icons EXCLUDE PATTERN desktop EXCLUDE)
 install(FILES ${icons} DESTINATION ${TOPPLETOWN_ASSETS_DIR}/icons)
 
 # The desktop finds the game by its entry, icon and metadata, all named by the game's id.
 set(TOPPLETOWN_ID org.toppletown.toppletown)
-configure_file(${asset_source}/desktop/toppletown.metainfo.xml.in ${PROJECT_BINARY_DIR}/desktop/${TOPPLETOWN_ID}.metainfo.xml
-               @ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/Metainfo.cmake)
+write_metainfo(${PROJECT_BINARY_DIR}/desktop/${TOPPLETOWN_ID}.metainfo.xml ${TOPPLETOWN_ID} "${TOPPLETOWN_HOMEPAGE}")
 install(FILES ${asset_source}/desktop/toppletown.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
         RENAME ${TOPPLETOWN_ID}.desktop)
 install(FILES ${PROJECT_BINARY_DIR}/desktop/${TOPPLETOWN_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

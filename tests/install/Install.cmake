@@ -26,6 +26,15 @@ if(NOT icon STREQUAL "Icon=toppletown")
 endif()
 execute_process(COMMAND desktop-file-validate "${entry}" COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND appstreamcli validate --no-net "${metainfo}" OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+# Where a web page is given, it holds the screenshots.
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/Metainfo.cmake")
+set(hosted "${PREFIX}/hosted/${ID}.metainfo.xml")
+write_metainfo("${hosted}" ${ID} "https://games.example.org/toppletown/")
+execute_process(COMMAND appstreamcli validate --no-net "${hosted}" OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+file(STRINGS "${hosted}" images REGEX "<image>")
+if(NOT images MATCHES "<image>https://games.example.org/toppletown/pictures/screens.jpg</image>.*worlds.jpg")
+    message(FATAL_ERROR "The screenshots are not under the web page: ${images}")
+endif()
 
 # Without a display the game stops at once, and only after it has found its assets.
 execute_process(COMMAND env -u DISPLAY -u WAYLAND_DISPLAY ${EMULATOR} "${PREFIX}/${BINDIR}/toppletown"
