@@ -1,7 +1,7 @@
 #include "framework/analytics/AnalyticManager.h"
 
+#include "economy/wallet/CurrencyManager.h"
 #include "framework/analytics/EconomyItemData.h"
-#include "framework/data/DataCurrency.h"
 #include "framework/data/DataFortune.h"
 #include "framework/data/DataProgress.h"
 #include "framework/data/DataShop.h"
@@ -120,7 +120,7 @@ double AnalyticManager::GetBalance(EconomyItemName item) {
     case EconomyItemName::keys_fortune: return DataFortune::data->spin_keys;
     case EconomyItemName::gear:
     case EconomyItemName::designs: return 0;
-    default: return DataCurrency::data->currencies[item];
+    default: return CurrencyManager::Instance->GetCurrency(GameCurrencyType(item));
     }
 }
 

@@ -7,15 +7,19 @@
 namespace Ostrel::PYX {
 
 void PyxDebuggerScreen::SetupScreen(Screen& screen) {
+    isTestAdsEnabled = PyxPreferences::IsTestAdsEnabled();
+    isDebugModeEnabled = PyxPreferences::IsDebugModeEnabled();
     screen.Label("Status");
     screen.Label("PYX Initialized", YesNo(PyxSdk::IsSdkInitialized()));
 
     screen.Label("Debug Settings");
-    screen.Toggle("Enable Test Ads", PyxPreferences::IsTestAdsEnabled(), [](bool on) {
+    screen.Toggle("Enable Test Ads", isTestAdsEnabled, [this](bool on) {
+        isTestAdsEnabled = on;
         PyxPreferences::SetTestAdsEnabled(on);
         PyxSdk::SetTestAdsEnabled(on);
     });
-    screen.Toggle("Enable Debug Mode", PyxPreferences::IsDebugModeEnabled(), [](bool on) {
+    screen.Toggle("Enable Debug Mode", isDebugModeEnabled, [this](bool on) {
+        isDebugModeEnabled = on;
         PyxPreferences::SetDebugModeEnabled(on);
         PyxSdk::SetDebugModeEnabled(on);
     });

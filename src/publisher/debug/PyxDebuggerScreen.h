@@ -10,6 +10,9 @@ public:
     bool ReSetupScreenOnShown() const override { return true; }
     std::string GetTitle() const override { return "PYX Debugger"; }
     void SetupScreen(Screen& screen) override;
+
+private:
+    bool isTestAdsEnabled = false, isDebugModeEnabled = false;  ///< What the switches show.
 };
 
 }  // namespace Ostrel::PYX

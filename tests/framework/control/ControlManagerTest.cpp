@@ -10,6 +10,14 @@
 
 namespace {
 
+/// Where the latest tap began, as its event said.
+struct BeginSeen : Component {
+    void OnEnabled() override { Listen(this, EventName::TouchStart, &BeginSeen::Heard); }
+    void Heard(Vector2 position) { at = position; }
+
+    Vector2 at{-1};
+};
+
 class ControlManagerTest : public testing::Test {
 protected:
     using TouchLog = EventLog<EventName::TouchStart, EventName::TouchEnd, EventName::DoubleTap>;
@@ -37,6 +45,7 @@ TEST_F(ControlManagerTest, ADoubleTapComesWithTheSecondBeginning) {
 }
 
 TEST_F(ControlManagerTest, APauseSwallowsTheTapAndAHeldFingerBeginsAnew) {
+    const BeginSeen& seen = Node::Create("Seen").Add<BeginSeen>();
     driver.Press({10, 10});
     ControlManager::Instance->PauseInput(0.2f);
     Time::SetTimeScale(0);
@@ -46,6 +55,8 @@ TEST_F(ControlManagerTest, APauseSwallowsTheTapAndAHeldFingerBeginsAnew) {
     driver.Run(0.2f);
     EXPECT_EQ(log->Take(), "TouchStart");
     EXPECT_EQ(ControlManager::Instance->CursorBeginPos(), Vector2(50, 60));
+    // The finger has moved while input was off: the tap begins where it is now, not where it was last seen.
+    EXPECT_EQ(seen.at, Vector2(50, 60));
 }
 
 TEST_F(ControlManagerTest, AFingerHeldWhileTheCapturePanelIsOpenBeginsATapWhenItCloses) {

@@ -67,6 +67,15 @@ TEST_F(SignalsTest, WithdrawnConsentCountsAtOnce) {
     EXPECT_EQ(Preferences::Instance->GetString("prev_ad_session_key"), history);
 }
 
+// The mediation layer does not ask the player again, so the client must not take consent for granted.
+TEST_F(SignalsTest, AMediatedStartKeepsToThePlayersConsent) {
+    for (const bool consent : {false, true}) {
+        Start(consent, {.withMediation = true});
+        EXPECT_EQ(Signals().contains("session_id"), consent);
+        EXPECT_EQ(LibraryState()["parameters"]["tcf_mode"], consent ? "1" : "2") << consent;
+    }
+}
+
 TEST_F(SignalsTest, TheRunsFactsAreThoseOfItsStartAndTheAttributionIdComesOnceKnown) {
     std::chrono::system_clock::time_point now = std::chrono::sys_days(std::chrono::year{2030} / 1 / 1);
     wallClock = [&now] { return now; };
