@@ -64,10 +64,13 @@ ChestState AdsRewardsManager::GetAdsChestState(int chest_id) {
     return DataAds::data->ads_rewards_chest_state[chest_id] == 0 ? ChestState::ready : ChestState::opened;
 }
 
-RewardBundle AdsRewardsManager::ChestReward(int chest_id) {
-    const ChestContents& chest = chestContents[chest_id];
+double AdsRewardsManager::GetRewardCoins(int chest_id) {
     const double income = NumberCalculator::CoinsPerHour(DataProgress::data->stage_total_done_of_day);
-    return chest.Bundle(NumberCalculator::FloorTo(chest.hours * income, 10), DataAds::data->ads_seed_dailies);
+    return NumberCalculator::FloorTo(chestContents[chest_id].hours * income, 10);
+}
+
+RewardBundle AdsRewardsManager::PrepareChestRewardsAction(int chest_id) {
+    return chestContents[chest_id].Bundle(GetRewardCoins(chest_id), DataAds::data->ads_seed_dailies);
 }
 
 double AdsRewardsManager::GetAdsValue(int id) {
@@ -79,10 +82,14 @@ TaskState AdsRewardsManager::GetAdsItemState(int id) {
     return DataAds::data->total_ads >= milestones[id].videos ? TaskState::ready : TaskState::active;
 }
 
+double AdsRewardsManager::GetItemRewardCoins(int id) {
+    return NumberCalculator::FloorTo(milestones[id].hours * NumberCalculator::CoinsPerHour(0), 100);
+}
+
 RewardBundle AdsRewardsManager::ItemReward(int id) {
     const Milestone& milestone = milestones[id];
     return RewardBundle()
-        .Coins(NumberCalculator::FloorTo(milestone.hours * NumberCalculator::CoinsPerHour(0), 100))
+        .Coins(GetItemRewardCoins(id))
         .Gems(milestone.gems)
         .RandomDesigns(milestone.designs, id * milestoneSeedStep)
         .Barrels(milestone.barrels);
@@ -90,12 +97,12 @@ RewardBundle AdsRewardsManager::ItemReward(int id) {
 
 void AdsRewardsManager::PrepareChestRewards(int chest_id) {
     if (GetAdsChestState(chest_id) != ChestState::ready) return;
-    ChestReward(chest_id).Claim(RewardInfo::reward, std::bind_front(ApplyChestRewards, chest_id),
-                                ChestBar::OpenSprite(chest_id));
+    PrepareChestRewardsAction(chest_id).Claim(RewardInfo::reward, std::bind_front(ApplyChestRewards, chest_id),
+                                              ChestBar::OpenSprite(chest_id));
 }
 
 void AdsRewardsManager::PrepareChestRewards(int chest_id, Vector3 pos) {
-    ChestReward(chest_id).ShowTooltip(pos, ChestBar::tooltipOffset);
+    PrepareChestRewardsAction(chest_id).ShowTooltip(pos, ChestBar::tooltipOffset);
 }
 
 void AdsRewardsManager::ApplyChestRewards(int chest_id, const RewardBundle& shown) {

@@ -18,11 +18,16 @@ public:
     /// The videos today that open a chest.
     static int GetUnlockCount(int chest_id) { return chestCoinsUnlockCount * (chest_id + 1); }
     static ChestState GetAdsChestState(int chest_id);
-    static RewardBundle ChestReward(int chest_id);
+    /// Hours of income at the stage the day began with, down to a multiple of 10, and at least 10.
+    static double GetRewardCoins(int chest_id);
+    /// The chest's lines, as its popup and its tooltip show them.
+    static RewardBundle PrepareChestRewardsAction(int chest_id);
 
     /// The videos in all that reach a milestone.
     static double GetAdsValue(int id);
     static TaskState GetAdsItemState(int id);
+    /// Hours of the first stage's income, down to a multiple of 100, and at least 100.
+    static double GetItemRewardCoins(int id);
     static RewardBundle ItemReward(int id);
 
     // Each opens the reward popup if the chest or the milestone is ready, and grants when that closes.

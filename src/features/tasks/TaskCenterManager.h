@@ -48,7 +48,10 @@ public:
     static bool AnyTasksReady();
 
     static RewardBundle TaskReward(int type, int id);
-    static RewardBundle ChestReward(int chest_type, int chest_id);
+    /// The chest's hours of income at the player's stage.
+    static double GetRewardCoins(int chest_type, int chest_id);
+    /// The chest's lines, as its popup and its tooltip show them.
+    static RewardBundle PrepareChestRewardsAction(int chest_type, int chest_id);
     // Each opens the reward popup if the task or the chest is ready, and grants when that closes.
     static void PrepareTaskItem(int type, int id);
     static void PrepareChestRewards(int chest_type, int chest_id);

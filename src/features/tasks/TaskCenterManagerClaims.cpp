@@ -36,11 +36,15 @@ RewardBundle TaskCenterManager::TaskReward(int type, int id) {
     return type == achievements ? RewardBundle().Gems(amount) : RewardBundle().TaskCoins(TaskCoinType(type), amount);
 }
 
-RewardBundle TaskCenterManager::ChestReward(int chest_type, int chest_id) {
+double TaskCenterManager::GetRewardCoins(int chest_type, int chest_id) {
+    return chestContents[chest_type][chest_id].hours * NumberCalculator::CoinsPerHour(-1);
+}
+
+RewardBundle TaskCenterManager::PrepareChestRewardsAction(int chest_type, int chest_id) {
     const DataTasks& saved = *DataTasks::data;
-    const ChestContents& chest = chestContents[chest_type][chest_id];
-    return chest.Bundle(chest.hours * NumberCalculator::CoinsPerHour(-1),
-                        chest_type == weeklies ? saved.tasks_seed_weeklies : saved.tasks_seed_dailies);
+    return chestContents[chest_type][chest_id].Bundle(GetRewardCoins(chest_type, chest_id),
+                                                      chest_type == weeklies ? saved.tasks_seed_weeklies
+                                                                             : saved.tasks_seed_dailies);
 }
 
 void TaskCenterManager::PrepareTaskItem(int type, int id) {
@@ -65,13 +69,13 @@ void TaskCenterManager::ApplyTaskItemReward(int type, int id, const RewardBundle
 
 void TaskCenterManager::PrepareChestRewards(int chest_type, int chest_id) {
     if (GetTaskChestState(chest_type, chest_id) != ChestState::ready) return;
-    ChestReward(chest_type, chest_id)
+    PrepareChestRewardsAction(chest_type, chest_id)
         .Claim(RewardInfo::reward, std::bind_front(ApplyChestRewards, chest_type, chest_id),
                ChestBar::OpenSprite(chest_id));
 }
 
 void TaskCenterManager::PrepareChestRewards(int chest_type, int chest_id, Vector3 pos) {
-    ChestReward(chest_type, chest_id).ShowTooltip(pos, ChestBar::tooltipOffset);
+    PrepareChestRewardsAction(chest_type, chest_id).ShowTooltip(pos, ChestBar::tooltipOffset);
 }
 
 void TaskCenterManager::ApplyChestRewards(int chest_type, int chest_id, const RewardBundle& shown) {
