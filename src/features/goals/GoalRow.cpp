@@ -32,7 +32,9 @@ void GoalRow::SetState(TaskState state) {
     imgCard->plate = ready ? Plate::rowReady : taken ? Plate::rowDone : Plate::row;
     sliderTask->role = ready || taken ? Role::confirm : Role::info;
     imgMark->SetActive(taken);
-    butTaskAction->node().SetActive(!taken);
+    // A claimed row keeps its button, greyed out and without a caption, under the tick.
+    butTaskAction->SetInteractable(!taken);
+    text_action->node().SetActive(!taken);
     butTaskAction->role = ready ? Role::confirm : shape == Shape::named ? Role::info : Role::disabled;
     text_action->SetText(ready ? Tr("task_claim") : activeCaption);
 }

@@ -28,7 +28,8 @@ void PackRewardsItem::SetTaskState(PackRewardState state) {
     imgCard->plate = taken ? Plate::rowDone : Plate::Tinted(tones[type]);
     imgLocked->SetActive(locked);
     imgMark->SetActive(taken);
-    butPackAction->node().SetActive(!taken);
+    butPackAction->SetInteractable(!taken);
+    textAction->node().SetActive(!taken);
     if (locked && packID > 0) {
         butPackAction->role = Role::primary;
         textAction->SetText("<size=34>" + Tr("pack_unlock") + "\n<size=64>" +

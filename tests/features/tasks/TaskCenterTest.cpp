@@ -1,5 +1,7 @@
 #include "economy/artifacts/MenuArtifacts.h"
 #include "economy/shop/MenuShop.h"
+#include "engine/ui/InterfaceSurvey.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "features/tasks/MenuTaskCenter.h"
@@ -40,6 +42,13 @@ TEST_F(TaskCenterTest, AClaimPaysItsOwnPointsOnceAndSinksToTheEnd) {
     EXPECT_EQ(Points(), 0);
     CloseRewards();
     EXPECT_EQ(ShownRows().back(), "Row4");
+    // A claimed row keeps its button, greyed out under the tick and without a caption.
+    const Control* claimed = InterfaceSurvey::FindControl("MenuTaskCenter/Row4/Action");
+    ASSERT_TRUE(claimed);
+    EXPECT_FALSE(claimed->interactable());
+    EXPECT_TRUE(std::ranges::none_of(InterfaceSurvey::Labels(), [&](const Label* label) {
+        return label->node().path().starts_with(claimed->node().path());
+    }));
     Tap("MenuTaskCenter/Close");
     EXPECT_EQ(CardsLogic::Instance->LentCount(), lent);
 
