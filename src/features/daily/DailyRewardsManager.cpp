@@ -135,7 +135,11 @@ void DailyRewardsManager::PrepareChestRewards(int chest_day, Sprite picture) {
 }
 
 void DailyRewardsManager::ApplyChestRewards(int chest_day, const RewardBundle& shown) {
-    if (std::erase(DataRewards::data->daily_chests_days, chest_day) == 0) return;
+    // Each entry is one chest earned, so only one of them goes.
+    std::vector<int>& waiting = DataRewards::data->daily_chests_days;
+    const auto earned = std::ranges::find(waiting, chest_day);
+    if (earned == waiting.end() || GetDailyChestState(chest_day) != ChestState::ready) return;
+    waiting.erase(earned);
     shown.Grant();
     DataRewards::data->Save();
     MenuDailyRewards::Instance->RefreshMenu();

@@ -44,4 +44,18 @@ TEST_F(DailyRewardsTest, AClaimOutlastsMidnightAndPaysItsOwnDayOnce) {
     EXPECT_EQ(DailyRewardsManager::GetDailyChestState(2), ChestState::opened);
 }
 
+TEST_F(DailyRewardsTest, EachEarnedChestOpensOnce) {
+    DataTime::data->days_active = 5;
+    DataRewards::data->daily_chests_days = {4, 4};
+    const int keys = DataShop::data->keys_super_case;
+    driver.Tap("MenuHome/daily_rewards");
+    for (const int left : {1, 0}) {
+        driver.Tap("MenuDailyRewards/Chest1");
+        driver.CloseRewards();
+        EXPECT_EQ(DataRewards::data->daily_chests_days.size(), size_t(left));
+    }
+    EXPECT_EQ(DataShop::data->keys_super_case, keys + 2);
+    EXPECT_EQ(DailyRewardsManager::GetDailyChestState(4), ChestState::opened);
+}
+
 }  // namespace
