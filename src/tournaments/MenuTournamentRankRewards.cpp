@@ -12,6 +12,7 @@
 #include "tournaments/MenuTournamentResults.h"
 #include "ui/frame/CardsLogic.h"
 #include "ui/frame/CountdownLabel.h"
+#include "ui/frame/MenuRewards.h"
 #include "ui/home/HomeFeatures.h"
 #include "ui/home/MenuHelp.h"
 
@@ -39,7 +40,7 @@ void MenuTournamentRankRewards::SelectClose() {
 
 void MenuTournamentRankRewards::RefreshMenu() {
     if (!isShow) return;
-    std::optional<int> firstReady;
+    std::optional<int> firstReady, lastReady;
     for (int id = 0; id < int(rankRewards.size()); ++id) {
         const TournamentRankRewardsItem& item = rankRewards[id];
         const TaskState state = TournamentManager::GetRankRewardState(id);
@@ -49,16 +50,19 @@ void MenuTournamentRankRewards::RefreshMenu() {
         item.button->SetInteractable(state == TaskState::ready);
         Dress(item, state);
         TournamentManager::PrepareRankRewards(id, item.rewardTransform);
-        if (state == TaskState::ready && !firstReady) firstReady = id;
+        if (state != TaskState::ready) continue;
+        if (!firstReady) firstReady = id;
+        lastReady = id;
     }
     RectTransform& focus =
         rankRewards[firstReady.value_or(std::max(0, DataTournaments::data->rank - 1))].button->rect();
     scrollRect->rect().LayOut();
     scrollRect->CenterOn(focus);
     MenuHelp::Instance->HideHelp();
-    if (firstReady && HomeFeatures::Status(UnlockType::tournaments) == claimStep &&
+    // The hand goes down the ready rows and stays on the last, while the list is centred on the first.
+    if (lastReady && HomeFeatures::Status(UnlockType::tournaments) == claimStep &&
         !MenuTournamentResults::Instance->IsShow()) {
-        MenuHelp::Instance->ShowHelp(HelpType::leftHand, focus);
+        MenuHelp::Instance->ShowHelp(HelpType::leftHand, rankRewards[*lastReady].button->rect());
     }
 
     const std::string nextRewardInfo = Lead("tournaments_rewards_reset");
@@ -67,6 +71,7 @@ void MenuTournamentRankRewards::RefreshMenu() {
 }
 
 void MenuTournamentRankRewards::RankRewardsAction(int id) {
+    if (MenuRewards::Instance->IsShow()) return;
     MenuHelp::Instance->HideHelp();
     Sound(SndInterface::click_select);
     TournamentManager::PrepareRankRewards(id);

@@ -5,6 +5,7 @@
 #include "engine/text/TextLayout.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/data/SaveComponents.h"
 #include "framework/random/RandomManager.h"
 #include "gameplay/flow/GameLogic.h"
@@ -12,6 +13,7 @@
 #include "playtest/Unlocks.h"
 #include "tournaments/LeagueClimb.h"
 #include "tournaments/NicknameGenerator.h"
+#include "ui/home/MenuHelp.h"
 #include "ui/level/MenuFinished.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +116,20 @@ TEST_F(TournamentTest, WeeksPromoteAndPayOnceAndASeasonStartsAgain) {
     EXPECT_EQ(CloseResults(), 1);
     EXPECT_EQ(saved().rank_rewards, (SavedArray<int>{1, 0, 0, 0, 0, 0, 0}));
     EXPECT_NO_THROW(driver.Tap("MenuHome/Begin"));
+}
+
+TEST_F(TournamentTest, TheClaimHintPointsAtTheLastReadyLeagueReward) {
+    saved().rank_rewards.Fill(0);
+    for (int id : {0, 1, 2}) saved().rank_rewards[id] = 1;
+    Unlocks::Set(UnlockType::tournaments, 2);
+    driver.Tap("MenuHome/tournaments");
+    driver.Run(0.5f);
+    ASSERT_TRUE(MenuHelp::Instance->HandTarget());
+    EXPECT_EQ(MenuHelp::Instance->HandTarget()->node().name(), "Reward2");
+    driver.Tap(Vector2{MenuHelp::Instance->HandTarget()->node().position()});
+    driver.CloseRewards();
+    EXPECT_EQ(saved().rank_rewards, (SavedArray<int>{1, 1, 2, 0, 0, 0, 0}));
+    EXPECT_EQ(DataUser::data->unlockStatus[UnlockType::tournaments], 3);
 }
 
 TEST_F(TournamentTest, MissedWeeksWaitForNetworkTimeAndThenCloseAtOnce) {
