@@ -7,6 +7,7 @@
 #include "framework/config/BonusLevelsConfig.h"
 #include "framework/data/DataCurrency.h"
 #include "framework/data/DataTime.h"
+#include "framework/data/SessionData.h"
 #include "framework/events/EventsManager.h"
 #include "framework/random/RandomManager.h"
 #include "gameplay/level/LevelManager.h"
@@ -67,6 +68,7 @@ void BonusLevelsManager::CalculateBonusID() const {
 }
 
 void BonusLevelsManager::BeginBonusLevel() const {
+    SessionData::data->ActiveGameMode = GameMode::Bonus;
     --DataBonusLevels::data->bonus_left;
     DataProgress::data->bonus_lvl_id = -1;
     MenuBonusLevels::Instance->HideMenu(false);
