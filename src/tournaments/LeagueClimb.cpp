@@ -58,7 +58,7 @@ void LeagueClimb::OnFrame() {
     timer += Time::deltaTime();
     const int before = shownPos;
     ShowScore(NumberCalculator::Lerp(initScore, tarScore, timer / delay));
-    if (tarScore > initScore && timer < delay) AudioManager::Instance->Play(SndCurrency::generic_collect);
+    AudioManager::Instance->Play(SndCurrency::generic_collect);  // The player lets one through each 0.1 s.
     const bool passed = shownPos != before;
     if (passed) {
         Platform::Instance->Pulse(Haptic::heavy);

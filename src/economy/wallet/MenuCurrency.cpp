@@ -20,6 +20,7 @@
 #include "ui/frame/LocConstants.h"
 #include "ui/frame/MenuBuyPopup.h"
 #include "ui/home/MenuNavigation.h"
+#include "ui/kit/Motion.h"
 #include "ui/kit/ProgressBar.h"
 #include "ui/settings/MenuSettings.h"
 
@@ -85,6 +86,12 @@ void MenuCurrency::UpdateCurrency(GameCurrencyType type) {
         slider_user_lvl->SetValue(float(amount / NumberCalculator::GetUpgradeExp()));
     } else if (Label* label = counters.at(int(type)).text) {
         label->SetText(NumberFormat::FormatValue(amount));
+    }
+    // Every redraw swells the counter, changed or not, so the bar answers each grant.
+    Node* object = counters[int(type)].object;
+    if (!object || !object->active()) return;
+    for (Motion* motion : object->GetAllInChildren<Motion>()) {
+        if (motion->kind == Motion::bump) motion->Play();
     }
 }
 

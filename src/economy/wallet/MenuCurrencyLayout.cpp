@@ -12,7 +12,7 @@ void MenuCurrency::Build() {
 
     Widget row = bar.Box("Counters").Fill({Theme::margin, 0}).AsRow(34);
     objSpacer = row.Box("Spacer");
-    Widget level = row.Box("Level").Height(104);
+    Widget level = row.Box("Level").Height(104).Animated(Motion::bump);
     counters[int(GameCurrencyType::exp)].object = level;
     level.Bar(Role::info, 52).Sides(60, 0).Bind(slider_user_lvl, text_user_lvl)["Text"].Fill({36, 0, 10, 0});
     text_user_lvl->style.fit = TextFit::shrink;

@@ -7,9 +7,12 @@ class HighlightItem : public Component {
 public:
     /// Makes `marker` one.
     static HighlightItem& On(Node& marker) {
-        marker.SetActive(false);
-        return marker.Add<HighlightItem>();
+        HighlightItem& highlight = marker.Add<HighlightItem>();
+        highlight.PrepareHighlight();
+        return highlight;
     }
+
+    void PrepareHighlight() { HideHighlight(); }
 
     void ShowHighlight() { SetHighlight(true); }
     /// At a point on the screen.

@@ -13,9 +13,14 @@ void MenuInfo::ShowMenu(const std::string& message) {
 
 void MenuInfo::ShowMenu(InfoType type) {
     if (!Open()) return;
+    curTypeID = type;
+    ActivateActiveInfo();
     autoHide = type == InfoType::generic_text;
     hideTimer = 0;
-    for (size_t i = 0; i < objInfos.size(); ++i) objInfos[i]->SetActive(InfoType(i) == type);
+}
+
+void MenuInfo::ActivateActiveInfo() {
+    for (size_t i = 0; i < objInfos.size(); ++i) objInfos[i]->SetActive(InfoType(i) == curTypeID);
     objPowerInfos[0]->SetActive(HomeFeatures::IsAvailable(UnlockType::nav_upgrades));
     objPowerInfos[1]->SetActive(HomeFeatures::IsAvailable(UnlockType::nav_talents));
     objPowerInfos[2]->SetActive(HomeFeatures::IsAvailable(UnlockType::nav_artifacts));

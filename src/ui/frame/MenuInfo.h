@@ -17,6 +17,8 @@ private:
 
     void Build() override;
     void OnFrame() override;
+    /// The panel of `curTypeID`, and of the power panel the rows that the player can use.
+    void ActivateActiveInfo();
     void SelectClose();
     void SelectUpgrades();
     void SelectTalents();
@@ -26,6 +28,7 @@ private:
     Ref<Label> textMessage;
     std::array<Ref<Node>, 3> objInfos;       ///< By `InfoType`.
     std::array<Ref<Node>, 3> objPowerInfos;  ///< Upgrades, talents, artifacts.
+    InfoType curTypeID = InfoType::generic_text;
     bool autoHide = false;
     float hideTimer = 0;
 };

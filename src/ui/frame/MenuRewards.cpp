@@ -19,7 +19,7 @@ constexpr float snapFromTop = 330;
 }  // namespace
 
 void MenuRewards::ResetRewards(RewardStyle style) {
-    while (isShow || isActiveTooltip) HideMenu();
+    while (isShow || isActiveTooltip) isActiveTooltip ? HideTooltip() : HideMenu();
     CardsLogic::RevertAllCards(node());
     reveal.Clear();
     shownLines.clear();
@@ -63,12 +63,21 @@ void MenuRewards::ShowMenu(Vector3 pos, Vector3 offset) {
 }
 
 void MenuRewards::HideMenu() {
-    isShow = isActiveTooltip = isRewardAnimation = false;
+    isShow = isRewardAnimation = false;
     CardsLogic::RevertAllCards(node());
     reveal.Clear();
     shownLines.clear();
+    if (activeStyle == RewardStyle::reward_tooltip) return HideTooltip();
     uiAnim->HideUI(true);
+    // Taken out before it runs, so that no later close pays the same reward again.
     if (const RewardCallBack callBack = std::exchange(rewardCallBack, nullptr)) callBack();
+}
+
+void MenuRewards::HideTooltip() {
+    if (!std::exchange(isActiveTooltip, false)) return;
+    uiAnim->HideUI(true);
+    CardsLogic::RevertAllCards(*tooltipGrid);
+    toolTip->SetActive(false);
 }
 
 std::vector<Reward> MenuRewards::ShownRewards() const {

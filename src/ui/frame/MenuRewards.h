@@ -23,6 +23,8 @@ public:
     /// The bubble, at a point on the screen plus `offset` canvas units. The next tap anywhere closes it.
     void ShowMenu(Vector3 pos, Vector3 offset);
     void HideMenu();
+    /// Closes the bubble, which runs no callback.
+    void HideTooltip();
 
     /// What the popup or the bubble shows now.
     std::vector<Reward> ShownRewards() const;

@@ -67,7 +67,7 @@ void MenuHome::RefreshUnlocks() {
 
     if (!ShowNextHint()) {
         MenuNavigation::Instance->RefreshHelps();
-        if (!MenuHelp::Instance->IsActive()) OstrelGlimt::TryToShowAppRater();
+        OstrelGlimt::TryToShowAppRater();
     }
     RefreshHighlights();
 }

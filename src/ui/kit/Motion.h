@@ -22,6 +22,8 @@ public:
 
     void Play();
     void Affect(DrawList& list) override;
+    /// Unscaled seconds at the last `Play`; negative before the first.
+    double started() const { return startedAt; }
 
     Kind kind;
     float delay;

@@ -31,6 +31,10 @@ void ForEachReward(const auto& use) {
     }
 }
 
+std::string DoubleLabel() {
+    return fmt::format("<size=70><color=yellow>2x\n</size><color=white>{}", Tr("reward_reward"));
+}
+
 bool OwnsDoubleReward() {
     return DataUser::data->purchases_count[IAPTypes::rewarddouble] > 0;
 }
@@ -56,14 +60,12 @@ void MenuFinished::ShowMenu(bool win) {
 
     // Before the win is counted: the label and the coins are those of the level that was played.
     LevelOutcome::CalculateRewards(win);
-    textProgress->SetText(LevelOutcome::ProgressLabel());
-    DealRewards();
+    ShowProgress();
 
     LevelOutcome::EaseDifficulty(win);
     Sound(win ? SndInterface::result_win : SndInterface::result_fail);
     if (win) showExtraReward = LevelOutcome::CountWin() || OwnsDoubleReward();
     EventsManager::Instance->TriggerEvent(EventName::LevelFinished, win);
-    RevealNextCard();
 }
 
 void MenuFinished::HideMenu() {
@@ -77,7 +79,8 @@ void MenuFinished::HideMenu() {
 void MenuFinished::ResetMenu() {
     showExtraReward = extraRewardApplied = extraRewardWaiting = false;
     butContinue->SetInteractable(false);
-    butDouble->node().SetActive(false);
+    butDouble->SetInteractable(false);
+    textDouble->SetText(DoubleLabel());  // Greyed out until it is offered.
     textInfo->node().SetActive(false);
     objDoubled->SetActive(false);
 }
@@ -86,15 +89,23 @@ void MenuFinished::AddToScore(double experience) const {
     if (isTimeSynced) TournamentManager::AddScore(int(experience));
 }
 
-void MenuFinished::DealRewards() {
-    CardsLogic::RevertAllCards(*rewardTransform);
-    reveal.Clear();
-    ForEachReward([this](GameCurrencyType type, double amount) {
-        if (type == GameCurrencyType::exp) AddToScore(amount);
-        reveal.Add(CardsLogic::Instance->ShowCard(*rewardTransform, {.id = int(type), .amount = amount}));
-        CurrencyManager::Instance->AddCurrency(type, amount, false, true);
-    });
-    objRewards->SetActive(!reveal.cards().empty());
+void MenuFinished::ShowProgress() {
+    textProgress->SetText(LevelOutcome::ProgressLabel());
+    ShowRewards(true);
+}
+
+void MenuFinished::ShowRewards(bool prepare) {
+    if (prepare) {
+        CardsLogic::RevertAllCards(*rewardTransform);
+        reveal.Clear();
+        ForEachReward([this](GameCurrencyType type, double amount) {
+            if (type == GameCurrencyType::exp) AddToScore(amount);
+            reveal.Add(CardsLogic::Instance->ShowCard(*rewardTransform, {.id = int(type), .amount = amount}));
+            CurrencyManager::Instance->AddCurrency(type, amount, false, true);
+        });
+        objRewards->SetActive(!reveal.cards().empty());
+    }
+    RevealNextCard();
 }
 
 void MenuFinished::RevealNextCard() {
@@ -119,10 +130,8 @@ void MenuFinished::ShowExtraReward() {
     if (extraRewardApplied || !showExtraReward) return ShowButton();
     if (OwnsDoubleReward()) return ExtraRewardAdsResult(true);
 
-    textDouble->SetText(fmt::format("<size=70><color=yellow>2x\n</size><color=white>{}", Tr("reward_reward")));
-    butDouble->node().SetActive(true);
-    // Input has been off since the level ended.
-    PauseInput(0);
+    textDouble->SetText(DoubleLabel());
+    butDouble->SetInteractable(true);
     extraRewardTimer = 0;
     extraRewardWaiting = true;
     AdsSystem::ReportVideoOffer(AdsRvTypes::extra_reward);
@@ -138,7 +147,7 @@ void MenuFinished::ExtraRewardAdsResult(bool result) {
     if (!result || !isShow || std::exchange(extraRewardApplied, true)) return;
     league->Prepare();
     butContinue->SetInteractable(false);
-    butDouble->node().SetActive(false);
+    butDouble->SetInteractable(false);
     objDoubled->SetActive(true);
     // The first grant is taken back, so that the cards and the counters show the doubled amounts whole.
     ForEachReward([this](GameCurrencyType type, double& amount) {
@@ -146,8 +155,7 @@ void MenuFinished::ExtraRewardAdsResult(bool result) {
         CurrencyManager::Instance->DeductCurrency(type, amount, false);
         amount *= 2;
     });
-    DealRewards();
-    RevealNextCard();
+    ShowRewards(true);
 }
 
 void MenuFinished::ShowButton() {
@@ -160,6 +168,9 @@ void MenuFinished::Continue() {
     if (!isShow) return;
     PauseInput();
     HideMenu();
-    const auto done = [](bool) { EventsManager::Instance->TriggerEvent(EventName::LevelEnd); };
-    AdsSystem::Instance->TryShowInterstitialAd(done, AdsFSTypes::finish_game);
+    AdsSystem::Instance->TryShowInterstitialAd(&MenuFinished::OnInterstitialDone, AdsFSTypes::finish_game);
+}
+
+void MenuFinished::OnInterstitialDone(bool) {
+    EventsManager::Instance->TriggerEvent(EventName::LevelEnd);
 }

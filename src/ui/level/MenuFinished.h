@@ -22,8 +22,11 @@ private:
     void OnFrame() override;
 
     void ResetMenu();
-    /// Grants the level's rewards, and lays out their cards, too small to see.
-    void DealRewards();
+    /// Names the level that was played, then deals its rewards.
+    void ShowProgress();
+    /// With `prepare`, grants the level's rewards and lays out their cards, too small to see; then starts the next
+    /// card growing.
+    void ShowRewards(bool prepare);
     /// Announces the next card, or goes on to the league table.
     void RevealNextCard();
     void ShowOpponents();
@@ -35,6 +38,8 @@ private:
     void ExtraReward();
     void ExtraRewardAdsResult(bool result);
     void Continue();
+    /// Whether or not an interstitial was shown, the level ends.
+    static void OnInterstitialDone(bool shown);
 
     Ref<Button> butContinue, butDouble;
     Ref<Label> textProgress, textInfo, textDouble;

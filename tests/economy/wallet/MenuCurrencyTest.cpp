@@ -5,6 +5,7 @@
 #include "framework/data/DataUser.h"
 #include "framework/data/UnlockType.h"
 #include "support/OfflineGameTest.h"
+#include "ui/kit/Motion.h"
 
 namespace {
 
@@ -56,6 +57,23 @@ TEST_F(CurrencyBar, TheLevelLabelAndTheShortfallSayItInWords) {
     MenuNoCurrency::Instance->ShowMenu(SpendCurrencyType::shop, 119.5, {});
     driver.Run(0.5f);
     EXPECT_TRUE(driver.Shows(">119.5<"));
+}
+
+TEST_F(CurrencyBar, EveryRedrawSwellsAShownCounterEvenWithoutAChange) {
+    MenuCurrency::Instance->ShowMenu(CurrencyShowType::menu);
+    driver.Run(0.5f);
+    for (const GameCurrencyType type : {GameCurrencyType::coins, GameCurrencyType::exp}) {
+        const Motion* bump = nullptr;
+        for (const Motion* motion : MenuCurrency::Instance->node().GetAllInChildren<Motion>()) {
+            const std::string_view counter = type == GameCurrencyType::exp ? "Level" : "Coins";
+            if (motion->kind == Motion::bump && motion->node().path().find(counter) != std::string::npos) bump = motion;
+        }
+        ASSERT_NE(bump, nullptr);
+        const double before = bump->started();
+        driver.Run(0.5f);
+        MenuCurrency::Instance->UpdateCurrency(type);
+        EXPECT_GT(bump->started(), before) << EnumName(type);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "ui/frame/MenuRewards.h"
 #include "ui/frame/RewardBundle.h"
 #include "ui/frame/UIAnimation.h"
+#include "ui/frame/ViewportOptimizer.h"
+#include "ui/frame/ViewportVis.h"
+#include "ui/kit/Kit.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,23 @@ TEST_F(FrameTest, ArtifactsTakeTheArtifactCardsInTurnAndGiveThemBack) {
     EXPECT_NE(last, card);
     EXPECT_TRUE(last->node().Get<Button>()->enabled()) << "a view-only card opens the artifact's info";
     EXPECT_EQ(&CardsLogic::Instance->ShowCard(layout, {2, 1, 1}, false), &first);
+}
+
+// An item is culled only when no part of it is in the window: one taller than a low window, whose corners all lie
+// outside it, fills the view.
+TEST_F(FrameTest, AListItemIsCulledOnlyWhenNoPartOfItIsInSight) {
+    MenuBuyPopup::Instance->ShowMenu({}, "1", {});
+    const Widget view = Widget(MenuBuyPopup::Instance->node()).Box("View").Size(400, 200);
+    const std::pair<Widget, bool> items[] = {{view.Box("Tall").Size(100, 600), true},
+                                             {view.Box("Wide").Size(900, 50), true},
+                                             {view.Box("Inside").Size(50, 50).At(-100, 0), true},
+                                             {view.Box("Above").Size(100, 100).At(0, 300), false},
+                                             {view.Box("Touching").Size(100, 100).At(250, 0), false}};
+    for (const auto& [item, shown] : items) item.Add<ViewportVis>();
+    ViewportOptimizer& culling = view.Add<ViewportOptimizer>();
+    culling.PrepareViewportOptimizer();
+    culling.ViewportOptimization(true);
+    for (const auto& [item, shown] : items) EXPECT_EQ(item.node().active(), shown) << item.node().name();
 }
 
 TEST_F(FrameTest, MessagesAndTheVeilEndByThemselvesEvenWhileTimeStands) {

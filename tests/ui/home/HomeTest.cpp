@@ -5,6 +5,7 @@
 #include "gameplay/progress/ProgressRewards.h"
 #include "playtest/Driver.h"
 #include "playtest/Unlocks.h"
+#include "publisher/facade/OstrelGlimt.h"
 #include "ui/frame/MenuRewards.h"
 #include "ui/home/HomeFeatures.h"
 #include "ui/home/MenuHelp.h"
@@ -129,6 +130,15 @@ TEST(HomeHub, AHintWaitsForTheLevelUpPopupHoweverOftenTheHubRefreshes) {
     EXPECT_EQ(HandTarget(), "");
     driver.Tap("MenuNewUserLvl/Continue");
     EXPECT_EQ(HandTarget(), "level_chests");
+}
+
+TEST(HomeHub, TheRatingPromptIsOfferedAfterTheTabsHints) {
+    Driver driver(AtHome([] { Unlocks::Set(nav_upgrades, 1); }));
+    for (int game = 0; game < 11; ++game) OstrelGlimt::OnGameFinished(true, 100, {});
+    MenuHome::Instance->RefreshUnlocks();
+    driver.Run(0.5f);
+    EXPECT_TRUE(driver.CanTap("Rating/Close"));
+    EXPECT_EQ(HandTarget(), "Upgrades");
 }
 
 TEST(HomeHub, TabsSwapTheScreensAndCountOnlyArtifactsInStock) {

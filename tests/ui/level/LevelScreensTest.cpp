@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/InterfaceSurvey.h"
 #include "framework/data/SaveComponents.h"
 #include "framework/data/SessionData.h"
@@ -163,11 +164,43 @@ TEST_F(LevelScreensTest, ALossPaysForTheDamageDone) {
     EXPECT_TRUE(DataDifficulty::data->decreaseDifficulty);
 }
 
+/// Whether the level-end screen could be left at the moment the level was counted.
+struct ReadyWhenCounted : Component {
+    void OnEnabled() override { Listen(this, EventName::LevelFinished, &ReadyWhenCounted::Heard); }
+    void Heard(bool) {
+        for (const Control* button : MenuFinished::Instance->node().GetAllInChildren<Control>()) {
+            if (button->node().name() == "Continue") ready = button->interactable();
+        }
+    }
+    std::optional<bool> ready;
+};
+
+// With no card and no league table there is nothing to present: Continue is ready, and all is saved, before the loss
+// is counted. A win always has cards to deal first.
+TEST(LevelEnd, ContinueIsReadyBeforeTheLevelIsCountedOnlyWhenNothingIsShown) {
+    for (const auto& [win, destroyed, ready] :
+         {std::tuple{false, 0.0, true}, {false, 0.4, false}, {true, 1.0, false}}) {
+        struct Level : LevelScreensTest {
+            void TestBody() override {}
+        } level;
+        ReadyWhenCounted& watch = Node::Create("Watch").Add<ReadyWhenCounted>();
+        level.End(win, destroyed);
+        EXPECT_EQ(watch.ready, ready) << win << " " << destroyed;
+    }
+}
+
 TEST_F(LevelScreensTest, TheLastWinOfAStageCanBeDoubledAndIsSaved) {
     FakeAds::Install();
     DataProgress::data->world_lvls_done = 2;
     const double before = Wallet(coins);
-    End(true);
+    SessionData::data->DamageReceived = SessionData::data->TotalHealth;
+    GameLogic::Instance->GameEnded(true);
+    // The offer waits for Continue: input has been off since the level ended.
+    driver.Run(0.8f);
+    ASSERT_TRUE(driver.CanTap("MenuFinished/Double"));
+    driver.Tap(InterfaceSurvey::TapPoint(*InterfaceSurvey::FindControl("MenuFinished/Double")).value());
+    EXPECT_EQ(Wallet(coins) - before, 20);
+    driver.Run(1.2f);
     EXPECT_TRUE(driver.Shows("Level: 1.2 Meadow"));
     driver.Tap("MenuFinished/Double");
     driver.Run(2);
