@@ -43,7 +43,7 @@ Haptic PulseOf(SndInterface kind) {
 }  // namespace
 
 bool AudioManager::RateLimit::TryPass() {
-    if (elapsed < delay) return false;
+    if (mustExceed ? elapsed <= delay : elapsed < delay) return false;
     elapsed = 0;
     return true;
 }

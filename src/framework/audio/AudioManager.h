@@ -49,12 +49,14 @@ private:
 
     struct Banks;
 
-    /// Lets a group of sounds through once in a while, so that a chain of explosions sounds as one.
+    /// Lets a group of sounds through once in a while, so that a chain of explosions sounds as one. Each starts
+    /// closed, as if its group had just sounded.
     struct RateLimit {
         bool TryPass();
 
         float delay;
-        float elapsed = delay;
+        bool mustExceed = false;  ///< Stays closed at exactly `delay`.
+        float elapsed = 0;
     };
 
     /// Positional sources, taken in turn.
@@ -79,7 +81,7 @@ private:
     Ref<AudioSource> source_global, source_pitched, sound;
     SourcePool sources_local, sounds;
     RateLimit timer_currency{DelayCurrency}, timer_breaks{timer_delay}, timer_explosion{timer_delay},
-        timer_gas_exp{timer_delay}, timer_put{timer_delay};
+        timer_gas_exp{timer_delay, true}, timer_put{timer_delay};
 };
 
 }  // namespace Quillmere::AudioSystem

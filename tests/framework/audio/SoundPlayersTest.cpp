@@ -58,7 +58,7 @@ TEST_F(SoundPlayersTest, RateLimitsCountScaledTimeAndSwallowThePulseToo) {
         for (int i = 0; i < 10; ++i) sounds->PlayBombExp(BombType::gen, {});
         return heard.size();
     };
-    EXPECT_EQ(explodeAfter(0), 1u);
+    EXPECT_EQ(explodeAfter(0.15f), 1u);
     EXPECT_EQ(explodeAfter(0.1f), 1u);
     EXPECT_EQ(explodeAfter(0.1f), 2u);
     Time::SetTimeScale(0);
@@ -68,6 +68,36 @@ TEST_F(SoundPlayersTest, RateLimitsCountScaledTimeAndSwallowThePulseToo) {
         sounds->Play(kind);
     EXPECT_EQ(heard.size(), 4u);
     EXPECT_EQ(Platform::Instance->pulseCount(), 2);
+}
+
+TEST_F(SoundPlayersTest, EveryLimitStartsClosedAndTheGasExplosionWaitsBeyondItsDelay) {
+    const struct {
+        std::function<void()> play;
+        size_t heardAtExactDelay;
+    } groups[] = {
+        {[&] { sounds->PlayBombExp(BombType::gen, {}); }, 1},   // explosions
+        {[&] { sounds->PlayBombPut(BombType::ball, {}); }, 1},  // placing
+        {[&] { sounds->Play(BreakSndType::wood, {}); }, 1},     // breaking
+        {[&] { sounds->PlayGasExplosion({}); }, 0},
+        {[&] { sounds->Play(SndCurrency::coins_collect); }, 1},  // its own delay is shorter
+    };
+    for (const auto& group : groups) group.play();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(Platform::Instance->pulseCount(), 0);
+
+    driver.Run(0.2f);
+    for (const auto& group : groups) group.play();
+    EXPECT_EQ(heard.size(), std::size(groups));
+
+    // One frame of exactly the positional sounds' delay.
+    Time::SetTimeScale(9);
+    ASSERT_EQ(Driver::frameSeconds * 9, 0.15f);
+    driver.Step();
+    for (const auto& group : groups) {
+        heard.clear();
+        group.play();
+        EXPECT_EQ(heard.size(), group.heardAtExactDelay) << &group - groups;
+    }
 }
 
 TEST_F(SoundPlayersTest, PositionalSoundsTakeThePoolInTurnAndTheOlderPlaysTheirFixedClips) {
