@@ -15,6 +15,7 @@ flat in vec2 layers;
 in vec4 rims;
 #ifdef GLOSSY
 in vec3 worldNormal, toEye;
+in vec4 outline;  // The silhouette colour.
 #endif
 #ifdef TRANSLUCENT
 in vec2 glint;
@@ -66,6 +67,7 @@ void main() {
     float highlight = dot(n, normalize(view + sunDirection)), edge = 1.0 - clamp(dot(n, view), 0.0, 1.0);
     color = mix(color, vec3(1.0), 0.5 * smoothstep(0.972, 0.984, highlight) + 0.12 * smoothstep(0.7, 1.0, highlight));
     color += 0.14 * edge * edge * edge;
+    color = mix(color, outline.rgb, outline.a * smoothstep(0.45, 0.8, edge));
 #endif
 #ifdef TRANSLUCENT
     float streaks = glint.y * max(1.0 - smoothstep(0.09, 0.11, abs(glint.x + 0.25)), 1.0 - smoothstep(0.025, 0.045, abs(glint.x)));

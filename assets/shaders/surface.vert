@@ -5,6 +5,7 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 face;  // xy: 0..1 across the face, zw: its size.
 layout(location = 3) in vec4 color;
 layout(location = 4) in vec4 style;  // Pattern, decal, flags.
+layout(location = 5) in vec4 silhouette;
 
 uniform mat4 toClip, toShadow;
 uniform vec3 eye, sunDirection, fillDirection;
@@ -23,6 +24,7 @@ flat out vec2 layers;
 out vec4 rims;  // Distance from the left, bottom, right and top, in rim widths.
 #ifdef GLOSSY
 out vec3 worldNormal, toEye;
+out vec4 outline;
 #endif
 #ifdef TRANSLUCENT
 out vec2 glint;
@@ -76,6 +78,7 @@ void main() {
 #ifdef GLOSSY
     worldNormal = n;
     toEye = eye - position;
+    outline = silhouette;
 #endif
 #ifdef TRANSLUCENT
     glint = vec2(face.x - face.y, (flags & 8) != 0 ? 1.0 : 0.0);

@@ -9,10 +9,14 @@ namespace {
 
 using Looks = std::array<MaterialPtr, BombLooks::count>;
 
+/// A pale rim that picks a flying or stuck bomb out against the walls behind it.
+constexpr Color silhouette = Color::Hex(0xFFF4DC, 0.6f);
+
 Looks Shells(std::array<uint32_t, BombLooks::count> colors) {
     Looks looks;
     std::ranges::transform(colors, looks.begin(), [](uint32_t color) {
-        return MakeMaterial({.tint = Color::Hex(color), .shading = Shading::glossy, .fog = false});
+        return MakeMaterial(
+            {.tint = Color::Hex(color), .shading = Shading::glossy, .fog = false, .silhouette = silhouette});
     });
     return looks;
 }

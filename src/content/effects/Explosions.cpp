@@ -30,12 +30,14 @@ Effect Timed() {
     return Blast("Timed blast", 22, deep, {Smoke(12, 35, ash, soot), Shockwave(50)});
 }
 
-/// A hard knock with little fire. It is small enough to go off many times at once.
+/// A hard knock with little fire, at the size of the impact ball's blast. The cluster bomb's parts, whose blasts
+/// reach about as far, share it.
 Effect Impact() {
     const FireColors cold{Color{}, Color::Hex(0xA8E6FF), Color::Hex(0x2F8BF0)};
     return {"Impact blast",
             {Fire(6, 12, cold), FireCore(12, cold), Flash(30, cold.core), Shockwave(32, cold.middle), Smoke(7, 20),
-             Sparks(14, 32), Chunks(10, 26, {3.5f, 7}, rubble)}};
+             Sparks(14, 32), Chunks(10, 26, {3.5f, 7}, rubble)},
+            1.7f};
 }
 
 Effect Cluster() {

@@ -10,6 +10,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "gameplay/bombs/BombVisual.h"
 #include "gameplay/level/Layers.h"
 
 namespace {
@@ -76,6 +77,7 @@ void AddBombs(HandsRig& rig, Node& root, Node& grip) {
     for (BombType type : enumValues<BombType>) {
         MeshRenderer& bomb = BombModels::Add(grip.AddChild(std::string(EnumName(type))), type);
         FitIntoGrip(bomb.node(), type);
+        bomb.node().Add<BombVisual>(bomb);
         rig.rend_bombs[int(type)] = bomb;
         rig.bombThrowTransforms[int(type)] =
             root.AddChild("ThrowOrigin").Add<Marker>(Glove::Side::right, ThrowOriginPose(type)).node();

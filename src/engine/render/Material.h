@@ -20,6 +20,8 @@ struct Material {
     Shading shading = Shading::lit;
     bool fog = true;
     std::optional<Pattern> pattern;  ///< Replaces the pattern of every tinted face.
+    /// Glossy meshes take it on towards their outline, by its alpha; clear for none.
+    Color silhouette{0, 0, 0, 0};
 
     bool operator==(const Material&) const = default;
 };

@@ -18,7 +18,7 @@ glm::mat3 NormalTurn(const glm::mat3& turn) {
 void PlaceMesh(const Mesh& mesh, const Matrix4& matrix, const Material& material, std::span<WorldVertex> out,
                const Facing* facing) {
     const Columns turn(glm::mat3{matrix}, matrix[3]), turnNormal(NormalTurn(glm::mat3{matrix}), {});
-    const uint32_t tint = material.tint.Packed(), fade = tint | 0x00FFFFFF;
+    const uint32_t tint = material.tint.Packed(), fade = tint | 0x00FFFFFF, silhouette = material.silhouette.Packed();
     const uint8_t flags = (material.shading == Shading::unlit ? WorldVertex::unlit : 0) |
                           (material.shading == Shading::glass ? WorldVertex::glass : 0) |
                           (material.fog ? 0 : WorldVertex::noFog);
@@ -53,6 +53,7 @@ void PlaceMesh(const Mesh& mesh, const Matrix4& matrix, const Material& material
             placed->decal = uint8_t(vertex.decal);
             placed->flags = uint8_t(flags | (vertex.edges ? WorldVertex::edges : 0));
             placed->glow = 0;
+            placed->silhouette = silhouette;
             ++placed;
         }
     };

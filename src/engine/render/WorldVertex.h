@@ -12,5 +12,6 @@ struct WorldVertex {
     Vector2 face, faceSize;
     uint32_t color = 0;
     uint8_t pattern = 0, decal = 0, flags = 0;
-    uint8_t glow = 0;  ///< 255 adds its light to what is behind it instead of covering that.
+    uint8_t glow = 0;         ///< 255 adds its light to what is behind it instead of covering that.
+    uint32_t silhouette = 0;  ///< That of its material.
 };

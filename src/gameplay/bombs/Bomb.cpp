@@ -117,7 +117,7 @@ void Bomb::ExplodeBomb() {
                .sharedBudget = true,
                .kinematic = traits.pushesKinematic});
 
-    ParticleManager::Instance->PlayBoom(center, bombType, ringScale * traits.effectScale);
+    ParticleManager::Instance->PlayBoom(center, bombType, ringScale);
     BombManager::Instance->DeductBombLeft(bombType);
 }
 

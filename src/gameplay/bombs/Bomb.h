@@ -43,7 +43,6 @@ protected:
         float upwardModifier = 3;
         bool pushesKinematic = false;  ///< Kinematic bodies then take their share of the force, though they stay put.
         float pushReach = 1;           ///< Of the blast's radius.
-        float effectScale = 1;
     };
 
     Bomb(::BombType bombType, const Traits& traits) : bombType(bombType), traits(traits) {}

@@ -5,8 +5,7 @@
 /// The impact ball: it goes off at its first contact, and shakes the view.
 class BombBall : public Bomb {
 public:
-    /// Its effect is made small, for the cluster bomb's parts, which share it.
-    BombBall() : Bomb(::BombType::ball, {.flight = {135, {-55'000, -50'000}}, .effectScale = 1.7f}) {}
+    BombBall() : Bomb(::BombType::ball, {.flight = {135, {-55'000, -50'000}}}) {}
 
     void ShootBomb(Vector3 targetPos, Vector3 pos, Quaternion rot, bool multiply) override;
     void ExplodeBomb() override;

@@ -8,7 +8,9 @@
 void ParticleManager::OnCreated() {
     auto poolOf = [this](const Effect& effect, int count) {
         const NodeTemplate recipe(effect.name, [&effect](Node& root) {
-            for (const ParticleSettings& layer : effect.layers) root.Add<ParticleSystem>(layer);
+            Node& layers = effect.scale == 1 ? root : root.AddChild("Layers");
+            layers.SetLocalScale(effect.scale);
+            for (const ParticleSettings& layer : effect.layers) layers.Add<ParticleSystem>(layer);
             root.Add<ParticleItem>();
         });
         return CyclicPool<ParticleItem>(recipe, count, node());

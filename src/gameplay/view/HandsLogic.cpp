@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "gameplay/bombs/BombManager.h"
+#include "gameplay/bombs/BombVisual.h"
 #include "gameplay/level/GameData.h"
 #include "ui/creative/CreativeTopMenu.h"
 
@@ -53,7 +54,9 @@ void HandsLogic::PrepareHands() {
     rig.finishButton->SetActive(false);
     for (int id : {0, 1}) ResetAnimTriggers(id);
 
-    for (BombType type : enumValues<BombType>) rig.rend_bombs[int(type)]->SetMaterial(BombLooks::Chosen(type));
+    for (int type = 0; type < mainBombKinds; ++type)
+        rig.rend_bombs[size_t(type)]->SetMaterial(BombLooks::Chosen(BombType(type)));
+    for (MeshRenderer* bomb : rig.rend_bombs) bomb->node().Get<BombVisual>()->HideSilouhette();
     constexpr int handsSkinType = 5;
     const MaterialPtr skin = HandSkin(GameData::data->cur_skin[handsSkinType]);
     for (MeshRenderer* part : rig.rends) part->SetMaterial(skin);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "content/effects/Explosions.h"
 #include "engine/particles/Trail.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -17,6 +18,7 @@
 #include "gameplay/bombs/BombChangeManager.h"
 #include "gameplay/bombs/BombChanger.h"
 #include "gameplay/bombs/BombManager.h"
+#include "gameplay/destruction/ParticleManager.h"
 #include "gameplay/flow/GameLogic.h"
 #include "gameplay/level/Layers.h"
 #include "gameplay/level/LevelInfo.h"
@@ -69,6 +71,8 @@ TEST_F(BombsTest, EveryKindGoesOffNearWhereThePlayerTapped) {
         }
         ASSERT_TRUE(driver.RunUntil([] { return Bombs().GameBombs()[0].bombLeft == 14; }, 3.1f));
         EXPECT_GT(SessionData::data->DamageReceived, 0);
+        const Node& boom = *ParticleManager::Instance->node().Find(Explosions::Of(type).name)->children()[0];
+        EXPECT_EQ(boom.scale().x, 1) << "at the bomb's own scale";
         // The fused kinds slide down the wall while they burn.
         EXPECT_LT(glm::distance(bomb.BombPosition(), tapped), type == black || type == mul ? 28 : 8);
         if (const Node* beside = bomb.BombObject().Find("Trail")) {

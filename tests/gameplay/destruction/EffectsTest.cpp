@@ -36,6 +36,15 @@ TEST_F(EffectsTest, AFullPoolRestartsItsOldestItemButDustWaits) {
     EXPECT_EQ(Item("Dust", 0).position().x, 50);
 }
 
+TEST_F(EffectsTest, TheImpactBlastIsDrawnAtTheBallsSizeOnANodeOfTheBallsScale) {
+    for (float scale : {1.f, 2.f}) particles.PlayBoom({}, BombType::ball, scale);
+    for (int i : {0, 1}) {
+        const Node& item = Item("Impact blast", i);
+        EXPECT_FLOAT_EQ(item.scale().x, float(i + 1));
+        EXPECT_FLOAT_EQ(item.GetInChildren<ParticleSystem>()->node().scale().x, 1.7f * float(i + 1));
+    }
+}
+
 TEST_F(EffectsTest, DebrisIsSizedByItsCellWithAFloor) {
     particles.PlayBreak({}, {}, nullptr, MeshBuilder().Box({}, Vector3{0.1f}).Build());
     particles.PlayBreak({}, {}, nullptr, MeshBuilder().Box({}, {4, 6, 12}).Build());

@@ -1,4 +1,6 @@
+#include "content/bombs/BombLooks.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Enum.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -99,6 +101,15 @@ TEST_F(HandsTest, TheLastThrowBringsTheNextBombAndTheFinishOverridesIt) {
     driver.Run(1);
     EXPECT_EQ(States(), "finish_it_idle finish_it_idle");
     EXPECT_FALSE(holdsBomb());
+}
+
+TEST_F(HandsTest, TheHeldBombsWearTheirSkinsWithoutTheRimOfAThrownBomb) {
+    for (BombType type : {BombType::gen, BombType::ball, BombType::barrel}) {
+        const Material &held = *rig.rend_bombs[int(type)]->material(), &thrown = *BombLooks::Chosen(type);
+        EXPECT_GT(thrown.silhouette.a, 0) << EnumName(type);
+        EXPECT_EQ(held.silhouette.a, 0) << EnumName(type);
+        EXPECT_EQ(held.tint, thrown.tint) << EnumName(type);
+    }
 }
 
 TEST(HandsSway, TheHandsStayInViewWhileTheCameraLeapsToANewLevel) {

@@ -43,7 +43,8 @@ GlGeometry WorldGeometry() {
              {3, floats, offsetof(WorldVertex, normal)},
              {4, floats, offsetof(WorldVertex, face)},
              {4, unitBytes, offsetof(WorldVertex, color)},
-             {4, bytes, offsetof(WorldVertex, pattern)}}};
+             {4, bytes, offsetof(WorldVertex, pattern)},
+             {4, unitBytes, offsetof(WorldVertex, silhouette)}}};
 }
 
 void Clear(Color color) {
