@@ -158,6 +158,14 @@ TEST_F(BombsTest, ThePoolGoesRoundAndAnExtraBombIsAwaitedButNotCharged) {
     EXPECT_TRUE(driver.RunUntil([] { return GameLogic::Instance->IsNoBombs(); }, 4)) << "also with slots taken twice";
 }
 
+TEST_F(BombsTest, TheExtraBombOfAStacksLastThrowLeavesTheBombsInFlightAlone) {
+    StartLevel(driver, {.bombs = {{black, 2}, {ball, 5}}});
+    RandomManager::InitChance(ChanceType::chance_2x_count, 100);
+    ThrowUp(2);
+    // Thrown after the charge had moved on to the balls, it would take the slot of the first timed bomb, still burning.
+    EXPECT_EQ(LooseBombs().size(), 4u);
+}
+
 TEST_F(BombsTest, AThrownBarrelIsPaidAtOnceSurvivesItsFallAndIsSetOffByABlast) {
     StartLevel(driver, {.bombs = {{ball, 15}, {barrel, 2}}});
     const Vector3 field = Camera::main()->node().position() * Vector3{0.6f, 0, 0.6f};

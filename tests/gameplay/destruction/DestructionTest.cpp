@@ -140,6 +140,7 @@ TEST_F(DestructionTest, OneBrokenSupportDropsTheHeavyBodyWhichCrushesWhatIsBelow
     ObjectDamage& heavy = Solids::MakeHeavyBody(load, {Vector3{-side / 2}, Vector3{side / 2}});
     heavy.damage = 400;
     ObjectBreak* piece = &Block(load, {0, 60, 0});
+    const ObjectBreak& topPiece = Block(load, {0, 60 + side, 0});
     structure.Add<ObjectController>();
     Start();
 
@@ -155,6 +156,7 @@ TEST_F(DestructionTest, OneBrokenSupportDropsTheHeavyBodyWhichCrushesWhatIsBelow
     piece->Demolish();
     EXPECT_TRUE(Cracked(*piece));
     EXPECT_TRUE(driver.RunUntil([&] { return !load.Get<Collider>()->enabled(); }, 3));
+    EXPECT_TRUE(topPiece.IsBreak()) << "the rest of the load comes down too, or it would stay where the body stopped";
 }
 
 TEST_F(DestructionTest, AKillZoneBreaksWhatFallsIntoItAndAnOverlayLastsWhileAnythingIsInside) {
