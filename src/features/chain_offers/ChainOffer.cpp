@@ -62,6 +62,11 @@ void ChainOffer::Bob() const {
     if (myState == ready) imgBack->rect().SetHeight(height + bobHeight * std::sin(bobSpeed * TimeManager::GameTime()));
 }
 
+void ChainOffer::SelectOffer() const {
+    if (rattle.running() || myState == opened || offerID < 0) return;
+    ChainOffersManager::Instance->TrySelectOffer(offerID, myType);
+}
+
 void ChainOffer::OpenOffer() {
     imgBack->rect().SetHeight(height);
     rattle.Start();

@@ -30,6 +30,9 @@ public:
 
     /// One frame of the ready tile's bobbing.
     void Bob() const;
+    /// Its button. A tile that is opening or opened takes no taps; any other asks for its offer, which opens only
+    /// when it is the chain's current one and no other opening is under way.
+    void SelectOffer() const;
     void OpenOffer();
     /// One frame of the opening. True when it is over.
     bool Wobble();

@@ -2,7 +2,6 @@
 
 #include "economy/ads/RVItemText.h"
 #include "features/chain_offers/ChainOffersManager.h"
-#include "features/chain_offers/MenuChainOffers.h"
 #include "ui/kit/Kit.h"
 
 namespace {
@@ -33,7 +32,7 @@ ChainOffer& ChainOffer::Add(Widget list, ChainOfferType type) {
     auto& tile = slot.Add<ChainOffer>(type);
     tile.objLink = slot.Draw(DrawLinks, "Link").Size(70, spacing).Pin({0.5f, 1}, {0, spacing / 2});
     Widget face = slot.Box("Body").Bind(tile.body);
-    face.OnTap([&tile] { MenuChainOffers::Instance->SelectOffer(tile.offerID, tile.myType); });
+    face.OnTap([&tile] { tile.SelectOffer(); });
     tile.objReady = face.FocusRing(Theme::tileRadius);
     tile.imgBack = face.Panel(Plate::tile).Size(width, height).At(0, 0);
     Widget rewards =

@@ -139,6 +139,7 @@ void ChainOffersManager::TrySelectOffer(int id, ChainOfferType type) {
     const DataOffers& saved = *DataOffers::data;
     const bool forVideos = type == ChainOfferType::ad;
     if (forVideos && IsAdChainCapped()) return;
+    // The last video may have ended while another offer was opening, which left this one unopened: it is paid for.
     const bool paid =
         forVideos ? saved.chain_ad_offers_watched >= std::max(MaxAdsToUnlock(), 1) : saved.chain_offer_iap_unlocked;
     if (IsOfferForFree(id) || paid) {

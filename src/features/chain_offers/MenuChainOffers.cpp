@@ -58,10 +58,6 @@ void MenuChainOffers::Redraw() {
     MenuHelp::Instance->ShowHelp(HelpType::leftTips, ads.current().MyRect(), {0, 100, 0}, "help_chain_offers1");
 }
 
-void MenuChainOffers::SelectOffer(int id, ChainOfferType type) const {
-    if (opening == Opening::none) ChainOffersManager::Instance->TrySelectOffer(id, type);
-}
-
 void MenuChainOffers::SelectOpen(ChainOfferType type) {
     if (opening != Opening::none) return;
     activeType = type;

@@ -21,8 +21,6 @@ public:
                          .closing = Closing::back}) {}
 
     void ShowMenu();
-    /// A tap on a tile.
-    void SelectOffer(int id, ChainOfferType type) const;
     /// The chain's current offer is paid for: it wobbles, pays, and the row moves on.
     void SelectOpen(ChainOfferType type);
 

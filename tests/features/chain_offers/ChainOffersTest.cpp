@@ -1,6 +1,8 @@
 #include "features/chain_offers/ChainOffersManager.h"
 
+#include "economy/wallet/CurrencyManager.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/InterfaceSurvey.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "features/chain_offers/MenuChainOffers.h"
@@ -84,6 +86,30 @@ TEST_F(ChainOffersTest, AnOpeningTouchesOnlyItsOwnChainAndVideosAreCappedForTheD
     EXPECT_FALSE(driver.Shows("Locked"));
     Tap("Ad/Offer9");
     EXPECT_EQ(DataOffers::data->chain_ad_offers_watched, 1);
+}
+
+TEST_F(ChainOffersTest, AVideoWatchedDuringAnotherOpeningCountsAndTheOfferOpensWithoutAnother) {
+    DataOffers::data->chain_offers_opened = {4, 0};
+    DataOffers::data->chain_ad_offers_watched = 2;
+    RewardBundle().Skipits(6).Grant();
+    const auto skipits = [] { return CurrencyManager::Instance->GetCurrency(GameCurrencyType::skipits); };
+    driver.Tap("MenuHome/chain_offers");
+    driver.Run(0.5f);
+    Control& paid = *InterfaceSurvey::FindControl("MenuChainOffers/Ad/Offer4/Body");
+    const Vector2 paidPoint = InterfaceSurvey::TapPoint(paid).value();
+    driver.Tap("MenuChainOffers/Iap/Offer0/Body");
+    driver.Tap(paidPoint);  // While the other tile shakes.
+    EXPECT_EQ(DataOffers::data->chain_ad_offers_watched, 3);
+    EXPECT_EQ(skipits(), 5);
+    driver.CloseRewards();
+    driver.Run(1);
+    EXPECT_EQ(Current(iap), 1);
+    EXPECT_EQ(Current(ad), 4);
+
+    Open("Ad/Offer4");
+    EXPECT_EQ(skipits(), 5);
+    EXPECT_EQ(Current(ad), 5);
+    EXPECT_EQ(DataOffers::data->chain_ad_offers_watched, 0);
 }
 
 }  // namespace
