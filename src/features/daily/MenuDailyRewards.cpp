@@ -8,7 +8,6 @@
 #include "ui/frame/ChestIcon.h"
 #include "ui/frame/CountdownLabel.h"
 #include "ui/frame/LocConstants.h"
-#include "ui/frame/MenuRewards.h"
 #include "ui/home/MenuHelp.h"
 #include "ui/kit/Panel.h"
 #include "ui/kit/ProgressBar.h"
@@ -80,8 +79,6 @@ void MenuDailyRewards::RefreshDays() {
 void MenuDailyRewards::RefreshHints() {
     MenuHelp& help = *MenuHelp::Instance;
     help.HideHelp();
-    // A hint would lie over an open reward popup; the redraw after its grant brings the hint back.
-    if (MenuRewards::Instance->IsShow()) return;
     if (TutorialStep() == claimDayStep) {
         for (int day = 0; day < DailyRewardsManager::daysInWeek; ++day) {
             if (DailyRewardsManager::GetDailyRewardState(day) != DayState::ready) continue;

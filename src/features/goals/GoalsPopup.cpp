@@ -2,7 +2,6 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "ui/frame/MenuRewards.h"
 #include "ui/home/MenuHelp.h"
 
 void GoalsPopup::SortRows() {
@@ -25,11 +24,8 @@ void GoalsPopup::EndTutorialStep(int step) {
     if (FinishTutorialStep(step)) scrollRect->vertical = true;
 }
 
-// A hint would lie over an open reward popup; the redraw after its grant brings the hint back.
-
 bool GoalsPopup::PointAtFirstRow(std::string_view tip) {
     if (firstRow->state() != TaskState::ready) return false;
-    if (MenuRewards::Instance->IsShow()) return true;
     scrollRect->vertical = false;
     MenuHelp::Instance->ShowHelp(HelpType::rightHand, firstRow->RectButAction());
     MenuHelp::Instance->ShowHelp(HelpType::rightTips, firstRow->RectButAction(), {0, 80, 0}, tip);
@@ -39,7 +35,6 @@ bool GoalsPopup::PointAtFirstRow(std::string_view tip) {
 bool GoalsPopup::PointAtReadyChest(std::string_view tip) {
     RectTransform* chest = chestBar->FirstReadyChest();
     if (!chest) return false;
-    if (MenuRewards::Instance->IsShow()) return true;
     scrollRect->vertical = false;
     MenuHelp::Instance->ShowHelp(HelpType::leftHand, *chest);
     MenuHelp::Instance->ShowHelp(HelpType::leftTips, *chest, {0, 64, 0}, tip);

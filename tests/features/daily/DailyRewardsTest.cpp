@@ -3,6 +3,8 @@
 #include "framework/data/SaveComponents.h"
 #include "playtest/Driver.h"
 #include "playtest/Unlocks.h"
+#include "ui/frame/MenuRewards.h"
+#include "ui/home/MenuHelp.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,18 @@ TEST_F(DailyRewardsTest, EachEarnedChestOpensOnce) {
     }
     EXPECT_EQ(DataShop::data->keys_super_case, keys + 2);
     EXPECT_EQ(DailyRewardsManager::GetDailyChestState(4), ChestState::opened);
+}
+
+TEST_F(DailyRewardsTest, ARedrawUnderTheRewardPopupBringsBackTheHint) {
+    DataTime::data->days_active = 2;
+    DataRewards::data->daily_chests_days = {2};
+    Unlocks::Set(UnlockType::daily_rewards, 2);
+    driver.Tap("MenuHome/daily_rewards");
+    driver.Tap("MenuDailyRewards/Day2");
+    ASSERT_TRUE(MenuRewards::Instance->IsShow());
+    driver.StayAway(std::chrono::minutes{1});
+    driver.Run(1);
+    EXPECT_TRUE(MenuHelp::Instance->HandTarget());
 }
 
 }  // namespace

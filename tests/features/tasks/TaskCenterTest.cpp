@@ -110,6 +110,18 @@ TEST_F(TaskCenterTest, TheTutorialLeadsFromATaskToAChest) {
     EXPECT_TRUE(List().vertical);
 }
 
+TEST_F(TaskCenterTest, ARedrawUnderTheRewardPopupBringsBackTheHint) {
+    Points() = 20;
+    Unlocks::Set(UnlockType::task_center, 2);
+    Tap("MenuHome/task_center");
+    Tap("MenuTaskCenter/Row0/Action");
+    ASSERT_TRUE(MenuRewards::Instance->IsShow());
+    driver.StayAway(std::chrono::minutes{1});
+    driver.Run(1);
+    EXPECT_TRUE(MenuHelp::Instance->HandTarget());
+    EXPECT_FALSE(List().vertical);
+}
+
 TEST_F(TaskCenterTest, GoLeavesForTheTasksScreen) {
     const std::pair<TasksDailies, const char*> waysBack[] = {
         {TasksDailies::open_lvl_chest, "MenuChestsStage/Back"},
