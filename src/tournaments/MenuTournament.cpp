@@ -38,7 +38,7 @@ void MenuTournament::Redraw() {
     textLeague->SetText(LeagueTexts::Name(DataTournaments::data->rank));
     RefreshTable();
     RefreshHighlights();
-    if (!MenuTournamentRankRewards::Instance->IsShow()) MenuHelp::Instance->HideHelp();
+    MenuHelp::Instance->HideHelp();
 
     // Without network time the season and its end are not known.
     const bool online = clock.VerifyTimeSync();

@@ -9,7 +9,6 @@
 #include "framework/data/DataTournaments.h"
 #include "tournaments/LeagueTexts.h"
 #include "tournaments/MenuTournament.h"
-#include "tournaments/MenuTournamentResults.h"
 #include "ui/frame/CardsLogic.h"
 #include "ui/frame/CountdownLabel.h"
 #include "ui/frame/MenuRewards.h"
@@ -60,8 +59,7 @@ void MenuTournamentRankRewards::RefreshMenu() {
     scrollRect->CenterOn(focus);
     MenuHelp::Instance->HideHelp();
     // The hand goes down the ready rows and stays on the last, while the list is centred on the first.
-    if (lastReady && HomeFeatures::Status(UnlockType::tournaments) == claimStep &&
-        !MenuTournamentResults::Instance->IsShow()) {
+    if (lastReady && HomeFeatures::Status(UnlockType::tournaments) == claimStep) {
         MenuHelp::Instance->ShowHelp(HelpType::leftHand, rankRewards[*lastReady].button->rect());
     }
 

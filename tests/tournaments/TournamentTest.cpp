@@ -126,7 +126,10 @@ TEST_F(TournamentTest, TheClaimHintPointsAtTheLastReadyLeagueReward) {
     driver.Run(0.5f);
     ASSERT_TRUE(MenuHelp::Instance->HandTarget());
     EXPECT_EQ(MenuHelp::Instance->HandTarget()->node().name(), "Reward2");
-    driver.Tap(Vector2{MenuHelp::Instance->HandTarget()->node().position()});
+    // A redraw of the table beneath takes it away.
+    driver.StayAway(std::chrono::minutes{1});
+    EXPECT_FALSE(MenuHelp::Instance->IsActive());
+    driver.Tap("MenuTournamentRankRewards/Reward2");
     driver.CloseRewards();
     EXPECT_EQ(saved().rank_rewards, (SavedArray<int>{1, 1, 2, 0, 0, 0, 0}));
     EXPECT_EQ(DataUser::data->unlockStatus[UnlockType::tournaments], 3);
