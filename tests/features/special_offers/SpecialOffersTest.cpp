@@ -52,6 +52,15 @@ TEST_F(SpecialOffersTest, ThreeAreOnSaleAtMostAndThePopupShowsTheSharesThatWereG
     EXPECT_EQ(DataArmory::data->designs, designs) << "the shares shown are the shares granted";
 }
 
+TEST_F(SpecialOffersTest, TheNextOfferWaitsForItsOwnPopupWhileOneIsOpen) {
+    Unlocks::Set(UnlockType::special_offers, 1);
+    ASSERT_TRUE(driver.RunUntil([&] { return driver.CanTap("MenuSpecialOffers/Offer0/Buy"); }, 2));
+    MenuHome::Instance->RefreshUnlocks();
+    EXPECT_EQ(Status(1), activated);
+    driver.Tap("MenuSpecialOffers/Close");
+    EXPECT_TRUE(driver.RunUntil([&] { return driver.CanTap("MenuSpecialOffers/Offer1/Buy"); }, 2));
+}
+
 TEST_F(SpecialOffersTest, OffersExpireAfterADayAndTheNextComesAfterTheDelay) {
     ShowBeginOffers();
     driver.Tap("MenuHome/special_offers");
