@@ -92,6 +92,9 @@ TEST_F(SpecialOffersTest, TheCycleStartsAgainAndThreeLossesBringTheBarrelsOnceTh
     SpecialOffersManager::Instance->ActivateNewOffer(-1);
     SpecialOffersManager::Instance->ActivateNewOffer(10);
     EXPECT_TRUE(std::ranges::equal(DataOffers::data->offer_status, std::array{1, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
+    // Each activation is saved at once: the barrels' own would otherwise be lost with the count of losses.
+    driver.Restart(Driver::Exit::killed);
+    EXPECT_TRUE(std::ranges::equal(DataOffers::data->offer_status, std::array{1, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace
