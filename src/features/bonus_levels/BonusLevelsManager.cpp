@@ -78,7 +78,6 @@ void BonusLevelsManager::BeginBonusLevel() const {
 }
 
 void BonusLevelsManager::TryGetBonusEquipment() const {
-    if (DataBonusLevels::data->bonus_equip_received) return;
     const auto result = [equipment = RewardBundle().Artifact(Today().bonusEquipment)](bool paid) {
         if (!paid) return;
         equipment.Grant();

@@ -99,7 +99,6 @@ void PatrolRewardsManager::ApplyPatrolRewards() {
 }
 
 void PatrolRewardsManager::TryQuickPatrol() {
-    if (DataRewards::data->patrol_quick_remaining <= 0) return;
     MenuScreen::PauseInput();
     CurrencyManager::Instance->TryDeductCurrency(GameCurrencyType::gems, QuickPatrolPrice, QuickPatrolResult, true,
                                                  true, SpendCurrencyType::quick_patrol);
