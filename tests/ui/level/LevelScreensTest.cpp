@@ -9,7 +9,9 @@
 #include "playtest/Driver.h"
 #include "playtest/LevelChoice.h"
 #include "support/FakeAds.h"
+#include "ui/kit/ProgressBar.h"
 #include "ui/level/MenuFinished.h"
+#include "ui/level/MenuGameHealth.h"
 #include "ui/level/MenuPause.h"
 #include "ui/level/MenuSecondChance.h"
 
@@ -152,6 +154,27 @@ TEST_F(LevelScreensTest, TheOfferReplacesThePausePopupAndRunsOutAfterTenSeconds)
     driver.Run(0.4f);
     driver.Tap("MenuFinished/Continue");
     EXPECT_FALSE(MenuFinished::Instance->IsShow());
+}
+
+// The pale bar starts each level full: had it kept the last level's value, it would drop behind the first hit and
+// then climb back to it.
+TEST_F(LevelScreensTest, ThePaleHealthBarTrailsEachLevelFromFull) {
+    MenuGameHealth& health = *MenuGameHealth::Instance;
+    const ProgressBar& bar = *health.node().GetInChildren<ProgressBar>();
+    SessionData& session = *SessionData::data;
+    GameLogic::Instance->ApplyDamage(session.TotalHealth * 0.8);
+    driver.Run(1.5f);
+    EXPECT_NEAR(bar.lag, 0.2f, 0.02f);
+
+    health.HideMenu();
+    session.DamageReceived = 0;
+    health.ShowMenu();
+    GameLogic::Instance->ApplyDamage(session.TotalHealth * 0.05);
+    for (int frame = 0; frame < 60; ++frame) {
+        driver.Step();
+        ASSERT_GE(bar.lag, bar.value() - 0.001f) << "frame " << frame;
+    }
+    EXPECT_NEAR(bar.lag, 0.95f, 0.02f);
 }
 
 TEST_F(LevelScreensTest, ALossPaysForTheDamageDone) {
