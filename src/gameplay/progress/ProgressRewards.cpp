@@ -1,5 +1,7 @@
 #include "gameplay/progress/ProgressRewards.h"
 
+#include "economy/artifacts/ArtifactsManager.h"
+#include "framework/data/DataArtifacts.h"
 #include "framework/data/DataProgress.h"
 #include "framework/data/DataRewards.h"
 #include "framework/data/DataTasks.h"
@@ -35,11 +37,22 @@ void ProgressRewards::AddProgressRewards(int stage_number, Node& addTransform) {
 }
 
 void ProgressRewards::ShowProgressRewards(int stage_number) {
-    Contents(stage_number).Claim(RewardInfo::stage_reward, CallBackReward);
+    const RewardBundle shown = Contents(stage_number).Drawn();
+    // The artifact is the player's as soon as it is shown; the rest waits for the close.
+    RewardBundle onClose;
+    for (const Reward& line : shown.lines) {
+        if (line.kind == Reward::Kind::artifact) {
+            ArtifactsManager::AddArtifact(line.artifact());
+        } else {
+            onClose.lines.push_back(line);
+        }
+    }
+    shown.Show(RewardInfo::stage_reward, [onClose] { CallBackReward(onClose); });
 }
 
-void ProgressRewards::CallBackReward(const RewardBundle& shown) {
-    shown.Grant(RewardBundle::Fanfare::soundAndCounter);
+void ProgressRewards::CallBackReward(const RewardBundle& rest) {
+    rest.Grant(RewardBundle::Fanfare::soundAndCounter);
+    DataArtifacts::data->Save();
     DataProgress::data->Save();
     DataRewards::data->Save();
     DataTasks::data->Save();

@@ -12,10 +12,10 @@ public:
 
     /// Replaces the cards under `addTransform` with the stage's preview.
     static void AddProgressRewards(int stage_number, Node& addTransform);
-    /// Opens the reward popup. Closing it pays, and lets the path walk on.
+    /// Opens the reward popup and hands over the artifact. Closing it pays the rest, and lets the path walk on.
     static void ShowProgressRewards(int stage_number);
 
 private:
     static RewardBundle Contents(int stage_number);
-    static void CallBackReward(const RewardBundle& shown);
+    static void CallBackReward(const RewardBundle& rest);
 };

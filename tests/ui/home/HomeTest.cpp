@@ -183,7 +183,11 @@ TEST(HomePath, AStageRewardIsPaidOnceEvenIfTheGameDiesOverIt) {
     const double before = coins();
     ASSERT_TRUE(driver.RunUntil([] { return MenuRewards::Instance->IsShow(); }, 2));
     EXPECT_EQ(Path(), "dddannnnnnnnnnnn");
+    // The artifact is handed over with the popup, the coins only when it closes.
+    EXPECT_EQ(artifacts(), ProgressRewards::GetEquipCount(2));
+    EXPECT_EQ(coins(), before);
     driver.Restart(Driver::Exit::killed);
+    EXPECT_EQ(artifacts(), 0);
     driver.CloseRewards();
     ASSERT_TRUE(driver.RunUntil([] { return MenuHome::Instance->IsShow(); }, 2));
     EXPECT_EQ(Path(), "ddddannnnnnnnnnn");
