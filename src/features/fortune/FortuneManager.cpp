@@ -97,7 +97,7 @@ RewardBundle FortuneManager::SliceRewards(int id) {
 
 void FortuneManager::TrySpin() {
     MenuScreen::PauseInput();
-    if (SpinTried() > 0 && !WheelEmpty()) {
+    if (SpinTried() > 0) {
         if (DataFortune::data->spin_keys <= 0) return MenuScreen::Sound(SndInterface::click_locked);
         AnalyticManager::Instance->AddEconomySpends(EconomyItemName::keys_fortune, 1);
         --DataFortune::data->spin_keys;
