@@ -11,19 +11,12 @@ namespace {
 
 /// How a ball's facets are tinted by how squarely they face the eye. A ball has many more vertices than it needs
 /// shades.
-class FacingShades {
-public:
-    explicit FacingShades(const Gradient& facing) {
-        for (int i = 0; i <= steps; ++i) shades[i] = facing.Evaluate(float(i) / steps).Packed();
-    }
-
-    /// `toEye` is in the space of the mesh.
-    Facing From(Vector3 toEye) const { return {toEye, shades}; }
-
-private:
-    static constexpr int steps = 24;
-    uint32_t shades[steps + 1];
-};
+PlacementQueue::Shades FacingShades(const Gradient& facing) {
+    PlacementQueue::Shades shades;
+    const auto steps = float(shades.size() - 1);
+    for (size_t i = 0; i < shades.size(); ++i) shades[i] = facing.Evaluate(float(i) / steps).Packed();
+    return shades;
+}
 
 }  // namespace
 
@@ -171,7 +164,7 @@ void ParticleSystem::Spawn(Vector3 offset) {
 void ParticleSystem::Submit(SceneView& view) {
     const Matrix4 toWorld = settings.worldSpace ? Matrix4{} : node().matrix();
     const float spaceScale = glm::length(Vector3{toWorld[0]});
-    std::optional<FacingShades> shades;
+    std::optional<PlacementQueue::Shades> shades;
     for (const Particle& particle : particles) {
         const float life = particle.age / particle.lifetime, scale = particle.scale * spaceScale;
         float size = particle.size * scale;
@@ -193,10 +186,8 @@ void ParticleSystem::Submit(SceneView& view) {
             if (!view.Sees(settings.mesh->bounds().Transformed(matrix))) continue;
             Material material = settings.material ? *settings.material : Material{};
             material.tint = material.tint * color;
-            const std::span<WorldVertex> vertices = view.AddPassing(*settings.mesh);
-            if (!settings.facing.empty() && !shades) shades.emplace(settings.facing);
-            const std::optional<Facing> facing = shades ? std::optional(shades->From(toEye * turn)) : std::nullopt;
-            PlaceMesh(*settings.mesh, matrix, material, vertices, facing ? &*facing : nullptr);
+            if (!settings.facing.empty() && !shades) shades = FacingShades(settings.facing);
+            view.AddPassing(*settings.mesh, matrix, material, toEye * turn, shades ? &*shades : nullptr);
             continue;
         }
 

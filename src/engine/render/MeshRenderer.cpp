@@ -1,7 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/core/Time.h"
-#include "engine/render/Placement.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/scene/Node.h"
@@ -74,7 +73,7 @@ void MeshRenderer::Submit(SceneView& view) {
     const bool casts = castShadows && paint->shading != Shading::water && view.SunSees(bakedBounds);
     if (!seen && !casts) return;
 
-    if (!baked || !view.pool->Holds(slot) || bakedPaint != *paint) Bake(*view.pool);
+    if (!baked || !view.pool->Holds(slot) || bakedPaint != *paint) Bake(*view.pool, *view.placements);
     const SceneView::Item item{shape.get(), slot, mirrored};
     if (seen) view.Add(QueueOf(*shape, *paint), item, bakedBounds);
     if (!casts) return;
@@ -83,19 +82,15 @@ void MeshRenderer::Submit(SceneView& view) {
     (settled ? view.stillCasters : view.movingCasters).Add(item);
 }
 
-void MeshRenderer::Bake(VertexPool& pool) {
+void MeshRenderer::Bake(VertexPool& pool, PlacementQueue& placements) {
     const Matrix4& matrix = node().matrix();
     // A moving mesh keeps its paint, and only its places and normals need writing again.
     const bool repaint =
         !pool.Holds(slot) || bakedShape != shape.get() || bakedVersion != shape->shapeVersion() || bakedPaint != *paint;
-    const std::span<WorldVertex> placed = pool.Write(slot, shape->vertices().size());
-    if (repaint) {
-        PlaceMesh(*shape, matrix, *paint, placed);
-    } else {
-        MovePlacedMesh(*shape, matrix, placed);
-    }
-    mirrored = glm::determinant(glm::mat3{matrix}) < 0;
     bakedPaint = *paint;
+    pool.Write(slot, shape->vertices().size());
+    placements.Add(*shape, matrix, repaint ? std::optional(bakedPaint) : std::nullopt, pool.storage(), slot);
+    mirrored = glm::determinant(glm::mat3{matrix}) < 0;
     bakedShape = shape.get();
     bakedVersion = shape->shapeVersion();
     bakedFrame = Time::frameCount();

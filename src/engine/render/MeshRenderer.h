@@ -5,6 +5,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/VertexPool.h"
 
+class PlacementQueue;
 class StaticBatch;
 
 /// Draws a mesh at its node. All meshes are batched: one that stands still is transformed once, and hiding it only
@@ -33,7 +34,7 @@ private:
     friend class StaticBatch;
 
     void Submit(SceneView& view) override;
-    void Bake(VertexPool& pool);
+    void Bake(VertexPool& pool, PlacementQueue& placements);
 
     MeshPtr shape;
     MaterialPtr paint;

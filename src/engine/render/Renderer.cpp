@@ -39,7 +39,7 @@ std::span<const SceneView> Renderer::BuildDrawLists() {
     const Matrix4 toShadow = settings.sunProjection();
     for (size_t i = 0; i < cameras.size(); ++i) {
         const RenderLayer layer = cameras[i]->layer;
-        views[i].Begin(*cameras[i], pool, layer == RenderLayer::world ? &toShadow : nullptr);
+        views[i].Begin(*cameras[i], pool, placements, layer == RenderLayer::world ? &toShadow : nullptr);
         for (const auto* list : {&still, &animated}) {
             for (Drawable* drawable : *list) {
                 if (drawable->layer == layer) drawable->Submit(views[i]);
@@ -47,6 +47,7 @@ std::span<const SceneView> Renderer::BuildDrawLists() {
         }
         views[i].Finish();
     }
+    placements.Place();
     return {views.data(), cameras.size()};
 }
 

@@ -35,6 +35,7 @@ private:
     std::vector<Camera*> cameras;
     std::vector<Drawable*> still, animated;
     VertexPool pool;
+    PlacementQueue placements;
     std::vector<SceneView> views;
     std::unique_ptr<ScenePainter> painter;
     int calls = 0;

@@ -11,12 +11,13 @@
 
 namespace {
 
-constexpr size_t expectedPassing = 80'000;  ///< Vertices.
+constexpr size_t expectedPassing = 80'000;     ///< Vertices.
+constexpr size_t expectedIndices = 1'000'000;  ///< Of the triangles in view when a whole town lies in pieces.
+constexpr size_t expectedItems = 2048;         ///< In one queue: every piece of a town.
+constexpr size_t runsAtATime = 64;
 
-void AppendIndices(std::vector<uint32_t>& list, std::span<const uint32_t> own, uint32_t base, bool mirrored) {
-    const size_t first = list.size();
-    list.insert(list.end(), own.begin(), own.end());
-    const std::span<uint32_t> added = std::span(list).subspan(first);
+/// Shifts indices that a mesh's own were copied to by `base`, and turns them backwards when `mirrored`.
+void ShiftIndices(std::span<uint32_t> added, uint32_t base, bool mirrored) {
     // Four at a time, since every picture lists every triangle in view.
     using Four = uint32_t __attribute__((vector_size(16)));
     const Four shift{base, base, base, base};
@@ -29,6 +30,12 @@ void AppendIndices(std::vector<uint32_t>& list, std::span<const uint32_t> own, u
     }
     for (; i < added.size(); ++i) added[i] += base;
     if (mirrored) std::ranges::reverse(added);
+}
+
+void AppendIndices(std::vector<uint32_t>& list, std::span<const uint32_t> own, uint32_t base, bool mirrored) {
+    const size_t first = list.size();
+    list.insert(list.end(), own.begin(), own.end());
+    ShiftIndices(std::span(list).subspan(first), base, mirrored);
 }
 
 void AppendIndices(std::vector<uint32_t>& list, std::span<const SceneView::Item> items) {
@@ -47,9 +54,10 @@ void SceneView::Casters::WriteIndices(std::vector<uint32_t>& list) const {
     AppendIndices(list, items);
 }
 
-void SceneView::Begin(const Camera& viewer, VertexPool& vertexPool, const Matrix4* toShadow) {
+void SceneView::Begin(const Camera& viewer, VertexPool& vertexPool, PlacementQueue& queue, const Matrix4* toShadow) {
     camera = &viewer;
     pool = &vertexPool;
+    placements = &queue;
     toClip = viewer.viewProjection();
     frustum = Frustum(toClip);
     const Node& node = viewer.node();
@@ -64,6 +72,10 @@ void SceneView::Begin(const Camera& viewer, VertexPool& vertexPool, const Matrix
     if (shadows && passingRoom.size() < expectedPassing) {
         passingRoom.resize(expectedPassing);
         passingIndices.resize(2 * expectedPassing);
+        indexRoom.resize(expectedIndices);  // Touched now, not page by page in the blast's picture.
+        runs.reserve(2 * expectedItems);
+        for (auto& queue : items) queue.reserve(expectedItems);
+        for (Casters* casters : {&stillCasters, &movingCasters}) casters->items.reserve(expectedItems);
     }
     passingRoom.reserve(1024);
     passingIndices.reserve(2048);
@@ -81,7 +93,8 @@ void SceneView::Begin(const Camera& viewer, VertexPool& vertexPool, const Matrix
         casters->items.clear();
         casters->key = 0;
     }
-    indices.clear();
+    indexCount = 0;
+    runs.clear();
     passingCount = 0;
     passingIndices.clear();
     quads.clear();
@@ -96,15 +109,24 @@ void SceneView::Add(std::optional<Queue> queue, Item item, const Bounds& box) {
     (queue ? items[*queue] : itemsByDetail).push_back(item);
 }
 
+void SceneView::AddRun(std::span<const uint32_t> own, const Item& item) {
+    if (own.empty()) return;
+    runs.push_back({own, item.slot.first, item.mirrored, indexCount});
+    indexCount += own.size();
+}
+
 std::span<WorldVertex> SceneView::TakePassing(size_t count) {
     passingCount += count;
     if (passingRoom.size() < passingCount) passingRoom.resize(passingCount);
     return std::span(passingRoom).subspan(passingCount - count, count);
 }
 
-std::span<WorldVertex> SceneView::AddPassing(const Mesh& mesh) {
+void SceneView::AddPassing(const Mesh& mesh, const Matrix4& matrix, const Material& paint, Vector3 toEye,
+                           const PlacementQueue::Shades* shades) {
     AppendIndices(passingIndices, mesh.indices(), uint32_t(passingCount), false);
-    return TakePassing(mesh.vertices().size());
+    const auto first = uint32_t(passingCount);
+    TakePassing(mesh.vertices().size());
+    placements->Add(mesh, matrix, paint, passingRoom, {first, uint32_t(mesh.vertices().size())}, toEye, shades);
 }
 
 void SceneView::AddSprite(const std::array<WorldVertex, 4>& corners) {
@@ -116,16 +138,22 @@ void SceneView::Finish() {
     std::ranges::sort(itemsByDetail, {}, &Item::order);
     for (int queue = 0; queue < queueCount; ++queue) {
         std::ranges::sort(items[queue], {}, &Item::order);
-        const auto first = uint32_t(indices.size());
-        AppendIndices(indices, items[queue]);
+        const auto first = uint32_t(indexCount);
+        for (const Item& item : items[queue]) AddRun(item.mesh->indices(), item);
         if (queue >= decaled && queue <= patterned) {
-            for (const Item& item : itemsByDetail) {
-                const auto run = item.mesh->indices(Detail(queue - decaled));
-                if (!run.empty()) AppendIndices(indices, run, item.slot.first, item.mirrored);
-            }
+            for (const Item& item : itemsByDetail) AddRun(item.mesh->indices(Detail(queue - decaled)), item);
         }
-        ranges[queue] = {first, uint32_t(indices.size()) - first};
+        ranges[queue] = {first, uint32_t(indexCount) - first};
     }
+    if (indexRoom.size() < indexCount) indexRoom.resize(indexCount);
+    // Every picture lists every triangle in view, a few hundred thousand indices after a blast.
+    auto write = [this](size_t i) {
+        const Run& run = runs[i];
+        const std::span<uint32_t> added = std::span(indexRoom).subspan(run.at, run.own.size());
+        std::ranges::copy(run.own, added.begin());
+        ShiftIndices(added, run.base, run.mirrored);
+    };
+    placements->workers().ForEach(runs.size(), runsAtATime, write);
 
     passingSolids = {0, uint32_t(passingIndices.size())};
     std::ranges::sort(quads, std::greater{}, &Quad::depth);

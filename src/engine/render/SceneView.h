@@ -3,6 +3,7 @@
 #include "engine/draw/DrawList.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PlacementQueue.h"
 #include "engine/render/TextSpread.h"
 #include "engine/render/VertexPool.h"
 
@@ -39,7 +40,7 @@ public:
     };
 
     /// `toShadow` is the sun's projection, or null where no shadows fall.
-    void Begin(const Camera& camera, VertexPool& pool, const Matrix4* toShadow);
+    void Begin(const Camera& camera, VertexPool& pool, PlacementQueue& placements, const Matrix4* toShadow);
     /// Sorts what was added and writes the lists.
     void Finish();
 
@@ -47,19 +48,23 @@ public:
     bool SunSees(const Bounds& box) const { return shadows && sunFrustum.Touches(box); }
     /// With no `queue`, each triangle goes to that of its `Detail`.
     void Add(std::optional<Queue> queue, Item item, const Bounds& box);
-    /// Room for the vertices of an opaque mesh that lasts for this picture only.
-    std::span<WorldVertex> AddPassing(const Mesh& mesh);
+    /// An opaque mesh that lasts for this picture only; with `shades`, shaded by how squarely it faces `toEye` (in
+    /// its own space).
+    void AddPassing(const Mesh& mesh, const Matrix4& matrix, const Material& paint, Vector3 toEye,
+                    const PlacementQueue::Shades* shades);
     /// A blended quad, in order round its rim.
     void AddSprite(const std::array<WorldVertex, 4>& corners);
     void AddText(WorldText& text) { texts.push_back(&text); }
 
     const Camera* camera = nullptr;
     VertexPool* pool = nullptr;
+    PlacementQueue* placements = nullptr;  ///< Fills `pool` once every view has been built.
     Matrix4 toClip;
     Vector3 eye, right, up, forward;
     bool shadows = false;
 
-    std::vector<uint32_t> indices;  ///< Into the pool.
+    /// Into the pool.
+    std::span<const uint32_t> indices() const { return std::span(indexRoom).first(indexCount); }
     std::array<Range, queueCount> ranges;
     Casters stillCasters, movingCasters;
 
@@ -74,11 +79,23 @@ private:
         uint32_t first;
     };
 
+    /// Where one mesh's indices go, shifted by where its vertices lie in the pool.
+    struct Run {
+        std::span<const uint32_t> own;
+        uint32_t base;
+        bool mirrored;
+        size_t at;
+    };
+
+    void AddRun(std::span<const uint32_t> own, const Item& item);
     std::span<WorldVertex> TakePassing(size_t count);
     /// Moves the texts that keep clear apart, and leaves out those that find no room.
     void SpreadTexts();
 
     Frustum frustum, sunFrustum;
+    std::vector<uint32_t> indexRoom;  ///< Never shrinks, so that it is not zeroed again for each picture.
+    size_t indexCount = 0;
+    std::vector<Run> runs;
     std::vector<WorldVertex> passingRoom;  ///< Never shrinks, so that it is not zeroed again for each picture.
     size_t passingCount = 0;
     std::vector<Item> itemsByDetail;

@@ -18,13 +18,15 @@ public:
 
     /// Whether `slot` still has its vertices.
     bool Holds(const Slot& slot) const { return slot.epoch == epoch; }
-    /// Room for `count` vertices in `slot`, to be filled at once.
+    /// Room for `count` vertices in `slot`, to be filled before the picture is drawn.
     std::span<WorldVertex> Write(Slot& slot, size_t count);
     void Release(Slot& slot);
     /// Begins a picture. Once much of the pool is released it starts afresh, and no slot holds any longer.
     void Begin();
 
     const std::vector<WorldVertex>& vertices() const { return all; }
+    /// For `PlacementQueue`, which fills what `Write` made room for.
+    std::vector<WorldVertex>& storage() { return all; }
     /// What was written since `MarkUploaded`, in order, with close ranges joined.
     std::span<const Range> Changes();
     void MarkUploaded();

@@ -55,7 +55,7 @@ protected:
         const SceneView& view = Renderer::Instance->BuildDrawLists()[0];
         const auto [first, count] = view.ranges[SceneView::plain];
         std::optional<Bounds> box;
-        for (uint32_t index : std::span(view.indices).subspan(first, count)) {
+        for (uint32_t index : view.indices().subspan(first, count)) {
             const Vector3 point = view.pool->vertices().at(index).position;
             if (!box) box = {point, point};
             box->Include(point);

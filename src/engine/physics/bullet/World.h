@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Workers.h"
 #include "engine/physics/bullet/Actor.h"
 #include "engine/physics/bullet/PairFinder.h"
 #include "engine/physics/bullet/Reporter.h"
@@ -52,6 +53,7 @@ public:
 
 private:
     class Solver;
+    class ContactSolver;
     struct SharedHull {
         std::weak_ptr<const Mesh> mesh;
         std::shared_ptr<const Hull> hull;
@@ -61,19 +63,21 @@ private:
     /// Moves a fast body back to the first thing that it passed through in this step.
     void UndoTunnelling(Actor& actor);
     void RestoreDisplaced(float blend);
+    std::span<Actor* const> Batch(size_t batch) const;
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;
     btSimpleBroadphase pairHolder;
-    btSequentialImpulseConstraintSolver constraintSolver;
+    std::unique_ptr<ContactSolver> constraintSolver;
     std::unique_ptr<Solver> solver;
     btStaticPlaneShape ground{{0, 1, 0}, 0};
 
-    std::vector<Actor*> all, dynamic, changed, displaced;
+    std::vector<Actor*> all, dynamic, changed, displaced;  ///< `dynamic` in the order of the solver's bodies.
     std::vector<Link*> links;
     std::unordered_map<const Mesh*, SharedHull> hulls;
     size_t hullsAfterPruning = 0;
     int lastId = 0;
+    Workers workers;
 };
 
 template <class Visit>

@@ -170,7 +170,7 @@ void ScenePainter::PaintView(const SceneView& view, const RenderSettings& settin
     glFrontFace(GL_CW);
     if (view.shadows) shadowMap->Refresh(view, pooled, settings.sunProjection());
 
-    pooled.SetIndices(view.indices);
+    pooled.SetIndices(view.indices());
     passing.SetVertices(view.passingVertices().data(), view.passingVertices().size());
     passing.SetIndices(view.passingIndices);
     patterns.Bind(patternUnit, route == Route::multisampled);
