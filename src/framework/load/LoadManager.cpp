@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "framework/events/EventsManager.h"
+#include "gameplay/level/LevelManager.h"
 
 namespace Quillmere::LoadSystem {
 
@@ -19,7 +20,7 @@ void LoadManager::UnloadGameObject(Node* obj) {
     if (obj) obj->Destroy();
 }
 
-void LoadManager::LoadLevelScene(int worldID) {
+void LoadManager::LoadLevelScene() {
     if (loadedWorldID >= 0) {
         loadedWorldID = -1;
         EventsManager::Instance->TriggerEvent(EventName::UnloadSceneLevel);
@@ -27,20 +28,21 @@ void LoadManager::LoadLevelScene(int worldID) {
     }
     StopRoutine(swap);
     if (sceneLoad) StartRoutine(ReleaseWhenLoaded(std::move(sceneLoad)));
-    swap = StartRoutine(LoadNewLvlScene(worldID));
+    swap = StartRoutine(LoadNewLvlScene());
 }
 
-void LoadManager::UnloadLevelScene(int nextWorldID) {
+void LoadManager::UnloadLevelScene() {
     Scenes::Instance->Unload(levelScene);
     loadedWorldID = -1;
     // The scene lets go of its assets only when the frame is over.
     StartTimer("ReleaseUnused", 0, [] { Resources::Instance->ReleaseUnused(); });
-    LoadLevelScene(nextWorldID);
+    LoadLevelScene();
 }
 
-Routine LoadManager::LoadNewLvlScene(int worldID) {
+Routine LoadManager::LoadNewLvlScene() {
     co_await NextFrame{};
     co_await Wait{0.5f};
+    const int worldID = LevelManager::Instance->CurrentWorld().WorldID;
     sceneLoad = Scenes::Instance->LoadAdditiveAsync(fmt::format("world{}", worldID));
     while (!sceneLoad->done) co_await NextFrame{};
     levelScene = std::exchange(sceneLoad, nullptr)->scene;

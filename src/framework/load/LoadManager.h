@@ -38,11 +38,11 @@ public:
         Load<Material>("LoadMaterial", path, std::move(onComplete));
     }
 
-    /// Drops the loaded world scene (`UnloadSceneLevel`) and, half a second later, loads that of `worldID`
-    /// (`LoadSceneLevel`). A later call takes the place of one still under way.
-    void LoadLevelScene(int worldID);
+    /// Drops the loaded world scene (`UnloadSceneLevel`) and, half a second later, loads that of the world the level
+    /// loader stands at by then (`LoadSceneLevel`). A later call takes the place of one still under way.
+    void LoadLevelScene();
     /// The same, but it also frees the assets that nobody holds any more, and raises no `UnloadSceneLevel`.
-    void UnloadLevelScene(int nextWorldID);
+    void UnloadLevelScene();
     Node* LevelScene() const { return levelScene; }
     void MoveObjectToLevelScene(Node& obj) { obj.SetParent(levelScene); }
     static void UnloadGameObject(Node* obj);
@@ -63,7 +63,7 @@ private:
         Load<T>(operation, path, [=](std::shared_ptr<const T> record, bool ok) { onComplete(record, id, ok); });
     }
 
-    Routine LoadNewLvlScene(int worldID);
+    Routine LoadNewLvlScene();
     Routine ReleaseWhenLoaded(std::shared_ptr<SceneLoad> abandoned);
 
     Ref<Node> levelScene;

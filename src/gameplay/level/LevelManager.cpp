@@ -78,7 +78,7 @@ void LevelManager::ResetLoadData() {
 void LevelManager::LoadLevelScene(int world, int level) {
     loadingWorld = world;
     loadingLvl = level;
-    LoadManager::Instance->LoadLevelScene(dataWorlds.at(world)->WorldID);
+    LoadManager::Instance->LoadLevelScene();
 }
 
 void LevelManager::LoadLevelSceneDone() {

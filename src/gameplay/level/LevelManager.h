@@ -23,6 +23,8 @@ public:
     const WorldData& DataWorld() const { return *dataWorlds.at(DataProgress::data->world_id); }
     /// The world on screen or on its way there; in a bonus level not the progression's.
     int ShownWorld() const { return loadingWorld; }
+    /// The record of that world, whose scene the loader brings in.
+    const WorldData& CurrentWorld() const { return *dataWorlds.at(loadingWorld); }
     /// Null until the level template is in.
     LevelInfo* CurLvlInfo() const { return curLvlInfo; }
     /// Whether the last preparation has run to its end.

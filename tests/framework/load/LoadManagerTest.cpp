@@ -1,7 +1,9 @@
 #include "framework/load/LoadManager.h"
 
 #include "engine/scene/Scenes.h"
+#include "framework/data/DataManager.h"
 #include "framework/events/EventLog.h"
+#include "gameplay/level/LevelManager.h"
 #include "playtest/Driver.h"
 
 #include <gtest/gtest.h>
@@ -30,19 +32,22 @@ TEST_F(LoadManagerTest, CallsBackWithTheInstanceOrWithAFailure) {
 }
 
 TEST_F(LoadManagerTest, OnlyTheLatestSwapLeavesAScene) {
-    for (const char* name : {"world90", "world91"}) Scenes::Instance->Register(name, [](Node&) {});
+    DataManager::Build(Node::Create("Saves"));
+    LevelManager& levels = Node::Create("Levels").Add<LevelManager>();
+    // Empty, so that no level template follows the scene.
+    for (const char* name : {"world3", "world4"}) Scenes::Instance->Register(name, [](Node&) {});
     auto& log = EventLog<EventName::LoadSceneLevel, EventName::UnloadSceneLevel>::Start();
     // The second call falls at every point of the first swap, and after its end.
     for (int frames = 28; frames < 38; ++frames) {
-        loader.LoadLevelScene(90);
+        levels.PrepareBonusLevel(3, 0);
         driver.Step(frames);
-        const bool firstLoaded = loader.loadedWorldID == 90;
+        const bool firstLoaded = loader.loadedWorldID == 3;
         log.Take();
-        loader.LoadLevelScene(91);
+        levels.PrepareBonusLevel(4, 0);
         driver.Run(1);
         EXPECT_EQ(log.Take(), firstLoaded ? "UnloadSceneLevel LoadSceneLevel" : "LoadSceneLevel");
-        EXPECT_EQ(loader.LevelScene()->name(), "world91");
-        EXPECT_FALSE(Scenes::Instance->Find("world90"));
+        EXPECT_EQ(loader.LevelScene()->name(), "world4");
+        EXPECT_FALSE(Scenes::Instance->Find("world3"));
     }
 }
 
