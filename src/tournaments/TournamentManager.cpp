@@ -47,7 +47,12 @@ void UpdatePlayers(int day_id) {
 void TournamentManager::OnCreated() {
     RandomManager::InitRandom(RandomType::tournaments,
                               DataUser::data->user_level + DataProgress::data->level_total_done);
-    OstrelGlimt::SubscribeOnInitFinishedEvent([](const auto&) { TournamentConfig::SyncConfig(); });
+    OstrelGlimt::SubscribeOnInitFinishedEvent(Guard(std::bind_front(&TournamentManager::OnOGInitialized, this)));
+}
+
+void TournamentManager::OnOGInitialized(const OstrelGlimtInitCallbackResult&) {
+    TournamentConfig::SyncConfig();
+    tournamentsActive = TournamentConfig::GetConfig().tournamentsActive;
 }
 
 void TournamentManager::OnEnabled() {

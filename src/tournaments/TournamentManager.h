@@ -7,6 +7,8 @@
 #include "tournaments/TournamentRankInfo.h"
 #include "ui/frame/RewardBundle.h"
 
+struct OstrelGlimtInitCallbackResult;
+
 /// The weekly league against simulated opponents. The player's score is the experience earned this week.
 class TournamentManager : public Component, public SingleInstance<TournamentManager> {
 public:
@@ -29,6 +31,8 @@ public:
     static void AddScore(int experience);
 
     const SeasonDates& Seasons() const { return seasonDates; }
+    /// The remote switch, copied when the SDK has started.
+    bool TournamentsActive() const { return tournamentsActive; }
     /// -1 without network time.
     int CurrentSeasonNumber() const;
 
@@ -50,6 +54,7 @@ private:
     static void ApplyRankReward(int id, const RewardBundle& shown);
 
     void OnCreated() override;
+    void OnOGInitialized(const OstrelGlimtInitCallbackResult& result);
     void OnEnabled() override;
     void RefreshSeasons();
     void RefreshTimeSync(bool result);
@@ -62,4 +67,5 @@ private:
 
     std::vector<TournamentPlayer> players;
     SeasonDates seasonDates;
+    bool tournamentsActive = false;
 };

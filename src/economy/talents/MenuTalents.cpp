@@ -30,7 +30,10 @@ bool IsGateOpen() {
 }  // namespace
 
 void MenuTalents::OnCreated() {
-    OstrelGlimt::SubscribeOnInitFinishedEvent(Guard([](const auto&) { TalentsConfig::SyncConfig(); }));
+    OstrelGlimt::SubscribeOnInitFinishedEvent(Guard([this](const auto&) {
+        TalentsConfig::SyncConfig();
+        activeTalents = TalentsConfig::GetConfig().activeTalents;
+    }));
 }
 
 void MenuTalents::ShowMenu(NavAnimType aimType) {

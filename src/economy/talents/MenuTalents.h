@@ -17,6 +17,9 @@ public:
     void RefreshTalents();
     /// The player's level admits the next talent, and the coins reach its price.
     bool CanUpgradeTalent() const;
+    /// The remote switch of the talents, copied when the SDK has started; on until then, and without the screen.
+    /// The growth of attack, the difficulty and several screens follow it.
+    static bool ActiveTalents() { return !Instance || Instance->activeTalents; }
 
 private:
     static constexpr int itemsCount = 10;
@@ -40,6 +43,7 @@ private:
     Ref<Node> imgBlock;
     Ref<UiParticles> burst;
 
+    bool activeTalents = true;
     bool smoothSnap = false;
     float curPos = 0;  ///< Of the track, from where it rests.
     float lerp = 0;

@@ -39,7 +39,10 @@ BonusData ReadBonus(const Json& entry) {
 void BonusLevelsManager::OnCreated() {
     const Json list = ReadJsonFile(Engine::AssetPath("config/bonus_levels.json"));
     for (size_t id = 0; id < bonusData.size(); ++id) bonusData[id] = ReadBonus(list.at(id));
-    OstrelGlimt::SubscribeOnInitFinishedEvent(Guard([](const auto&) { BonusLevelsConfig::SyncConfig(); }));
+    OstrelGlimt::SubscribeOnInitFinishedEvent(Guard([this](const auto&) {
+        BonusLevelsConfig::SyncConfig();
+        bonusLevelsActive = BonusLevelsConfig::GetConfig().bonusLevelsActive;
+    }));
 }
 
 void BonusLevelsManager::OnEnabled() {

@@ -19,6 +19,8 @@ public:
 
     static bool AnyBonusReady() { return DataBonusLevels::data->bonus_left > 0; }
     const BonusData& Today() const { return bonusData.at(DataBonusLevels::data->bonus_id); }
+    /// The remote switch, copied when the SDK has started.
+    bool BonusLevelsActive() const { return bonusLevelsActive; }
 
     void BeginBonusLevel() const;
     void TryGetBonusEquipment() const;
@@ -31,4 +33,5 @@ private:
     void CalculateBonusID() const;
 
     std::array<BonusData, DataBonusLevels::bonusLevelCount> bonusData;
+    bool bonusLevelsActive = false;
 };

@@ -75,11 +75,13 @@ int DrawBelow(int limit) {
 }  // namespace
 
 void ChainOffersManager::OnCreated() {
-    OstrelGlimt::SubscribeOnInitFinishedEvent(Guard([this](const auto&) {
-        ChainOffersConfig::SyncConfig();
-        config = ChainOffersConfig::GetConfig();
-        InitChances();
-    }));
+    OstrelGlimt::SubscribeOnInitFinishedEvent(Guard(std::bind_front(&ChainOffersManager::OnOGInitialized, this)));
+}
+
+void ChainOffersManager::OnOGInitialized(const OstrelGlimtInitCallbackResult&) {
+    ChainOffersConfig::SyncConfig();
+    config = ChainOffersConfig::GetConfig();
+    InitChances();
 }
 
 void ChainOffersManager::InitChances() const {

@@ -6,6 +6,8 @@
 #include "framework/config/ChainOffersConfig.h"
 #include "ui/frame/RewardBundle.h"
 
+struct OstrelGlimtInitCallbackResult;
+
 /// Two endless chains of offers that open strictly in order. Every fifth costs videos in one chain, money in the other.
 class ChainOffersManager : public Component, public SingleInstance<ChainOffersManager> {
 public:
@@ -13,6 +15,7 @@ public:
     static int CurrentOffer(ChainOfferType type);
     static bool IsOfferForFree(int id) { return (id + 1) % paidEvery != 0; }
     int MaxAdsToUnlock() const { return config.maxAdsToUnlock; }
+    bool ChainOffersActive() const { return config.chainOffersActive; }
     /// The ad chain stands at a paid offer, and today's paid openings are used up.
     bool IsAdChainCapped() const;
     bool AnyChainReady() const;
@@ -35,6 +38,7 @@ private:
     static void ApplyChainRewards(ChainOfferType type);
 
     void OnCreated() override;
+    void OnOGInitialized(const OstrelGlimtInitCallbackResult& result);
     void OnEnabled() override;
     void NewDayEvent();
     void InitChances() const;
@@ -43,6 +47,6 @@ private:
     /// With `result`, the screen opens the offer that was asked for.
     void SelectOfferAction(bool result) const;
 
-    ChainOffersConfig config;
-    ChainOfferType chainType = ChainOfferType::ad;  ///< Of the opening under way.
+    ChainOffersConfig config{{}, 0, 0, 0, 0, false};  ///< Zero and off until the SDK has started.
+    ChainOfferType chainType = ChainOfferType::ad;    ///< Of the opening under way.
 };

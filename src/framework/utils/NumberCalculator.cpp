@@ -1,7 +1,7 @@
 #include "framework/utils/NumberCalculator.h"
 
 #include "economy/artifacts/ArtifactsManager.h"
-#include "framework/config/TalentsConfig.h"
+#include "economy/talents/MenuTalents.h"
 #include "framework/data/DataBombs.h"
 #include "framework/data/DataProgress.h"
 #include "framework/data/DataUser.h"
@@ -71,7 +71,7 @@ double NumberCalculator::GetBombAttack(BombType type, int lvl) {
     if (lvl < 0) lvl = DataBombs::data->bomb_upgrades[type];
     const double base = BombsInitAttack.at(size_t(type));
     const double start = base + GetTalentValue(DataUser::data->talents_upgrades);
-    const double lastGain = TalentsConfig::GetConfig().activeTalents ? 30 : 2;
+    const double lastGain = MenuTalents::ActiveTalents() ? 30 : 2;
     return tables[size_t(type)].At({start, base, 0.1, lastGain}, lvl);
 }
 

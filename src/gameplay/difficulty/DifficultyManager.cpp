@@ -1,6 +1,6 @@
 #include "gameplay/difficulty/DifficultyManager.h"
 
-#include "framework/config/TalentsConfig.h"
+#include "economy/talents/MenuTalents.h"
 #include "framework/data/SaveComponents.h"
 #include "framework/data/SessionData.h"
 #include "framework/utils/NumberCalculator.h"
@@ -50,7 +50,7 @@ void DifficultyManager::OnCreated() {
 }
 
 double DifficultyManager::BombsAdopt(BombType kind) {
-    return (TalentsConfig::GetConfig().activeTalents ? bombsAdoptNew : bombsAdopt)[int(kind)];
+    return (MenuTalents::ActiveTalents() ? bombsAdoptNew : bombsAdopt)[int(kind)];
 }
 
 void DifficultyManager::SyncBombsAttack() {

@@ -26,10 +26,6 @@
 #include "features/special_offers/MenuSpecialOffers.h"
 #include "features/tasks/MenuTaskCenter.h"
 #include "features/tasks/TaskCenterManager.h"
-#include "framework/config/BonusLevelsConfig.h"
-#include "framework/config/ChainOffersConfig.h"
-#include "framework/config/TalentsConfig.h"
-#include "framework/config/TournamentConfig.h"
 #include "framework/data/DataUser.h"
 #include "tournaments/MenuTournament.h"
 #include "tournaments/TournamentManager.h"
@@ -85,10 +81,10 @@ bool HomeFeatures::FinishHint(UnlockType type, int step) {
 
 bool HomeFeatures::IsOn(UnlockType type) {
     switch (type) {
-    case nav_talents: return TalentsConfig::GetConfig().activeTalents;
-    case chain_offers: return ChainOffersConfig::GetConfig().chainOffersActive;
-    case bonus_levels: return BonusLevelsConfig::GetConfig().bonusLevelsActive;
-    case tournaments: return TournamentConfig::GetConfig().tournamentsActive;
+    case nav_talents: return MenuTalents::ActiveTalents();
+    case chain_offers: return ChainOffersManager::Instance->ChainOffersActive();
+    case bonus_levels: return BonusLevelsManager::Instance->BonusLevelsActive();
+    case tournaments: return TournamentManager::Instance->TournamentsActive();
     default: return true;
     }
 }

@@ -1,9 +1,9 @@
 #include "ui/level/LevelOutcome.h"
 
 #include "economy/artifacts/ArtifactsManager.h"
+#include "economy/talents/MenuTalents.h"
 #include "engine/locale/Localization.h"
 #include "features/tasks/TaskCenterManager.h"
-#include "framework/config/TalentsConfig.h"
 #include "framework/data/DataBombs.h"
 #include "framework/data/DataChestStages.h"
 #include "framework/data/DataDifficulty.h"
@@ -86,7 +86,7 @@ void EaseDifficulty(bool win) {
     const SessionData& session = *SessionData::data;
     const bool helped = session.ReviveGemsUsed > 0 || session.ReviveRVUsed > 0 || session.GameRedBarrelsRVUsed > 0 ||
                         session.GameRedBarrelsUsed >= manyBarrels;
-    if (!win || (helped && TalentsConfig::GetConfig().activeTalents)) DataDifficulty::data->decreaseDifficulty = true;
+    if (!win || (helped && MenuTalents::ActiveTalents())) DataDifficulty::data->decreaseDifficulty = true;
 }
 
 bool CountWin() {

@@ -1,7 +1,14 @@
+#include "economy/talents/MenuTalents.h"
+#include "features/bonus_levels/BonusLevelsManager.h"
+#include "features/chain_offers/ChainOffersManager.h"
 #include "framework/config/AdsConfig.h"
 #include "framework/config/SettingsConfig.h"
 #include "framework/config/SpecialOffersConfig.h"
+#include "framework/utils/NumberCalculator.h"
+#include "gameplay/difficulty/DifficultyManager.h"
 #include "playtest/Driver.h"
+#include "tournaments/TournamentManager.h"
+#include "ui/home/HomeFeatures.h"
 
 #include <gtest/gtest.h>
 
@@ -32,4 +39,29 @@ TEST(RemoteRecord, TakesUsableFieldsAndKeepsTheDefaultsOfTheRest) {
 
     driver.Restart();
     EXPECT_FALSE(AdsConfig::GetConfig().showBanner);
+}
+
+TEST(RemoteRecord, EachSwitchIsTheCopyThatItsOwnerTookAtStartUp) {
+    const TempFolder folder;
+    Driver driver({.remoteConfig = folder.Write("remote.json", R"({
+        "Quillmere.TalentsConfig": [{"activeTalents": false}],
+        "Quillmere.BonusLevelsConfig": [{"bonusLevelsActive": true}],
+        "Quillmere.ChainOffersConfig": [{"chainOffersActive": false}],
+        "Quillmere.TournamentConfig": [{"tournamentsActive": false}]})")});
+    EXPECT_FALSE(MenuTalents::ActiveTalents());
+    EXPECT_TRUE(BonusLevelsManager::Instance->BonusLevelsActive());
+    EXPECT_FALSE(ChainOffersManager::Instance->ChainOffersActive());
+    EXPECT_FALSE(TournamentManager::Instance->TournamentsActive());
+    using enum UnlockType;
+    for (const auto& [type, on] : {std::pair{nav_talents, false},
+                                   {bonus_levels, true},
+                                   {chain_offers, false},
+                                   {tournaments, false},
+                                   {fortune_wheel, true}}) {
+        EXPECT_EQ(HomeFeatures::IsOn(type), on) << int(type);
+    }
+    // Without talents attack grows more slowly, and the bombs keep their plainer weights.
+    EXPECT_EQ(NumberCalculator::GetBombAttack(BombType::gen, 0), 11);
+    EXPECT_NEAR(NumberCalculator::GetBombAttack(BombType::gen, 10), 21.0855, 1e-9);
+    EXPECT_EQ(DifficultyManager::BombsAdopt(BombType::black), 0.6);
 }

@@ -1,7 +1,5 @@
 #include "framework/utils/NumberCalculator.h"
 
-#include "framework/config/TalentsConfig.h"
-#include "publisher/facade/PublisherSdk.h"
 #include "support/SavedGameTest.h"
 
 using Formulas = SavedGameTest;
@@ -26,18 +24,12 @@ TEST_F(Formulas, IncomePricesAndExperience) {
     }
 }
 
-TEST_F(Formulas, AttackGrowsFasterWhileTalentsAreActive) {
+// With the talents switched on, as they are without a talents screen; the remote records' tests switch them off.
+TEST_F(Formulas, TalentsAndUpgradesAddAttack) {
     Boot();
     EXPECT_EQ(NumberCalculator::GetTalentValue(-3), 0);
     EXPECT_NEAR(NumberCalculator::GetTalentValue(100), 249.005, 1e-9);
     EXPECT_NEAR(NumberCalculator::GetBombAttack(BombType::gen, 10), 22.3455, 1e-9);
-
-    const auto remote = folder.Write("remote.json", R"({"Quillmere.TalentsConfig": [{"activeTalents": false}]})");
-    engine->Add<PublisherSdk>(Ostrel::SdkSettings{remote});
-    engine->Frame(0);
-    TalentsConfig::SyncConfig();
-    EXPECT_EQ(NumberCalculator::GetBombAttack(BombType::gen, -1), 11);
-    EXPECT_NEAR(NumberCalculator::GetBombAttack(BombType::gen, 10), 21.0855, 1e-9);
 }
 
 TEST_F(Formulas, RememberedSumsEqualAddingLevelByLevel) {
