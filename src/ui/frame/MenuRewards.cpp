@@ -101,7 +101,8 @@ void MenuRewards::RevealCards() {
 
 void MenuRewards::ReadyToContinue() {
     isRewardAnimation = false;
-    scrollRect->SetEnabled(scrollRect->content->size().y > scrollRect->rect().size().y + 1);
+    // Drags only while the list is not at its bottom: the reveal has carried it to its last card.
+    scrollRect->SetEnabled(scrollRect->verticalPosition() > 0);
     butContinue->SetInteractable(true);
     textAction->SetActive(true);
     PauseInput(0);

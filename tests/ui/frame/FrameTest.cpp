@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/data/SaveComponents.h"
 #include "framework/events/EventsManager.h"
 #include "playtest/Driver.h"
@@ -146,6 +147,25 @@ TEST_F(FrameTest, AListItemIsCulledOnlyWhenNoPartOfItIsInSight) {
     culling.PrepareViewportOptimizer();
     culling.ViewportOptimization(true);
     for (const auto& [item, shown] : items) EXPECT_EQ(item.node().active(), shown) << item.node().name();
+}
+
+// A list longer than the popup stays scrollable once all its cards are in, although the reveal has carried it to its
+// last card: the player can go back to the first ones.
+TEST_F(FrameTest, ALongRewardListCanBeScrolledBackOnceItIsReady) {
+    MenuRewards& popup = *MenuRewards::Instance;
+    popup.ResetRewards(RewardStyle::reward_window);
+    for (int line = 0; line < 20; ++line)
+        popup.PrepareReward({.id = int(GameCurrencyType::coins), .amount = 10.0 + line});
+    popup.ShowMenu(RewardInfo::reward, {});
+    driver.Run(4);
+    ASSERT_TRUE(driver.CanTap("MenuRewards/Continue"));
+    const ScrollView& list = *popup.node().GetInChildren<ScrollView>();
+    EXPECT_LT(list.verticalPosition(), 0.05f);
+    const Rect view = list.rect().worldRect();
+    driver.Drag(view.center(), view.center() - Vector2{0, view.size().y * 0.4f}, 0.5f);
+    driver.Run(1);
+    EXPECT_GT(list.verticalPosition(), 0.2f);
+    popup.HideMenu();
 }
 
 TEST_F(FrameTest, MessagesAndTheVeilEndByThemselvesEvenWhileTimeStands) {
