@@ -65,12 +65,16 @@ std::vector<std::string> ChildProcess::Own(const std::filesystem::path& program)
     return command;
 }
 
-int ChildProcess::Slowdown() {
+bool ChildProcess::Emulated() {
 #ifdef TOPPLETOWN_EMULATOR
-    return 10;
+    return true;
 #else
-    return 1;
+    return false;
 #endif
+}
+
+int ChildProcess::Slowdown() {
+    return Emulated() ? 10 : 1;
 }
 
 std::optional<int> ChildProcess::Wait(std::chrono::milliseconds patience) {

@@ -23,6 +23,8 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    /// Whether this build's programs run through an emulator.
+    static bool Emulated();
     /// How many times longer one of this build's programs takes than it would natively.
     static int Slowdown();
 
