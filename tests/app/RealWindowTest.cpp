@@ -152,8 +152,10 @@ TEST_F(RealWindow, TheFirstLevelIsPlayedWithTheMouseAndTheGameClosesAndStartsAga
     EXPECT_NE(XDo(fmt::format("getwindowgeometry {}", window)).find("720x900"), std::string::npos);
     EXPECT_FALSE(game->Wait(0ms)) << "the game ended when its window changed size";
 
+    // Emulated, a game closed in the middle of the level was still running 150 s later; natively it ends at once.
+    const std::chrono::milliseconds quitting = ChildProcess::Emulated() ? 900s : 15s;
     Close();
-    EXPECT_EQ(game->Wait(15s * slow), 0) << ReadFile(folder.path() / "output").value_or("");
+    EXPECT_EQ(game->Wait(quitting), 0) << ReadFile(folder.path() / "output").value_or("");
 
     Start();
     EXPECT_FALSE(game->Wait(2s * slow)) << ReadFile(folder.path() / "output").value_or("");
@@ -168,7 +170,7 @@ TEST_F(RealWindow, TheFirstLevelIsPlayedWithTheMouseAndTheGameClosesAndStartsAga
 
     // Destroying the window outright, with no request to close, is a quit as well.
     XDo("windowclose " + window);
-    EXPECT_EQ(game->Wait(15s * slow), 0) << ReadFile(folder.path() / "output").value_or("");
+    EXPECT_EQ(game->Wait(quitting), 0) << ReadFile(folder.path() / "output").value_or("");
 }
 
 }  // namespace
