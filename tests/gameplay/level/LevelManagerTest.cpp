@@ -90,6 +90,16 @@ TEST(LevelManagerTest, APreparationStartedOverGivesOneWholeLevelSizedToTheAttack
     EXPECT_NEAR(level.BuildingHealth(), expected, expected * 1e-6);
 }
 
+TEST(LevelManagerTest, AFragmentResultThatNoLevelAwaitsLeavesTheLevelOnItsWayAlone) {
+    Driver driver({.start = DriverOptions::Start::home});
+    LevelManager& levels = *LevelManager::Instance;
+    levels.PrepareBonusLevel(3, 0);
+    levels.LoadLevelMeshBreaksResult();
+    ASSERT_TRUE(driver.RunUntil(Ready));
+    EXPECT_EQ(SessionData::data->ActiveGameMode, GameMode::Bonus);
+    EXPECT_EQ(levels.ShownWorld(), 3);
+}
+
 TEST(LevelManagerTest, QuittingAfterTheFinishingTapLeavesInputOn) {
     Driver driver({.start = DriverOptions::Start::home});
     driver.Tap("MenuHome/Begin");
