@@ -2,6 +2,7 @@
 
 #include "features/daily/MenuDailyRewards.h"
 #include "features/tasks/TaskCenterManager.h"
+#include "framework/data/DataManager.h"
 #include "framework/data/SaveComponents.h"
 #include "framework/events/EventsManager.h"
 #include "framework/time/TimeManager.h"
@@ -141,6 +142,6 @@ void DailyRewardsManager::ApplyChestRewards(int chest_day, const RewardBundle& s
     if (earned == waiting.end() || GetDailyChestState(chest_day) != ChestState::ready) return;
     waiting.erase(earned);
     shown.Grant();
-    DataRewards::data->Save();
+    DataManager::SaveAllData();
     MenuDailyRewards::Instance->RefreshMenu();
 }

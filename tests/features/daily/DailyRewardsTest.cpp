@@ -1,5 +1,7 @@
 #include "features/daily/DailyRewardsManager.h"
 
+#include "features/tasks/TaskCenterManager.h"
+
 #include "framework/data/SaveComponents.h"
 #include "playtest/Driver.h"
 #include "playtest/Unlocks.h"
@@ -58,6 +60,20 @@ TEST_F(DailyRewardsTest, EachEarnedChestOpensOnce) {
     }
     EXPECT_EQ(DataShop::data->keys_super_case, keys + 2);
     EXPECT_EQ(DailyRewardsManager::GetDailyChestState(4), ChestState::opened);
+}
+
+TEST_F(DailyRewardsTest, OpeningADayChestSavesEverything) {
+    DataTime::data->days_active = 2;
+    DataRewards::data->daily_chests_days = {2};
+    TaskCenterManager::IncreaseTaskValue(TasksAchievements::destroy_builds, 1);
+    const double counted = DataTasks::data->tasks_type_value[TaskCenterManager::achievements][1];
+    driver.Tap("MenuHome/daily_rewards");
+    driver.Tap("MenuDailyRewards/Chest0");
+    driver.CloseRewards();
+
+    driver.Restart(Driver::Exit::killed);
+    EXPECT_EQ(DataTasks::data->tasks_type_value[TaskCenterManager::achievements][1], counted);
+    EXPECT_EQ(DailyRewardsManager::GetDailyChestState(2), ChestState::opened);
 }
 
 TEST_F(DailyRewardsTest, ARedrawUnderTheRewardPopupBringsBackTheHint) {
