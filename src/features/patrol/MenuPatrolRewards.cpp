@@ -13,6 +13,8 @@
 #include "ui/home/MenuHome.h"
 #include "ui/kit/ProgressBar.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using Patrol = PatrolRewardsManager;
@@ -39,7 +41,7 @@ void MenuPatrolRewards::ShowMenu() {
 }
 
 void MenuPatrolRewards::Redraw() {
-    auto perHour = [](double amount) { return NumberFormat::FormatValue(amount) + '/' + LocConstants::Hour(); };
+    auto perHour = [](double amount) { return fmt::format("{}/{}", amount, LocConstants::Hour()); };
     text_reward_cash->SetText(perHour(NumberCalculator::CoinsPerHour(-1)));
     text_reward_exp->SetText(perHour(Patrol::ExpPerHour()));
     but_quick->SetInteractable(Patrol::QuickPatrolRewardReady());

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "features/patrol/MenuPatrolRewards.h"
 #include "ui/frame/CardItem.h"
+#include "ui/frame/LocConstants.h"
 
 #include "economy/wallet/CurrencyManager.h"
 #include "framework/data/SaveComponents.h"
@@ -46,6 +47,13 @@ TEST_F(PatrolRewardsTest, WholeAmountsOfDesignsAreNotRoundedDown) {
     const auto lines = PatrolRewardsManager::PatrolRewards(PatrolRewardsManager::PatrolRewardType::patrol).lines;
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2].amount, 15);
+}
+
+TEST_F(PatrolRewardsTest, TheRatesShowTheWholeAmountPerHour) {
+    DataProgress::data->stage_total_done = 25'000;
+    driver.Tap("MenuHome/patrol_rewards");
+    EXPECT_TRUE(driver.Shows("50005/" + LocConstants::Hour()));
+    EXPECT_TRUE(driver.Shows("12/" + LocConstants::Hour()));
 }
 
 TEST_F(PatrolRewardsTest, AVideoPatrolLeavesTheThreeForGems) {
