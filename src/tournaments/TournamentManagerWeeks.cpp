@@ -38,7 +38,6 @@ int TournamentManager::CurrentSeasonNumber() const {
 void TournamentManager::RefreshTimeSync(bool result) {
     DataTournaments& saved = *DataTournaments::data;
     if (!result || saved.season_id >= 0) return;
-    RefreshSeasons();
     saved.season_id = CurrentSeasonNumber();
     saved.weeks_synced = SeasonDates::GetCurrentWeek(Now());
     PrepareSeason(false);

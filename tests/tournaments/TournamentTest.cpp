@@ -8,11 +8,13 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/data/SaveComponents.h"
 #include "framework/random/RandomManager.h"
+#include "framework/time/TimeManager.h"
 #include "gameplay/flow/GameLogic.h"
 #include "playtest/Driver.h"
 #include "playtest/Unlocks.h"
 #include "tournaments/LeagueClimb.h"
 #include "tournaments/NicknameGenerator.h"
+#include "ui/frame/MenuScreen.h"
 #include "ui/home/MenuHelp.h"
 #include "ui/level/MenuFinished.h"
 
@@ -151,6 +153,35 @@ TEST_F(TournamentTest, MissedWeeksWaitForNetworkTimeAndThenCloseAtOnce) {
     driver.Run(0.5f);
     EXPECT_EQ(std::tuple(saved().rank, saved().rank_saved, saved().position), std::tuple(3, 5, 0));
     EXPECT_EQ(CloseResults(), 2);
+}
+
+TEST_F(TournamentTest, ALostLeagueFileIsSetUpAgainInTheSeasonOfTheSync) {
+    std::filesystem::remove(driver.dataDir() / saved().path());
+    driver.Restart(Driver::Exit::killed);
+    // No new week comes to set it up: the sync does, and it must find this year's calendar, not the first one's.
+    EXPECT_EQ(std::pair(saved().season_id, saved().weeks_synced),
+              std::pair(12, SeasonDates::GetCurrentWeek(TimeManager::Instance->CurDate())));
+    EXPECT_FALSE(saved().names[98].empty());
+}
+
+TEST_F(TournamentTest, TheRulesLeaveTheSeasonBlankUntilItIsKnown) {
+    auto rulesShow = [&](const std::string& season, const std::string& start, const std::string& end) {
+        driver.Tap("MenuHome/tournaments");
+        driver.Tap("MenuTournament/Rules");
+        driver.Run(0.5f);
+        const bool shown = driver.Shows(
+            fmt::format("Season {} runs from {} to {}.", Highlighted(season), Highlighted(start), Highlighted(end)));
+        driver.Tap("MenuTournamentRules/Close");
+        driver.Tap("MenuTournament/Close");
+        driver.Run(0.5f);
+        return shown;
+    };
+    driver.SetNetworkTime(false);
+    driver.Restart();
+    EXPECT_TRUE(rulesShow("-", "-", "-"));
+    driver.SetNetworkTime(true);
+    driver.StayAway({});
+    EXPECT_TRUE(rulesShow("12", "01 Mar 2027", "30 May 2027"));
 }
 
 TEST_F(TournamentTest, ThePlayerClimbsOnTheLevelEndScreen) {
