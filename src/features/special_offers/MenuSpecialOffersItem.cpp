@@ -1,7 +1,6 @@
 #include "features/special_offers/MenuSpecialOffersItem.h"
 
 #include "economy/artifacts/ArtifactsManager.h"
-#include "economy/artifacts/MenuArtifactsItemInfo.h"
 #include "economy/offers/IAPSystem.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/Label.h"
@@ -24,8 +23,9 @@ std::string Describe(int id, const Reward& content) {
         large(ArtifactsManager::ArtifactClassColors[state], Tr(fmt::format("artifacts_state{}", state)));
     const std::string count = large("color=yellow", fmt::format("({:g}{})", content.amount, Tr("Pcs")));
     const float value = ArtifactsManager::GetArtifactSkillValue(content.id, state);
-    return fmt::format("<size=32>{}\n<size=40>{}", Replaced(Replaced(Tr("offers_item_info"), "%", rarity), "@", count),
-                       MenuArtifactsItemInfo::SkillText(content.id, value));
+    const std::string info = Replaced(Replaced(Tr("offers_item_info"), "%", rarity), "@", count);
+    return Replaced(fmt::format("<size=32>{}\n<size=40>{}", info, Tr(fmt::format("artifacts_skill{}", content.id))),
+                    "%", fmt::format("<size=40><color=yellow>{:g}%<size=40><color=white>", value * 100));
 }
 
 }  // namespace
