@@ -40,20 +40,16 @@ void MenuTournament::Redraw() {
     RefreshHighlights();
     MenuHelp::Instance->HideHelp();
 
-    // Without network time the season and its end are not known.
-    const bool online = clock.VerifyTimeSync();
-    objOffline->SetActive(!online);
-    // Rows of dashes would look like a table that failed: the table says why it is empty instead.
-    scrollRect->node().SetActive(online);
-    objOfflineTable->SetActive(!online);
-    textHeader->node().SetActive(online);
-    textEnds->node().SetActive(online);
-    textHeader->SetText(
-        fmt::format("{} {}", Tr("tournaments_season"), TournamentManager::Instance->CurrentSeasonNumber()));
-    textEnds->SetText(
-        fmt::format("{}: {} 24:00 ({})", Tr("tournaments_ends"), LeagueTexts::SeasonEnd(), LeagueTexts::UtcOffset()));
+    objOffline->SetActive(!clock.VerifyTimeSync());
+    // Until the first answer of this run the season is not known: its number would read -1 and its end would be a
+    // date of the calendar's first year.
+    const int season = TournamentManager::Instance->CurrentSeasonNumber();
+    const bool known = season >= 0;
+    textHeader->SetText(fmt::format("{} {}", Tr("tournaments_season"), known ? std::to_string(season) : "-"));
+    textEnds->SetText(fmt::format("{}: {} 24:00 ({})", Tr("tournaments_ends"), known ? LeagueTexts::SeasonEnd() : "-",
+                                  LeagueTexts::UtcOffset()));
     textTimer->Follow(TimerType::week_refresh, Lead("tournaments_timer"));
-    if (online) return;
+    if (clock.IsTimeSyncedRaw()) return;
     for (TournamentItem* row : playerItems) row->SetDisabled();
 }
 

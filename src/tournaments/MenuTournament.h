@@ -33,6 +33,6 @@ private:
     Ref<Image> objRank;
     Ref<Label> textLeague, textHeader, textEnds;
     Ref<CountdownLabel> textTimer;
-    Ref<Node> objOffline, objOfflineTable, highlight;
+    Ref<Node> objOffline, highlight;
     Ref<ScrollView> scrollRect;
 };

@@ -20,7 +20,6 @@ void MenuTournament::Build() {
     Widget season = page.Box("Season").Height(100).Sides(Theme::margin).Top(456).AsColumn(0);
     textHeader = season.Text({}, Style::highlight);
     textEnds = season.Text({}, Style::caption);
-    objOffline = season.Text("tournaments_connection", Style::label.Sized(34)).Height(96).WithIcon("offline");
 
     Widget table = page.Panel(Plate::popup, "Table").Fill({Theme::margin, 610, Theme::margin, Theme::margin});
     Widget list = table.List("List", 12, {0, 24}).Fill({48, 42, 48, 43}).Bind(scrollRect);
@@ -34,9 +33,6 @@ void MenuTournament::Build() {
         if (pos == TournamentManager::relegationPos) separator(2, "demote", Theme::bad);
         playerItems[pos] = TournamentItem::Build(list.content(), fmt::format("Row{}", pos), true);
     }
-    Widget offline = table.Box("Offline").Fill({80, 120, 80, 120}).AsColumn(28).Bind(objOfflineTable);
-    offline.Icon("offline", 220).Animated(Motion::bob);
-    offline.Paragraph("tournaments_offline_title", Style::heading);
-    offline.Paragraph("tournaments_offline_text", Style::note);
     textTimer = CountdownLabel::On(table.Chip().Height(64).WithIcon("clock").Pin({0.5f, 1}).node());
+    objOffline = table.Chip("tournaments_connection").Height(64).WithIcon("offline").Pin({0.5f, 0});
 }

@@ -13,7 +13,9 @@
 #include "playtest/Driver.h"
 #include "playtest/Unlocks.h"
 #include "tournaments/LeagueClimb.h"
+#include "tournaments/MenuTournament.h"
 #include "tournaments/NicknameGenerator.h"
+#include "tournaments/TournamentItem.h"
 #include "ui/frame/MenuScreen.h"
 #include "ui/home/MenuHelp.h"
 #include "ui/level/MenuFinished.h"
@@ -144,8 +146,10 @@ TEST_F(TournamentTest, MissedWeeksWaitForNetworkTimeAndThenCloseAtOnce) {
     driver.Tap("MenuHome/tournaments");
     driver.Run(0.5f);
     EXPECT_TRUE(driver.Shows("Go online"));
-    EXPECT_TRUE(driver.Shows("No connection"));
-    EXPECT_FALSE(driver.CanTap("MenuTournament/Row0/Gift"));
+    EXPECT_TRUE(driver.Shows("Season -"));
+    // The rows stand, without places, names or scores.
+    const TournamentItem& first = *MenuTournament::Instance->node().GetAllInChildren<TournamentItem>().front();
+    for (const Label* label : first.node().GetAllInChildren<Label>()) EXPECT_EQ(label->text(), "-");
     EXPECT_EQ(saved().score, winning);
 
     driver.SetNetworkTime(true);
