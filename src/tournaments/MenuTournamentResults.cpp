@@ -32,6 +32,14 @@ bool MenuTournamentResults::ShowMenu() {
     const DataTournaments& saved = *DataTournaments::data;
     if (!(saved.new_week || saved.new_season) || !Open()) return false;
     MenuHelp::Instance->HideHelp();
+    RefreshMenu();
+    return true;
+}
+
+void MenuTournamentResults::RefreshMenu() {
+    const DataTournaments& saved = *DataTournaments::data;
+    if (!(saved.new_week || saved.new_season)) return;
+    // The week always comes first.
     showsWeek = saved.new_week;
     showsWeek ? ShowWeek() : ShowSeason();
     const int league = showsWeek ? saved.rank : saved.rank_best;
@@ -39,7 +47,6 @@ bool MenuTournamentResults::ShowMenu() {
     textLeague->SetText(LeagueTexts::Name(league));
     objRewards->SetActive(showsWeek);
     textNewSeason->node().SetActive(!showsWeek);
-    return true;
 }
 
 void MenuTournamentResults::ShowWeek() {

@@ -11,6 +11,7 @@ public:
 
 private:
     void Build() override;
+    void RefreshMenu();
     void ShowWeek();
     void ShowSeason();
     void SelectContinue();

@@ -10,13 +10,16 @@
 void MenuTournamentRules::ShowMenu() {
     if (!Open()) return;
     MenuHelp::Instance->HideHelp();
+    RefreshMenu();
+}
+
+void MenuTournamentRules::RefreshMenu() {
     const TournamentManager& league = *TournamentManager::Instance;
     const int season = league.CurrentSeasonNumber();
     auto ifKnown = [&](const std::string& text) { return Highlighted(season < 0 ? "-" : text); };
     std::string leagues;
-    const std::string separator = Tr("tournaments_rules_separator");
     for (int rank = 0; rank < TournamentManager::topLeague; ++rank)
-        leagues += (rank ? separator : "") + Highlighted(LeagueTexts::Name(rank));
+        leagues += (rank ? ", " : "") + Highlighted(LeagueTexts::Name(rank));
 
     std::string text = Replaced(Tr("tournaments_rules_desc"), "%", ifKnown(std::to_string(season)));
     text = Replaced(

@@ -9,6 +9,7 @@ public:
 
 private:
     void Build() override;
+    void RefreshMenu();
     void SelectClose();
 
     Ref<Label> text_desc;
