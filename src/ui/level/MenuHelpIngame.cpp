@@ -19,9 +19,9 @@ void MenuHelpIngame::OnEnabled() {
 void MenuHelpIngame::Show() {
     const bool beginner = DataProgress::data->level_total_done == 0,
                basic = GameData::data->LevelMode == LvlMode::basic;
-    // A player who has won a level has passed both hints, since the first blocks every tap until it is passed: they
-    // stay passed when the game starts again.
-    if (!beginner && basic) return;
+    // A player who has won a level is reminded of the swipe once a run, and never kept from tapping.
+    if (!beginner && helpShown > 0 && basic) return;
+    ++helpShown;
     Open();
     img_block_tap->SetActive(beginner);
     text_help->SetTerm(basic ? "help_basic" : "help_shoot");

@@ -32,6 +32,7 @@ private:
     Ref<Motion> swipeShake;  ///< Draws the eye to the hint when the blocker refuses a tap.
     Ref<Label> text_help;
     bool help1 = false;  ///< The swipe hint shows; otherwise the tap hint.
+    int helpShown = 0;   ///< In this run.
     float timer = 0;
     double touchStart = 0;  ///< Unscaled seconds.
     Vector2 touchFrom;

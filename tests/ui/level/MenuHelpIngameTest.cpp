@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 #include "framework/data/SessionData.h"
 #include "gameplay/bombs/BombManager.h"
+#include "gameplay/flow/GameLogic.h"
 #include "playtest/Driver.h"
 
 #include <gtest/gtest.h>
@@ -31,14 +32,30 @@ TEST(SwipeHint, ARefusedTapPointsAtItAndEverySwipeCountsTowardsIt) {
     EXPECT_FALSE(hint.ShowsSwipeHint());
 }
 
-TEST(SwipeHint, APassedHintStaysPassedWhenTheGameStartsAgain) {
+TEST(SwipeHint, AWinnerIsRemindedOnceARunWithoutBeingKeptFromTapping) {
     Driver driver{{.start = DriverOptions::Start::home}};
     driver.Restart();
-    ASSERT_TRUE(driver.RunUntil([&] { return driver.CanTap("MenuHome/Begin"); }));
-    driver.Tap("MenuHome/Begin");
-    ASSERT_TRUE(driver.RunUntil([] { return SessionData::data->InGame; }));
-    driver.Run(1);
-    EXPECT_FALSE(MenuHelpIngame::Instance->IsShow());
+    const MenuHelpIngame& hint = *MenuHelpIngame::Instance;
+    auto begin = [&driver] {
+        ASSERT_TRUE(driver.RunUntil([&] { return driver.CanTap("MenuHome/Begin"); }));
+        driver.Tap("MenuHome/Begin");
+        ASSERT_TRUE(driver.RunUntil([] { return SessionData::data->InGame; }));
+        driver.Run(1);
+    };
+
+    begin();
+    ASSERT_TRUE(hint.ShowsSwipeHint());
+    const int bombs = BombManager::Instance->BombsNonUsedCount();
+    driver.Tap({270, 500});
+    driver.Run(0.3f);
+    EXPECT_LT(BombManager::Instance->BombsNonUsedCount(), bombs);
+    EXPECT_FALSE(hint.IsShow()) << "the tap that throws closes it";
+
+    GameLogic::Instance->GameEnded(false);
+    driver.Run(3);
+    driver.Tap("MenuFinished/Continue");
+    begin();
+    EXPECT_FALSE(hint.IsShow()) << "once a run";
 }
 
 }  // namespace
