@@ -47,5 +47,11 @@ ArtifactState Reward::rarity() const {
 }
 
 std::string Reward::label() const {
-    return amount == 0 ? "" : "x" + NumberFormat::FormatValue(amount);
+    switch (kind) {
+    case Kind::no_ads:
+    case Kind::reward_double: return "";
+    // Artifacts are counted in ones, so their count is written out in full.
+    case Kind::random_artifact: return amount == 0 ? "" : fmt::format("x{}", amount);
+    default: return "x" + NumberFormat::FormatValue(amount);
+    }
 }

@@ -30,7 +30,7 @@ struct Reward {
     Sprite icon() const;
     /// The colour of its card.
     ArtifactState rarity() const;
-    /// Such as "x250"; empty for what has no amount.
+    /// Such as "x250"; empty for the no-ads and doubling cards, and for an artifact of no stated count.
     std::string label() const;
 
     bool operator==(const Reward&) const = default;

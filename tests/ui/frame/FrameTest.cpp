@@ -132,6 +132,20 @@ TEST_F(FrameTest, ArtifactsTakeTheArtifactCardsInTurnAndGiveThemBack) {
     EXPECT_EQ(&CardsLogic::Instance->ShowCard(layout, {2, 1, 1}, false), &first);
 }
 
+TEST(RewardCard, EveryCountedRewardWritesItsAmountAndOnlyAnArtifactOfNoCountGoesWithout) {
+    using enum Reward::Kind;
+    const std::pair<Reward, std::string_view> cases[] = {
+        {{.kind = currency, .id = int(GameCurrencyType::coins), .amount = 15000}, "x15K"},
+        {{.kind = barrel, .amount = 1500}, "x1500"},
+        {{.kind = currency, .id = int(GameCurrencyType::gems), .amount = 0}, "x0"},
+        {{.kind = random_artifact, .amount = 0}, ""},
+        {{.kind = random_artifact, .amount = 12000}, "x12000"},
+        {{.kind = no_ads}, ""},
+        {{.kind = reward_double}, ""},
+    };
+    for (const auto& [reward, label] : cases) EXPECT_EQ(reward.label(), label) << int(reward.kind);
+}
+
 // An item is culled only when no part of it is in the window: one taller than a low window, whose corners all lie
 // outside it, fills the view.
 TEST_F(FrameTest, AListItemIsCulledOnlyWhenNoPartOfItIsInSight) {
