@@ -8,6 +8,8 @@
 #include "framework/data/SaveComponents.h"
 #include "playtest/Driver.h"
 #include "playtest/Unlocks.h"
+#include "ui/home/MenuHomeProgress.h"
+#include "ui/home/ProgressItem.h"
 #include "ui/settings/MenuSettings.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +118,12 @@ TEST(Settings, OnlyTheConfiguredCodeOpensTheTesterMode) {
         EXPECT_EQ(DataUser::data->unlockStatus[UnlockType::fortune_wheel], 0);
         EnterText(driver, "MenuSettings/Code", more);
     }
+    // The path behind the hub was drawn at the old stage; it now stands at the one the tester was moved to.
+    const auto& path = MenuHomeProgress::Instance->ProgressItems();
+    const auto here =
+        std::ranges::find(path, ProgressState::active, [](ProgressItem* item) { return item->MyState(); });
+    ASSERT_NE(here, path.end());
+    EXPECT_EQ((*here)->StageNumber(), 10);
     driver.Restart(Driver::Exit::killed);
     EXPECT_EQ(DataUser::data->unlockStatus[UnlockType::fortune_wheel], 5);
     EXPECT_EQ(DataUser::data->unlockStatus[UnlockType::nav_artifacts], 0);
