@@ -40,8 +40,9 @@ void SkinCase::Activate() {
     SkinsManager::Instance->SetupActiveCase(*this);
     selected = true;
     UpdateSkinCase();
-    if (SkinsManager::IsUnlocked(case_type, case_id)) return Action();
-    SkinsManager::Instance->UpdateSkinUI(case_type, case_id, true);
+    const bool unlocked = SkinsManager::IsUnlocked(case_type, case_id);
+    SkinsManager::Instance->UpdateSkinUI(case_type, case_id, !unlocked);
+    if (unlocked) Action();
 }
 
 void SkinCase::Deactivate() {

@@ -12,6 +12,7 @@
 #include "gameplay/view/CameraManager.h"
 #include "publisher/facade/OstrelGlimt.h"
 #include "ui/frame/UIManager.h"
+#include "ui/kit/PushButton.h"
 
 int SkinsManager::LookCount(int type) {
     return type == hands ? handSkinCount : BombLooks::count;
@@ -50,11 +51,17 @@ void SkinsManager::ChooseSkin(int type, int id) {
 }
 
 int SkinsManager::GetRewardSkin(int skinType) {
-    std::vector<int> forSale;
-    for (int id = 0; id < LookCount(skinType); ++id) {
-        if (!IsUnlocked(skinType, id) && OfferOf(id).type_unlock == SkinUnlockType::coins) forSale.push_back(id);
-    }
-    return forSale.empty() ? -1 : forSale[Random::global().Range(0, int(forSale.size()))];
+    const auto forSale = [skinType](int id) {
+        return !IsUnlocked(skinType, id) && OfferOf(id).type_unlock == SkinUnlockType::coins;
+    };
+    bool any = false;
+    for (int id = 0; id < LookCount(skinType); ++id) any = any || forSale(id);
+    if (!any) return -1;
+    int id = 0;
+    do {
+        id = Random::global().Range(0, LookCount(skinType));
+    } while (!forSale(id));
+    return id;
 }
 
 void SkinsManager::OnCreated() {
@@ -64,17 +71,22 @@ void SkinsManager::OnCreated() {
 
 void SkinsManager::ShowSkins() {
     if (!Open()) return;
+    RefreshSkinsUnlock();
     for (int type = 0; type < typeCount; ++type) UpdateCases(type);
     CameraManager::Instance->UICameraView(true);
     ShowCurrentSkin();
 }
 
 void SkinsManager::CloseSkins() {
-    DeselectPrevCase();
     if (!Close()) return;
     Sound(SndInterface::click_close);
     HideCurrentSkin();
     CameraManager::Instance->UICameraView(false);
+}
+
+void SkinsManager::RefreshSkinsUnlock() {
+    for (int type = 0; type < typeCount; ++type)
+        anim_types[type]->role = type == hands ? Role::primary : Role::disabled;
 }
 
 void SkinsManager::SelectType(int typeID) {

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "ui/frame/MenuScreen.h"
 
+class PushButton;
 class SkinCase;
 class SkinPreview;
 struct NodeTemplate;
@@ -50,7 +51,10 @@ private:
     void Build() override;
     void OnCreated() override;
     void SelectType(int typeID);
+    /// Only the gloves can be chosen; each bomb type stays locked, with its price on its button.
+    void RefreshSkinsUnlock();
 
+    std::array<Ref<PushButton>, typeCount> anim_types;
     std::array<std::vector<Ref<SkinCase>>, typeCount> skinCase;
     Ref<SkinCase> active_case;
     Ref<SkinPreview> previewSkin;

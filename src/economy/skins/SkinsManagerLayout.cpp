@@ -45,8 +45,9 @@ void SkinsManager::Build() {
     shelf.Panel(Plate::bar).FullWidth();
     Widget types = shelf.Row(14).Height(170).Top(30).Sides(Theme::margin);
     for (int type = 0; type < typeCount; ++type) {
-        Widget button = types.Button(fmt::format("Type{}", type), type == hands ? Role::primary : Role::disabled, {},
-                                     [this, type] { SelectType(type); });
+        Widget button =
+            types.Button(fmt::format("Type{}", type), Role::disabled, {}, [this, type] { SelectType(type); })
+                .Bind(anim_types[type]);
         button.Size(156, 160);
         if (type == hands) {
             button.Icon("glove", 112).At(0, 6);

@@ -1,6 +1,7 @@
 #include "economy/skins/SkinsManager.h"
 
 #include "economy/wallet/CurrencyManager.h"
+#include "engine/core/Random.h"
 #include "gameplay/level/GameData.h"
 #include "playtest/Driver.h"
 #include "ui/frame/MenuInfo.h"
@@ -55,6 +56,28 @@ TEST_F(SkinsManagerTest, OnlyAVideoWatchedToItsEndUnlocks) {
     driver.Tap("Skins/Look2/Action");
     driver.Run(6.5f);
     EXPECT_EQ(Worn(), 2);
+}
+
+TEST_F(SkinsManagerTest, ASelectedLookStaysSelectedWhenTheScreenClosesAndOpens) {
+    driver.Tap("Skins/Look3");
+    SkinsManager::Instance->CloseSkins();
+    driver.Run(0.5f);
+    SkinsManager::Instance->ShowSkins();
+    driver.Run(0.5f);
+    EXPECT_TRUE(driver.CanTap("Skins/Look3/Action"));
+}
+
+TEST_F(SkinsManagerTest, ARewardLookIsDrawnFromAllLooksOfItsTypeUntilOneIsForSale) {
+    for (int id : {1, 3}) SkinsManager::UnlockSkin(hands, id);  // Look 2 is for a video: only look 4 is for sale.
+    Random& random = Random::global();
+    Random replay = random;
+    EXPECT_EQ(SkinsManager::GetRewardSkin(hands), 4);
+    while (replay.Range(0, SkinsManager::LookCount(hands)) != 4) {
+    }
+    EXPECT_EQ(random.Next(), replay.Next());
+
+    SkinsManager::UnlockSkin(hands, 4);
+    EXPECT_EQ(SkinsManager::GetRewardSkin(hands), -1);
 }
 
 }  // namespace
