@@ -6,9 +6,7 @@
 
 void CardOffer::Show(const RewardBundle& contents, const std::string& price, bool taken) {
     contents.Preview(*itemTransform);
-    // A bought pack says so, where its price stood.
-    taken ? text_price->SetTerm("offer_owned") : text_price->SetText(price);
-    text_price->SetIcon(taken ? Sprite::Named("tick") : Sprite{});
+    text_price->SetText(price);
     button->role = taken ? Role::disabled : Role::primary;
     objTaken->SetActive(taken);
 }

@@ -26,17 +26,20 @@ std::string RarityWord(int rank) {
     return Stressed(ArtifactsManager::ArtifactClassColors.at(rank), Tr(fmt::format("artifacts_state{}", rank)));
 }
 
-std::string Contains(std::string_view term) {
+/// Its markers, in order, name the rarities from common up.
+std::string Contains(std::string_view term, int rarities) {
     std::string text = Sentence(term);
-    int rank = 0;
-    for (const char* marker : {"%", "@", "$", "*"}) text = Replaced(text, marker, RarityWord(rank++));
+    const std::array markers{"%", "@", "$", "*"};
+    for (int rank = 0; rank < rarities; ++rank) text = Replaced(text, markers.at(rank), RarityWord(rank));
     return text;
 }
 
-std::string Guarantee(ArtifactState rarity, int casesLeft) {
-    const std::string text = Replaced(Sentence("shop_lootcase_epic_special"), "%", RarityWord(int(rarity)));
-    return Replaced(text, "@", Stressed("color=yellow", std::to_string(casesLeft)));
+std::string Guarantee(const std::string& text, ArtifactState rarity, int casesLeft) {
+    return Replaced(Replaced(text, "%", RarityWord(int(rarity))), "@",
+                    Stressed("color=yellow", std::to_string(casesLeft)));
 }
+
+constexpr std::string_view guaranteeTerm = "shop_lootcase_epic_special";
 
 }  // namespace
 
@@ -56,12 +59,14 @@ void LootCaseShelf::OpenButton::ShowPrice(int cases, double gems) const {
 
 void LootCaseShelf::Refresh() {
     const DataShop& shop = *DataShop::data;
-    textLootCaseSimpleContains->SetText(Contains("shop_lootcase_simple_contains"));
-    textLootCaseEpicContains->SetText(Contains("shop_lootcase_epic_contains"));
-    textLootCaseSuperContains->SetText(Contains("shop_lootcase_super_contains"));
-    textLootCaseEpicSpecial->SetText(Guarantee(ArtifactState::epic, shop.lootCaseEpicEquip));
-    textLootCaseSuperSpecial->SetText(Guarantee(ArtifactState::epic, shop.lootCaseSuperEquip) + '\n' +
-                                      Guarantee(ArtifactState::legendary, shop.lootCaseSuperSEquip));
+    textLootCaseSimpleContains->SetText(Contains("shop_lootcase_simple_contains", 2));
+    textLootCaseEpicContains->SetText(Contains("shop_lootcase_epic_contains", 3));
+    textLootCaseSuperContains->SetText(Contains("shop_lootcase_super_contains", 4));
+    textLootCaseEpicSpecial->SetText(Guarantee(Sentence(guaranteeTerm), ArtifactState::epic, shop.lootCaseEpicEquip));
+    // The second line goes on in the sentence's size: it has no size of its own.
+    textLootCaseSuperSpecial->SetText(Guarantee(Sentence(guaranteeTerm), ArtifactState::epic, shop.lootCaseSuperEquip) +
+                                      '\n' +
+                                      Guarantee(Tr(guaranteeTerm), ArtifactState::legendary, shop.lootCaseSuperSEquip));
 
     openSimple.ShowPrice(1, ShopManager::lootCaseSimpleOpenPrice);
     openSuper.ShowPrice(ShopManager::lootCaseSuperCount[0], ShopManager::lootCaseSuperPrice[0]);

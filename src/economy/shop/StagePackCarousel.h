@@ -20,7 +20,7 @@ public:
     void SelectPrevStagePack();
 
 private:
-    static constexpr float cardPitch = 960;  ///< Units from one card's middle to the next.
+    static constexpr float cardPitch = 936;  ///< Units from one card's middle to the next.
 
     void OnFrame() override;
     void Turn(int step);
