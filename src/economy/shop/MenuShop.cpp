@@ -71,6 +71,10 @@ void MenuShop::RefreshShop() {
     noAdsPacks->node().SetActive(shop.noAdsShopMenu && !NoAdsPacks::AllBought());
     noAdsPacks->Refresh();
 
+    // A slot never drawn has the whole day's draw made again.
+    if (std::ranges::any_of(DataShop::data->daily_offers_ids, [](int id) { return id < 0; })) {
+        ShopManager::Instance->CalculateDailyOffers();
+    }
     for (CardShop* card : cards) card->Refresh();
     RefreshGems();
     stagePacks->RefreshStagePacks();

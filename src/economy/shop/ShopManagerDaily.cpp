@@ -25,7 +25,6 @@ void ShopManager::CheckForRefresh() {
     RefreshSuperSEquipCount();
     const auto& ids = DataShop::data->daily_offers_ids;
     if (ids[0] < 0 || ids[1] < 0 || ids[2] < 0) NewDayEvent();
-    if (ids[3] < 0 || ids[4] < 0 || ids[5] < 0) CalculateDailyOffers();
 }
 
 void ShopManager::NewDayEvent() {

@@ -219,6 +219,17 @@ TEST_F(ShopTest, DailyOffersNeitherRepeatNorSellWhatIsLocked) {
     EXPECT_EQ(seen.size(), enumCount<DailyOfferType> - 1u) << "all but the free gems";
 }
 
+TEST_F(ShopTest, ASlotNeverDrawnIsDrawnAtTheNextRedrawWithoutANewDay) {
+    DataShop::data->free_gems_count = 0;
+    OpenShop();
+    for (const int slot : {0, 4}) {
+        DataShop::data->daily_offers_ids[slot] = -1;
+        MenuShop::Instance->RefreshShop();
+        EXPECT_GE(DataShop::data->daily_offers_ids[slot], 0);
+    }
+    EXPECT_EQ(DataShop::data->free_gems_count, 0);
+}
+
 TEST_F(ShopTest, TheGuaranteesHoldOverTwoHundredCases) {
     DataShop::data->keys_epic_case = DataShop::data->keys_super_case = 200;
     const auto take = [] {

@@ -62,4 +62,18 @@ TEST_F(MenuTalentsTest, FarUpTheTrackAShortfallTakesNothing) {
     EXPECT_EQ(Coins(), 1);
 }
 
+TEST_F(MenuTalentsTest, TheLineOfThePlayersLevelShowsOnlyWhereThatLevelEndsInSight) {
+    struct Case {
+        int talents, level;
+        bool shown;
+    };
+    // The level's last talent in the top row puts its end above the track, not back at the bottom.
+    for (const auto& [talents, level, shown] : {Case{8, 0, true}, Case{0, 0, false}, Case{25, 0, false}}) {
+        Open(talents, level, 0);
+        EXPECT_EQ(driver.Shows(Tr("talent_your_level")), shown) << talents;
+        driver.Tap("MenuNavigation/Home");
+        driver.Run(0.5f);
+    }
+}
+
 }  // namespace

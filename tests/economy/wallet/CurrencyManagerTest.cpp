@@ -1,5 +1,6 @@
 #include "economy/wallet/CurrencyManager.h"
 
+#include "economy/wallet/MenuGemsAdd.h"
 #include "engine/scene/Node.h"
 #include "features/tasks/TasksAchievements.h"
 #include "support/OfflineGameTest.h"
@@ -51,6 +52,26 @@ TEST_F(Wallet, AShortfallTakesNothingAndAnswersByItsSpendType) {
     EXPECT_EQ(answers, (std::vector{false, false}));
     EXPECT_EQ(wallet.GetCurrency(gems), 5);
     EXPECT_EQ(wallet.GetDesign(BombType::gen), 0);
+}
+
+TEST_F(Wallet, TheShortfallPopupsCloseAnswersTheChargeThatOpenedItWhateverWasChargedMeanwhile) {
+    struct Case {
+        SpendCurrencyType opening;
+        GameCurrencyType meanwhile;
+        SpendCurrencyType meanwhileType;
+        std::vector<bool> answers;
+    };
+    const Case cases[] = {
+        {SpendCurrencyType::game_revive, coins, SpendCurrencyType::empty, {true, false}},
+        {SpendCurrencyType::shop, gems, SpendCurrencyType::game_revive, {true}},
+    };
+    for (const auto& [opening, meanwhile, meanwhileType, expected] : cases) {
+        answers.clear();
+        wallet.TryDeductCurrency(gems, 1 + wallet.GetCurrency(gems), record, false, false, opening);
+        wallet.TryDeductCurrency(meanwhile, 0, record, false, false, meanwhileType);
+        MenuGemsAdd::Instance->HideMenu();
+        EXPECT_EQ(answers, expected) << EnumName(opening);
+    }
 }
 
 TEST_F(Wallet, ACallbackMayStartTheNextCharge) {
