@@ -16,7 +16,7 @@ StagePackCarousel& StagePackCarousel::Build(Widget parent) {
         const CardOffer::Look look{fmt::format("StagePack{}", id), fmt::format("shop_stage_pack{}", id),
                                    fmt::format("pack{}", id), tones[id]};
         CardOffer& card = CardOffer::Build(strip, look, [id] { ShopManager::Instance->TryBuyStagePack(id); });
-        Widget(card.node()).Width(872).At(cardPitch * float(id), 0);
+        Widget(card.node()).Width(864).At(cardPitch * float(id), 0);
         carousel.cardOffers.push_back(card);
     }
     carousel.objButStagePackPrev =
