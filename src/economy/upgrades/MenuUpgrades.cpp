@@ -2,6 +2,7 @@
 
 #include "economy/upgrades/MenuUpgradesItem.h"
 #include "economy/upgrades/UpgradesManager.h"
+#include "economy/wallet/CurrencyManager.h"
 #include "economy/wallet/MenuCurrency.h"
 #include "framework/audio/AmbientManager.h"
 #include "ui/home/HomeFeatures.h"
@@ -34,7 +35,11 @@ void MenuUpgrades::RefreshHelps() {
     MenuHelp& help = *MenuHelp::Instance;
     help.HideHelp();
     if (HomeFeatures::Status(UnlockType::nav_upgrades) != HomeFeatures::hintPending) return;
-    if (!UpgradesManager::CanAffordUpgrade(BombType::gen)) {
+    // The first level's price, whatever level the gen bomb has reached.
+    const bool canPay =
+        CurrencyManager::Instance->GetCurrency(GameCurrencyType::coins) >= UpgradesManager::GetUpgradeCoins(0) &&
+        CurrencyManager::Instance->GetDesign(BombType::gen) >= UpgradesManager::GetUpgradeDesigns(0);
+    if (!canPay) {
         HomeFeatures::FinishHint(UnlockType::nav_upgrades);
         return;
     }

@@ -1,5 +1,6 @@
 #include "economy/upgrades/MenuUpgrades.h"
 
+#include "economy/upgrades/UpgradesManager.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "framework/data/SaveComponents.h"
 #include "playtest/Driver.h"
@@ -45,6 +46,21 @@ TEST(MenuUpgrades, APlayerWhoCannotPayGetsNoHintAndNoBadge) {
     EXPECT_FALSE(MenuUpgrades::Instance->NeedToHighlight());
     DataArmory::data->designs[BombType::barrel] = 2;
     EXPECT_TRUE(MenuUpgrades::Instance->NeedToHighlight());
+}
+
+TEST(MenuUpgrades, TheHintWeighsTheFirstLevelsPriceWhateverLevelTheGenBombHas) {
+    DriverOptions options = WithDesigns(0);
+    options.prepare = [prepare = options.prepare] {
+        prepare();
+        DataBombs::data->bomb_upgrades[BombType::gen] = 60;
+        DataCurrency::data->currencies[GameCurrencyType::coins] = UpgradesManager::GetUpgradeCoins(0);
+        DataArmory::data->designs[BombType::gen] = UpgradesManager::GetUpgradeDesigns(0);
+    };
+    Driver driver(options);
+    driver.Tap("MenuNavigation/Upgrades");
+    driver.Run(0.5f);
+    EXPECT_FALSE(driver.CanTap("MenuUpgrades/gen/Upgrade"));
+    EXPECT_TRUE(MenuHelp::Instance->HandTarget());
 }
 
 }  // namespace
