@@ -17,6 +17,7 @@ int OwnedCount(int state, int id) {
 
 void ArtifactsItem::PrepareItem(ArtifactItem forceItem) {
     myInfo = forceItem;
+    isJustView = false;
     orderID = myInfo.state * 100'000'000LL + OwnedCount(myInfo.state, myInfo.id) * 1000LL + myInfo.id * 100;
     face().SetActive(true);
     objEmpty->SetActive(false);

@@ -91,8 +91,9 @@ void MenuArtifacts::RefreshBadges() {
     if (HomeFeatures::Status(UnlockType::nav_artifacts) != HomeFeatures::hintPending) return;
     const auto first = std::ranges::find_if(artifacts, [](ArtifactsItem* card) { return card->IsActive(); });
     if (!hasRoom || first == artifacts.end()) {
+        // The badges of the navigation bar follow the hint's end.
         HomeFeatures::FinishHint(UnlockType::nav_artifacts);
-        return;
+        return RefreshEquippedItems();
     }
     MenuHelp& help = *MenuHelp::Instance;
     RectTransform& card = RectTransform::Of((*first)->node());
