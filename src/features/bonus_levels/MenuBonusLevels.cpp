@@ -2,6 +2,7 @@
 
 #include "economy/artifacts/ArtifactsManager.h"
 #include "economy/artifacts/MenuArtifactsItemInfo.h"
+#include "economy/wallet/MenuCurrency.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/Label.h"
 #include "ui/frame/CountdownLabel.h"
 #include "ui/frame/RewardBundle.h"
+#include "ui/home/HomeFeatures.h"
+#include "ui/home/MenuHelp.h"
 
 #include <fmt/format.h>
 
@@ -20,7 +23,7 @@ constexpr int openStep = 1;  ///< Of the tutorial.
 
 void MenuBonusLevels::ShowMenu() {
     if (!OpenOverHub()) return;
-    FinishTutorialStep(openStep);
+    MenuCurrency::Instance->RefreshCurrencyTypeVisibility(CurrencyShowType::menu);
     Redraw();
 }
 
@@ -37,6 +40,10 @@ void MenuBonusLevels::Redraw() {
     textNoMoreAttempts->SetActive(!BonusLevelsManager::AnyBonusReady());
 
     RefreshEquipment(today.bonusEquipment);
+
+    // Seeing the screen is the whole tutorial. The step reaches the file with the player's next save.
+    MenuHelp::Instance->HideHelp();
+    if (TutorialStep() == openStep) HomeFeatures::Status(UnlockType::bonus_levels) = openStep + 1;
 }
 
 void MenuBonusLevels::RefreshEquipment(const ArtifactItem& item) {

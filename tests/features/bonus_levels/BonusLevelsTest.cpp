@@ -11,6 +11,7 @@
 #include "playtest/Unlocks.h"
 #include "ui/frame/MenuRewards.h"
 #include "ui/frame/RewardBundle.h"
+#include "ui/home/HomeFeatures.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,16 @@ TEST_F(BonusLevelsTest, TheEquipmentIsSoldOnceADayAndEachDayHasAnotherLevel) {
             << day;
     }
     EXPECT_FALSE(saved.bonus_equip_received);
+}
+
+TEST_F(BonusLevelsTest, SeeingTheScreenEndsItsHintUntilTheGameIsKilledBeforeTheNextSave) {
+    const auto status = [] { return HomeFeatures::Status(UnlockType::bonus_levels); };
+    Unlocks::Set(UnlockType::bonus_levels, HomeFeatures::hintPending);
+    DataUser::data->Save();
+    driver.Tap("MenuHome/bonus_levels");
+    EXPECT_EQ(status(), HomeFeatures::seen);
+    driver.Restart(Driver::Exit::killed);
+    EXPECT_EQ(status(), HomeFeatures::hintPending);
 }
 
 }  // namespace
