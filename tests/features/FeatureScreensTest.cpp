@@ -4,6 +4,7 @@
 #include "features/ad_rewards/MenuAdsRewards.h"
 #include "features/bonus_levels/MenuBonusLevels.h"
 #include "features/chain_offers/MenuChainOffers.h"
+#include "features/chests/ChestStageManager.h"
 #include "features/chests/MenuChestsStage.h"
 #include "features/daily/MenuDailyRewards.h"
 #include "features/fortune/MenuFortune.h"
@@ -12,10 +13,13 @@
 #include "features/progress_rewards/MenuProgressRewards.h"
 #include "features/special_offers/MenuSpecialOffers.h"
 #include "features/tasks/MenuTaskCenter.h"
+#include "features/tasks/TaskCenterManager.h"
 #include "framework/analytics/AnalyticManager.h"
+#include "framework/data/SaveComponents.h"
 #include "playtest/Driver.h"
 #include "playtest/Unlocks.h"
 #include "ui/frame/CardItem.h"
+#include "ui/frame/MenuRewards.h"
 #include "ui/home/HomeFeatures.h"
 #include "ui/home/MenuHelp.h"
 #include "ui/home/MenuHome.h"
@@ -138,6 +142,36 @@ TEST_F(FeatureScreensTest, TheShopShortcutInTheShopLeavesThePlayerInTheShop) {
     ASSERT_EQ(AnalyticManager::ActivePlacement(), PlacementType::Shop);
     Tap("MenuCurrency/Coins/Plus");
     EXPECT_EQ(AnalyticManager::ActivePlacement(), PlacementType::Shop);
+}
+
+// The big picture above a reward is the shop's loot cases' own.
+TEST_F(FeatureScreensTest, ChestsOpenWithNoPictureAboveTheirRewards) {
+    DataTasks::data->tasks_total_coins[TaskCenterManager::dailies] = TaskCenterManager::GetUnlockCoins(0);
+    DataChestStages::data->chests_lvls_done = ChestStageManager::GetChestStageLvlUnlockCount();
+    DataTime::data->days_active = 2;
+    DataRewards::data->daily_chests_days = {2};
+    const std::function<Node*(Node&)> picture = [&](Node& node) {
+        for (Node* child : node.children()) {
+            if (Node* found = child->name() == "Picture" ? child : picture(*child)) return found;
+        }
+        return static_cast<Node*>(nullptr);
+    };
+    const struct {
+        const char *feature, *chest, *wayBack;
+    } chests[] = {
+        {"task_center", "MenuTaskCenter/Chest0", "MenuTaskCenter/Close"},
+        {"level_chests", "MenuChestsStage/Open", "MenuChestsStage/Back"},
+        {"daily_rewards", "MenuDailyRewards/Chest0", "MenuDailyRewards/Close"},
+    };
+    for (const auto& [feature, chest, wayBack] : chests) {
+        Tap(std::string("MenuHome/") + feature);
+        Tap(chest);
+        ASSERT_TRUE(driver.RunUntil([] { return MenuRewards::Instance->IsShow(); })) << feature;
+        EXPECT_FALSE(picture(MenuRewards::Instance->node())->active()) << feature;
+        driver.CloseRewards();
+        driver.Run(1);
+        Tap(wayBack);
+    }
 }
 
 }  // namespace

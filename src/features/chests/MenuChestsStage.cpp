@@ -112,8 +112,7 @@ void MenuChestsStage::ShowRewards() {
     burst->Play();
     Sound(SndInterface::loot_case_open);
     ChestStageManager::ChestReward(-1).Claim(RewardInfo::reward,
-                                             Guard([this](const RewardBundle& shown) { OnOpenSuccess(shown); }),
-                                             activeChest().icon().openSprite());
+                                             Guard([this](const RewardBundle& shown) { OnOpenSuccess(shown); }));
 }
 
 void MenuChestsStage::OnOpenSuccess(const RewardBundle& shown) {

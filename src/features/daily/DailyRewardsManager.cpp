@@ -130,9 +130,9 @@ void DailyRewardsManager::ApplyDailyItemReward(int day, int64_t week, const Rewa
     MenuDailyRewards::Instance->RefreshMenu();
 }
 
-void DailyRewardsManager::PrepareChestRewards(int chest_day, Sprite picture) {
+void DailyRewardsManager::PrepareChestRewards(int chest_day) {
     if (GetDailyChestState(chest_day) != ChestState::ready) return;
-    ChestRewards(chest_day).Claim(RewardInfo::reward, std::bind_front(ApplyChestRewards, chest_day), picture);
+    ChestRewards(chest_day).Claim(RewardInfo::reward, std::bind_front(ApplyChestRewards, chest_day));
 }
 
 void DailyRewardsManager::ApplyChestRewards(int chest_day, const RewardBundle& shown) {

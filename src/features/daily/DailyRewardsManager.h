@@ -23,7 +23,7 @@ public:
     /// grants when that closes, if it still is.
     static void PrepareDailyItemReward(int day_id, Node* rewardTransform = nullptr);
     /// The same for a chest, in the popup alone.
-    static void PrepareChestRewards(int chest_day, Sprite picture);
+    static void PrepareChestRewards(int chest_day);
 
 private:
     static void ApplyDailyItemReward(int day, int64_t week, const RewardBundle& shown);

@@ -111,7 +111,7 @@ void MenuDailyRewards::OpenChest(const DailyRewardsChest& chest) {
         Sound(SndInterface::click_select);
         Sound(SndInterface::keys);
         chest.SetChestState(ChestState::opened);
-        DailyRewardsManager::PrepareChestRewards(chest.dayNumber, chest.icon->openSprite());
+        DailyRewardsManager::PrepareChestRewards(chest.dayNumber);
         FinishTutorialStep(openChestStep);
         MenuHelp::Instance->HideHelp();
     }

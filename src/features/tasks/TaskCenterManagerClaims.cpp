@@ -70,8 +70,7 @@ void TaskCenterManager::ApplyTaskItemReward(int type, int id, const RewardBundle
 void TaskCenterManager::PrepareChestRewards(int chest_type, int chest_id) {
     if (GetTaskChestState(chest_type, chest_id) != ChestState::ready) return;
     PrepareChestRewardsAction(chest_type, chest_id)
-        .Claim(RewardInfo::reward, std::bind_front(ApplyChestRewards, chest_type, chest_id),
-               ChestBar::OpenSprite(chest_id));
+        .Claim(RewardInfo::reward, std::bind_front(ApplyChestRewards, chest_type, chest_id));
 }
 
 void TaskCenterManager::PrepareChestRewards(int chest_type, int chest_id, Vector3 pos) {

@@ -17,10 +17,6 @@ void ChestIcon::Set(Look look, ChestState state) {
     sprite = Sprite::Named(std::string(iconNames[int(look)]) + (state == ChestState::opened ? "_empty" : ""));
 }
 
-Sprite ChestIcon::openSprite() const {
-    return Sprite::Named(std::string(iconNames[int(currentLook)]) + "_open");
-}
-
 void ChestIcon::Draw(DrawList& list, const Rect& area) {
     Rect box = sprite.FittedIn(area);
     if (currentState == ChestState::ready) {

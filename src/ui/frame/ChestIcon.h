@@ -13,8 +13,6 @@ public:
     void Set(Look look, ChestState state);
     void SetState(ChestState value) { Set(currentLook, value); }
     ChestState state() const { return currentState; }
-    /// The same chest, open and full, for the top of the reward popup.
-    Sprite openSprite() const;
 
 private:
     void Draw(DrawList& list, const Rect& area) override;

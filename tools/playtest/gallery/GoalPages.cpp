@@ -38,6 +38,8 @@ const GalleryPage tasks("goals-tasks", [](Gallery& gallery) {
     TaskCenterManager::IncreaseTaskValue(TasksWeeklies::throw_explosive, 1240);
     TaskCenterManager::IncreaseTaskValue(TasksAchievements::spend_gems, 2700);
     visit.Tap("MenuHome/task_center", "tasks");
+    visit.Tap("MenuTaskCenter/Chest2", "tasks-chest");
+    visit.driver.CloseRewards();
     visit.Tap("MenuTaskCenter/Tab1");
     visit.Tap("MenuTaskCenter/Chest6", "tasks-weekly");
     visit.Tap("MenuTaskCenter/Tab2", "tasks-trophies");
