@@ -12,6 +12,7 @@
 #include "framework/random/RandomManager.h"
 #include "gameplay/level/LevelManager.h"
 #include "publisher/facade/OstrelGlimt.h"
+#include "ui/frame/CardsLogic.h"
 #include "ui/frame/RewardBundle.h"
 #include "ui/home/MenuHome.h"
 
@@ -78,6 +79,10 @@ void BonusLevelsManager::BeginBonusLevel() const {
     EventsManager::Instance->TriggerEvent(EventName::ProcessingStart, true);
     MenuHome::Instance->HideMenu(NavAnimType::gen);
     LevelManager::Instance->PrepareBonusLevel(Today().world, Today().level);
+}
+
+void BonusLevelsManager::PrepareBonusEquipment(Node& parentTransform) {
+    CardsLogic::RevertAllCards(parentTransform);
 }
 
 void BonusLevelsManager::TryGetBonusEquipment() const {

@@ -24,6 +24,8 @@ public:
 
     void BeginBonusLevel() const;
     void TryGetBonusEquipment() const;
+    /// Empties the equipment area of its cards.
+    static void PrepareBonusEquipment(Node& parentTransform);
 
 private:
     void OnCreated() override;

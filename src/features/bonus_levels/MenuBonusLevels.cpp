@@ -28,6 +28,7 @@ void MenuBonusLevels::ShowMenu() {
 }
 
 void MenuBonusLevels::Redraw() {
+    BonusLevelsManager::PrepareBonusEquipment(*equipmentTransform);
     const DataBonusLevels& saved = *DataBonusLevels::data;
     const BonusData& today = BonusLevelsManager::Instance->Today();
     imgWorld->sprite = Sprite::Named(fmt::format("world{}", today.world));
