@@ -127,6 +127,7 @@ void DailyRewardsManager::ApplyDailyItemReward(int day, int64_t week, const Rewa
         DataRewards::data->Save();
         DataTasks::data->Save();
     }
+    // A redraw under the popup, at a new day or a check of the date, showed the card as still to be claimed.
     MenuDailyRewards::Instance->RefreshMenu();
 }
 

@@ -98,7 +98,6 @@ void MenuDailyRewards::OpenDailyReward(int day) {
     SetRewardState(day, DayState::taken);
     DailyRewardsManager::PrepareDailyItemReward(day);
     FinishTutorialStep(claimDayStep);
-    MenuHelp::Instance->HideHelp();
 }
 
 void MenuDailyRewards::OpenChest(const DailyRewardsChest& chest) {
@@ -113,6 +112,5 @@ void MenuDailyRewards::OpenChest(const DailyRewardsChest& chest) {
         chest.SetChestState(ChestState::opened);
         DailyRewardsManager::PrepareChestRewards(chest.dayNumber);
         FinishTutorialStep(openChestStep);
-        MenuHelp::Instance->HideHelp();
     }
 }

@@ -76,6 +76,18 @@ TEST_F(DailyRewardsTest, OpeningADayChestSavesEverything) {
     EXPECT_EQ(DailyRewardsManager::GetDailyChestState(2), ChestState::opened);
 }
 
+TEST_F(DailyRewardsTest, ClaimingACardLeavesTheChestsHintInPlace) {
+    DataTime::data->days_active = 2;
+    DataRewards::data->daily_chests_days = {2};
+    Unlocks::Set(UnlockType::daily_rewards, 2);
+    driver.Tap("MenuHome/daily_rewards");
+    RectTransform* const chest = MenuHelp::Instance->HandTarget();
+    ASSERT_TRUE(chest);
+    driver.Tap("MenuDailyRewards/Day2");
+    ASSERT_TRUE(MenuRewards::Instance->IsShow());
+    EXPECT_EQ(MenuHelp::Instance->HandTarget(), chest);
+}
+
 TEST_F(DailyRewardsTest, ARedrawUnderTheRewardPopupBringsBackTheHint) {
     DataTime::data->days_active = 2;
     DataRewards::data->daily_chests_days = {2};
