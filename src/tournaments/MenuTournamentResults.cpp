@@ -93,5 +93,4 @@ void MenuTournamentResults::HideMenu() {
     if (ShowMenu() || AnalyticManager::ActivePlacement() != PlacementType::Home) return;
     MenuNavigation::Instance->ShowMenu(-1);
     MenuHome::Instance->ShowMenu(NavAnimType::gen);
-    MenuHome::Instance->RefreshMenu();
 }

@@ -4,6 +4,8 @@
 #include "engine/scene/Node.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Unicode.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/InterfaceSurvey.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/data/SaveComponents.h"
@@ -186,6 +188,18 @@ TEST_F(TournamentTest, TheRulesLeaveTheSeasonBlankUntilItIsKnown) {
     driver.SetNetworkTime(true);
     driver.StayAway({});
     EXPECT_TRUE(rulesShow("12", "01 Mar 2027", "30 May 2027"));
+}
+
+TEST_F(TournamentTest, TheHubShowsThePlaceInTheLeagueThatANewSeasonStartsIn) {
+    saved().rank = 3;
+    saved().score = winning;
+    driver.StayAway(days(19));
+    EXPECT_EQ(CloseResults(), 2);
+    ASSERT_EQ(saved().rank, 0);
+    std::vector<std::string> texts;
+    for (const Label* label : InterfaceSurvey::FindControl("MenuHome/tournaments")->node().GetAllInChildren<Label>())
+        texts.push_back(label->text());
+    EXPECT_TRUE(std::ranges::count(texts, std::to_string(TournamentManager::Instance->PlayerPos() + 1))) << texts[0];
 }
 
 TEST_F(TournamentTest, ThePlayerClimbsOnTheLevelEndScreen) {
