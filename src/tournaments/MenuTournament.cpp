@@ -58,15 +58,23 @@ void MenuTournament::RefreshTable() {
     league.SyncPlayers(-1);
     for (size_t pos = 0; pos < playerItems.size(); ++pos) playerItems[pos]->RefreshItem(int(pos));
     // A player below the last row is shown in it.
-    TournamentItem& own = *playerItems[std::min(size_t(league.PlayerPos()), playerItems.size() - 1)];
-    own.ForcePlayer();
+    playerItems[std::min(size_t(league.PlayerPos()), playerItems.size() - 1)]->ForcePlayer();
 
     const int promoted = TournamentManager::PromotionPlaces();
     objRankChange[0]->SetActive(promoted > 0);
     objRankChange[1]->SetSiblingIndex(promoted + 1);
     objRankChange[2]->SetActive(DataTournaments::data->rank > 0);
+    RefreshContentSize();
+    SnapContentField();
+}
+
+void MenuTournament::RefreshContentSize() {
     scrollRect->rect().LayOut();
-    scrollRect->CenterOn(own.rect());
+}
+
+void MenuTournament::SnapContentField() {
+    const auto own = std::ranges::find_if(playerItems, &TournamentItem::IsPlayer);
+    scrollRect->CenterOn((own == playerItems.end() ? playerItems.front() : *own)->rect());
 }
 
 void MenuTournament::RefreshHighlights() {

@@ -25,6 +25,8 @@ private:
     void Redraw() override;
     void OnHidden() override;
     void RefreshTable();
+    void RefreshContentSize();
+    void SnapContentField();
     void SelectRankRewards();
     void SelectTournamentsInfo();
 

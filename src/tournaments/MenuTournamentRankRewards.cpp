@@ -53,10 +53,8 @@ void MenuTournamentRankRewards::RefreshMenu() {
         if (!firstReady) firstReady = id;
         lastReady = id;
     }
-    RectTransform& focus =
-        rankRewards[firstReady.value_or(std::max(0, DataTournaments::data->rank - 1))].button->rect();
-    scrollRect->rect().LayOut();
-    scrollRect->CenterOn(focus);
+    RefreshContentSize();
+    SnapContentField(firstReady);
     MenuHelp::Instance->HideHelp();
     // The hand goes down the ready rows and stays on the last, while the list is centred on the first.
     if (lastReady && HomeFeatures::Status(UnlockType::tournaments) == claimStep) {
@@ -66,6 +64,15 @@ void MenuTournamentRankRewards::RefreshMenu() {
     const std::string nextRewardInfo = Lead("tournaments_rewards_reset");
     Log::Debug("REFRESH MENU RANKI REWARDS INFO: {}", nextRewardInfo);
     textTimer->Follow(TimerType::tournament_reset_rewards, nextRewardInfo);
+}
+
+void MenuTournamentRankRewards::RefreshContentSize() {
+    scrollRect->rect().LayOut();
+}
+
+void MenuTournamentRankRewards::SnapContentField(std::optional<int> firstReady) {
+    const int focus = firstReady.value_or(std::clamp(DataTournaments::data->rank - 1, 0, int(rankRewards.size()) - 1));
+    scrollRect->CenterOn(rankRewards[focus].button->rect());
 }
 
 void MenuTournamentRankRewards::RankRewardsAction(int id) {

@@ -3,6 +3,8 @@
 #include "tournaments/TournamentManager.h"
 #include "ui/frame/MenuScreen.h"
 
+#include <optional>
+
 class CountdownLabel;
 class Panel;
 class ScrollView;
@@ -25,6 +27,9 @@ private:
 
     void Build() override;
     void Dress(const TournamentRankRewardsItem& item, TaskState state);
+    void RefreshContentSize();
+    /// On the first ready reward if there is one, else on the player's league.
+    void SnapContentField(std::optional<int> firstReady);
     void RankRewardsAction(int id);
     void SelectClose();
 

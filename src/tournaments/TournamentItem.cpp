@@ -38,6 +38,7 @@ void TournamentItem::Show(int pos) {
 }
 
 void TournamentItem::ShowPlace(int pos, bool isPlayer) {
+    this->isPlayer = isPlayer;
     textPos->SetText(std::to_string(pos + 1));
     imgPos->sprite = pos < cupCount ? Sprite::Named(fmt::format("cup{}", pos)) : Sprite{};
     textPos->SetEnabled(pos >= cupCount);

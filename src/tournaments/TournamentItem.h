@@ -24,6 +24,7 @@ public:
     /// For when there is no network time.
     void SetDisabled();
     RectTransform& rect() const;
+    bool IsPlayer() const { return isPlayer; }
 
 protected:
     /// The place, its cup and its zone, for whoever stands at `pos`.
@@ -40,4 +41,5 @@ private:
     Ref<Label> textPos, textName;
     Ref<Image> imgPos, imgFace, imgZone, imgReward;
     int giftID = 0;
+    bool isPlayer = false;
 };

@@ -25,9 +25,13 @@ void MenuPackRewards::ApplyNewPacksType(int id) {
     AdsSystem::ReportVideoOffer(PackRewardsManager::VideoOf(id));
 }
 
+void MenuPackRewards::RefreshTabs() {
+    tabs->Select(selectedPacksType);
+}
+
 void MenuPackRewards::Redraw() {
     constexpr TimerType timers[] = {TimerType::day_refresh, TimerType::week_refresh, TimerType::month_refresh};
-    tabs->Select(selectedPacksType);
+    RefreshTabs();
     for (int type = 0; type < PackRewardsManager::typeCount; ++type) {
         highlights[type]->SetHighlight(PackRewardsManager::AnyPackReady(type));
     }

@@ -20,6 +20,7 @@ private:
     void Build() override;
     void Redraw() override;
     void ApplyNewPacksType(int id);
+    void RefreshTabs();
     void SelectPacksTypeTab(int id);
 
     Ref<Label> textHeader, textAbout;
