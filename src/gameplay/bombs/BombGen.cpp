@@ -94,6 +94,4 @@ void BombGen::HideBomb() {
     isStuck = false;
     splat->SetActive(false);
     Bomb::HideBomb();
-    // Left on its wall, it would be destroyed with the level.
-    ReturnToManager();
 }

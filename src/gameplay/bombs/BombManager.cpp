@@ -82,23 +82,28 @@ void BombManager::OnEnabled() {
 
 void BombManager::BuildPools() {
     bombsPlaced.reserve(bombInstanceCount);
+    for (const auto& pool : bombExplosions) {
+        for (IBomb* bomb : pool) {
+            if (bomb) bomb->BombObject().Destroy();
+        }
+    }
     for (BombType type : enumValues<BombType>) {
         const NodeTemplate recipe = BombTemplates::Of(type);
-        for (Ref<IBomb>& slot : bombExplosions[size_t(type)]) {
-            if (!slot) slot = Instantiate(recipe, &node()).Get<IBomb>();
-        }
+        for (Ref<IBomb>& slot : bombExplosions[size_t(type)]) slot = Instantiate(recipe, &node()).Get<IBomb>();
     }
 }
 
 void BombManager::ResetBombs() {
     timer = 0;
     isNoBombs = isExplosion = isLast = false;
+    // Also when the pools are built afresh: the bombs that it lists are gone then.
     bombsPlaced.clear();
-    // A bomb left on something of a world scene goes with it; the missing slots are filled again.
-    const auto whole = [](const auto& pool) { return std::ranges::all_of(pool, &Ref<IBomb>::get); };
-    if (!std::ranges::all_of(bombExplosions, whole)) BuildPools();
     for (const auto& pool : bombExplosions) {
-        for (IBomb* bomb : pool) bomb->ResetBomb();
+        for (IBomb* bomb : pool) {
+            // A bomb left on something of a world scene went with it. The new ones rest until the next reset.
+            if (!bomb) return BuildPools();
+            bomb->ResetBomb();
+        }
     }
 }
 

@@ -184,20 +184,32 @@ TEST_F(BombsTest, AThrownBarrelIsPaidAtOnceSurvivesItsFallAndIsSetOffByABlast) {
     }
 }
 
-TEST_F(BombsTest, AResetRefillsThePoolsOfAnyKindWhoseBombsWereDestroyed) {
-    StartLevel(driver);
-    const auto pooled = [](BombType type) {
-        return std::ranges::count(Bombs().node().GetAllInChildren<IBomb>(Inactive::include), type, &IBomb::BombType);
-    };
-    for (BombType type : {ball, barrel}) {
-        for (IBomb* bomb : Bombs().node().GetAllInChildren<IBomb>(Inactive::include)) {
-            if (bomb->BombType() == type) bomb->BombObject().Destroy();
-        }
-    }
+TEST_F(BombsTest, AResetAfterABombWasDestroyedBuildsEveryPoolAfresh) {
+    StartLevel(driver, {.bombs = {{black, 15}}});
+    const std::vector<IBomb*> before = Bombs().node().GetAllInChildren<IBomb>(Inactive::include);
+    const Ref<IBomb> untouched = *std::ranges::find(before, gen, &IBomb::BombType);
+    before.back()->BombObject().Destroy();
     driver.Run(0.1f);
     Bombs().ResetBombs();
-    EXPECT_EQ(pooled(ball), 100);
-    EXPECT_EQ(pooled(barrel), 100);
+    EXPECT_FALSE(untouched) << "every pool is built again";
+    for (BombType type : enumValues<BombType>) {
+        EXPECT_EQ(std::ranges::count(Bombs().node().GetAllInChildren<IBomb>(Inactive::include), type, &IBomb::BombType),
+                  100)
+            << EnumName(type);
+    }
+    Bombs().ResetBombs();
+    ThrowUp();
+    EXPECT_EQ(LooseBombs().size(), 1u);
+    EXPECT_TRUE(driver.RunUntil([] { return Bombs().GameBombs()[0].bombLeft == 14; }, 3.1f));
+}
+
+TEST(BombStacks, ARocketLevelOffersNoBarrelsThatCouldNeverReachTheTown) {
+    DriverOptions options;
+    options.scene.LevelMode = LvlMode::rocket;
+    Driver driver(options);
+    StartLevel(driver, {.bombs = {{rocket, 15}, {barrel, 2}}});
+    Bombs().SelectBombID(1);
+    EXPECT_EQ(Bombs().CurrentBombStack(), 0);
 }
 
 TEST_F(BombsTest, TheEmptyBarrelSlotGivesBarrelsThreeTimesADay) {
