@@ -8,7 +8,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "ui/frame/CountdownLabel.h"
 #include "ui/frame/RewardBundle.h"
 #include "ui/home/HomeFeatures.h"
 #include "ui/home/MenuHelp.h"
@@ -33,7 +32,6 @@ void MenuBonusLevels::Redraw() {
     const BonusData& today = BonusLevelsManager::Instance->Today();
     imgWorld->sprite = Sprite::Named(fmt::format("world{}", today.world));
     textWorld->SetTerm(fmt::format("world{:02}", today.world));
-    textTimer->Follow(TimerType::day_refresh, Tr("bonus_levels_next") + ": ");
 
     textAttempts->SetText(Lead("patrol_remaining") + std::to_string(saved.bonus_left));
     for (int play = 0; play < std::ssize(plays); ++play) plays[play]->grey = play < saved.bonus_left ? 0 : 1;

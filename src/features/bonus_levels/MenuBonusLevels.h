@@ -4,7 +4,6 @@
 #include "features/bonus_levels/BonusLevelsManager.h"
 
 class CanvasGroup;
-class CountdownLabel;
 class Panel;
 
 /// The day's bonus level with its plays, and the day's equipment.
@@ -27,7 +26,6 @@ private:
 
     Ref<Node> equipmentTransform, objButPlay, textNoMoreAttempts;
     Ref<Label> textWorld, textAttempts, textEquipName, textEquipSkill, textBonusEquipPrice;
-    Ref<CountdownLabel> textTimer;
     Ref<Image> imgWorld;
     Ref<Panel> imgEquipment;
     Ref<Button> butBuy;

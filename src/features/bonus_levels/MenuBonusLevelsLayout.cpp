@@ -1,6 +1,5 @@
 #include "features/bonus_levels/MenuBonusLevels.h"
 
-#include "ui/frame/CountdownLabel.h"
 #include "ui/kit/Kit.h"
 
 void MenuBonusLevels::Build() {
@@ -13,7 +12,6 @@ void MenuBonusLevels::Build() {
     scene.Icon("bonus_bomb", 170).At(-290, 20).Turned(14).Animated(Motion::bob);
     scene.Icon("explosion", 170).At(270, -70).Animated(Motion::pulse);
     textWorld = scene.Text({}, Style::button).Sides(30).Bottom(8);
-    textTimer = CountdownLabel::On(scene.Timer().Top(14).node());
     popup.Paragraph("bonus_levels_about", Style::note);
 
     Widget play = popup.Box("Plays").Height(Theme::mainButtonHeight);
