@@ -5,7 +5,8 @@
 /// Turns stored experience into player levels when the home hub asks, and celebrates them.
 class MenuNewUserLvl : public MenuScreen, public SingleInstance<MenuNewUserLvl> {
 public:
-    /// Gains every level that the experience pays for, all at the price of the first. True if there was one.
+    /// Gains one level after another while the experience pays for the next, each at the price the chain began
+    /// with. True if the first check found enough.
     bool VerifyNewUserLvl();
 
 private:
@@ -13,6 +14,11 @@ private:
     void ShowMenu();
     void HideMenu();
     void Continue();
+    /// One check of the chain: a level if it is paid for, else the chain's end.
+    bool CheckOnce();
+    void DeductionCallBack(bool result);
 
     Ref<Label> text_lvl_id;
+    bool showNewLvl = false;  ///< A level was gained in the current chain.
+    bool checkAgain = false;  ///< The last charge was paid, so the chain goes on.
 };

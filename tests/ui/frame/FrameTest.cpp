@@ -4,8 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
+#include "features/tasks/TasksAchievements.h"
 #include "framework/data/SaveComponents.h"
 #include "framework/events/EventsManager.h"
+#include "framework/utils/NumberCalculator.h"
 #include "playtest/Driver.h"
 #include "ui/frame/CardsLogic.h"
 #include "ui/frame/MenuBuyPopup.h"
@@ -200,18 +202,31 @@ TEST_F(FrameTest, MessagesAndTheVeilEndByThemselvesEvenWhileTimeStands) {
 }
 
 TEST_F(FrameTest, AChainOfLevelsCostsTheSameForEachAndItsNextPriceIsSaved) {
-    const double price = DataRewards::data->expNewUserLvl;
+    // From level 9 on a level costs more, so a chain from 8 that priced each level anew would gain one less.
+    DataUser::data->user_level = 8;
+    const double price = DataRewards::data->expNewUserLvl = NumberCalculator::GetUpgradeExp();
+    auto achieved = [] { return DataTasks::data->tasks_type_value[2][int(TasksAchievements::reach_player_level)]; };
     RewardBundle().Exp(price - 1).Grant();
     EXPECT_FALSE(MenuNewUserLvl::Instance->VerifyNewUserLvl());
-    RewardBundle().Exp(price * 49'999 + 8).Grant();
+    driver.Run(1);
+    EXPECT_FALSE(driver.CanTap("MenuNewUserLvl/Continue"));
+    EXPECT_FALSE(driver.Shows("12"));
+
+    RewardBundle().Exp(price * 2 + 8).Grant();
     EXPECT_TRUE(MenuNewUserLvl::Instance->VerifyNewUserLvl());
+    EXPECT_EQ(DataUser::data->user_level, 11);
+    driver.Run(1);
+    EXPECT_TRUE(driver.CanTap("MenuNewUserLvl/Continue"));
+    EXPECT_TRUE(driver.Shows("12"));
     const double nextPrice = DataRewards::data->expNewUserLvl;
     EXPECT_GT(nextPrice, price);
+    EXPECT_EQ(nextPrice, NumberCalculator::GetUpgradeExp());
 
     driver.Restart(Driver::Exit::killed);
-    EXPECT_EQ(DataUser::data->user_level, 50'000);
+    EXPECT_EQ(DataUser::data->user_level, 11);
     EXPECT_EQ(DataRewards::data->expNewUserLvl, nextPrice);
     EXPECT_EQ(CurrencyManager::Instance->GetCurrency(GameCurrencyType::exp), 7);
+    EXPECT_EQ(achieved(), 12);
 }
 
 }  // namespace
