@@ -39,6 +39,20 @@ TEST(SeasonDatesTest, SeasonsStartOnTheNearestMondayAndWeeksCountFromJune) {
     EXPECT_EQ(SeasonDates::GetCurrentWeek({2024, 6, 2}), -1);
 }
 
+TEST(LeagueScreenTest, TheLastSeasonOfTheCalendarEndsOnItsSundayInTheZonesWholeHours) {
+    const std::pair<const char*, const char*> zones[] = {{"Asia/Kolkata", "UTC+5"}, {"America/New_York", "UTC-5"}};
+    for (const auto& [zone, offset] : zones) {
+        Driver driver{{.start = DriverOptions::Start::home,
+                       .prepare = Unlocks::All,
+                       .now = std::chrono::sys_days{std::chrono::year{2027} / 12 / 15} + std::chrono::hours{12},
+                       .timeZone = zone}};
+        driver.Tap("MenuHome/tournaments");
+        driver.Run(0.5f);
+        // Its end is the stroke of Monday 28 February.
+        EXPECT_TRUE(driver.Shows(fmt::format("Ends: 27 Feb 2028 24:00 ({})", offset))) << zone;
+    }
+}
+
 /// It starts on Wednesday 12 May; the next season starts on Monday 31 May.
 struct TournamentTest : testing::Test {
     static DataTournaments& saved() { return *DataTournaments::data; }
