@@ -175,6 +175,20 @@ TEST_F(TournamentTest, MissedWeeksWaitForNetworkTimeAndThenCloseAtOnce) {
     EXPECT_EQ(CloseResults(), 2);
 }
 
+TEST_F(TournamentTest, OfflineResultsKeepLastSeasonsRewardsForTheirGraceWeek) {
+    saved().rank_rewards.Fill(0);
+    saved().rank_rewards[0] = 1;
+    saved().Save();
+    // Into the third day of a season, and gone before the results are closed.
+    driver.StayAway(days(21));
+    ASSERT_TRUE(saved().new_season && saved().reset_rank_rewards);
+    driver.SetNetworkTime(false);
+    driver.Restart(Driver::Exit::killed);
+    EXPECT_EQ(CloseResults(), 2);
+    EXPECT_EQ(saved().rank_rewards[0], 1);
+    EXPECT_TRUE(saved().reset_rank_rewards);
+}
+
 TEST_F(TournamentTest, ALostLeagueFileIsSetUpAgainInTheSeasonOfTheSync) {
     std::filesystem::remove(driver.dataDir() / saved().path());
     driver.Restart(Driver::Exit::killed);
