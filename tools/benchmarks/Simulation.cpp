@@ -48,27 +48,54 @@ struct Blast {
     Samples frames;  ///< The first has the blast itself.
     Samples referenceSteps;
     int pieces = 0;
+
+    double ratio() const { return frames.mean() / referenceSteps.mean(); }
 };
 
-/// With the twin, or else with the reference world taking its steps a second at a time in between, so that whatever
-/// else the machine does weighs on both sides of the ratio alike, and each side still finds its own data in the caches.
-Blast BlastHeaviestLevel(bool twice) {
-    Driver driver;
-    if (twice) ServeTwice();
-    StartLevel(driver, heaviestLevel);
-    AwaitFinish(driver);
-    const double firing = ThreadSecondsOf([] { GameLogic::Instance->FinishIt(); });
-    std::optional<ReferenceWorld> reference;
-    if (!twice) reference.emplace();
-    Blast blast{.pieces = reference ? reference->pieces() : 0};
+/// The CPU time of the finishing blast itself, which frees the pieces.
+double Fire() {
+    return ThreadSecondsOf([] { GameLogic::Instance->FinishIt(); });
+}
+
+/// Takes the reference world's steps a second at a time between the game's seconds, so that whatever else the machine
+/// does weighs on both sides of the ratio alike, and each side still finds its own data in the caches.
+Blast TimeBlast(Driver& driver, double firing, ReferenceWorld& reference) {
+    Blast blast{.pieces = reference.pieces()};
     for (int second = 1; second <= int(blastSeconds); ++second) {
         std::ranges::copy(TimeFrames(driver, 1), std::back_inserter(blast.frames));
-        while (reference && double(blast.referenceSteps.size()) * Time::physicsStep < second) {
-            blast.referenceSteps.push_back(ThreadSecondsOf([&] { reference->Step(); }));
+        while (double(blast.referenceSteps.size()) * Time::physicsStep < second) {
+            blast.referenceSteps.push_back(ThreadSecondsOf([&] { reference.Step(); }));
         }
     }
     blast.frames.front() += firing;
     return blast;
+}
+
+struct Blasts {
+    Blast once, twice;
+};
+
+/// The level alone, then with its twin. Each run is set against a reference world of the single level's pieces, two
+/// copies taken at its blast that do the same work, so that a change in the machine's load between the runs weighs on
+/// both sides of `growth` alike.
+Blasts BlastHeaviestLevel() {
+    Blasts blasts;
+    std::optional<ReferenceWorld> forTwins;
+    {
+        Driver driver;
+        StartLevel(driver, heaviestLevel);
+        AwaitFinish(driver);
+        const double firing = Fire();
+        ReferenceWorld reference;
+        forTwins.emplace();
+        blasts.once = TimeBlast(driver, firing, reference);
+    }
+    Driver driver;
+    ServeTwice();
+    StartLevel(driver, heaviestLevel);
+    AwaitFinish(driver);
+    blasts.twice = TimeBlast(driver, Fire(), *forTwins);
+    return blasts;
 }
 
 struct Idle {
@@ -94,7 +121,7 @@ Idle IdleAtHome() {
 /// All that is measured against the reference world, in one run.
 void Frames(benchmark::State& state) {
     for (auto _ : state) {
-        const Blast once = BlastHeaviestLevel(false), twice = BlastHeaviestLevel(true);
+        const auto [once, twice] = BlastHeaviestLevel();
         const Idle home = IdleAtHome();
         const double step = once.referenceSteps.mean();
         state.counters = {{"blast_pieces", once.pieces},
@@ -102,8 +129,8 @@ void Frames(benchmark::State& state) {
                           {"blast_p99_ms", once.frames.percentile(99) * 1e3},
                           {"blast_worst_ms", once.frames.percentile(100) * 1e3},
                           {"reference_step_ms", step * 1e3},
-                          {"blast_ratio", once.frames.mean() / step},
-                          {"growth", twice.frames.mean() / once.frames.mean()},
+                          {"blast_ratio", once.ratio()},
+                          {"growth", twice.ratio() / once.ratio()},
                           {"idle_ms", home.frameSeconds * 1e3},
                           {"idle_ratio", home.frameSeconds / step}};
     }
