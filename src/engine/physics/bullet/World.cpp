@@ -84,8 +84,8 @@ public:
         m_nonStaticRigidBodies.removeAtIndex(index);
     }
 
-    void SolveContacts() {
-        m_dispatcher1->dispatchAllCollisionPairs(getPairCache(), m_dispatchInfo, m_dispatcher1);
+    void SolveContacts(Dispatcher& dispatcher, Workers& workers) {
+        dispatcher.FindContacts(*getPairCache(), m_dispatchInfo, workers);
         calculateSimulationIslands();
         touching.Begin(m_constraints);
         m_constraintSolver->prepareSolve(getNumCollisionObjects(), m_dispatcher1->getNumManifolds());
@@ -151,7 +151,7 @@ private:
 };
 
 World::World()
-    : configuration(PoolSizes()), dispatcher(&configuration), pairHolder(1, &pairFinder.pairs()),
+    : configuration(PoolSizes()), dispatcher(configuration), pairHolder(1, &pairFinder.pairs()),
       constraintSolver(std::make_unique<ContactSolver>()), solver(std::make_unique<Solver>(*this)), workers(helpers) {
     UseGroundAlgorithm(dispatcher);
     UseHullAlgorithm(dispatcher);
@@ -243,7 +243,7 @@ void World::Step() {
         workers.ForEach(batches, 1, accelerate);
         pairFinder.DropPairs(dispatcher);
         pairFinder.AddPairs(all);
-        solver->SolveContacts();
+        solver->SolveContacts(dispatcher, workers);
         auto move = [&](size_t batch) {
             const std::span<Actor* const> actors = Batch(batch);
             for (Actor* actor : actors) actor->CapSpin();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Workers.h"
 #include "engine/physics/bullet/Actor.h"
+#include "engine/physics/bullet/Dispatcher.h"
 #include "engine/physics/bullet/PairFinder.h"
 #include "engine/physics/bullet/Reporter.h"
 
@@ -66,7 +67,7 @@ private:
     std::span<Actor* const> Batch(size_t batch) const;
 
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher;
+    Dispatcher dispatcher;
     btSimpleBroadphase pairHolder;
     std::unique_ptr<ContactSolver> constraintSolver;
     std::unique_ptr<Solver> solver;
