@@ -19,7 +19,8 @@ constexpr float moveSeconds = 0.75f;
 
 void MenuChainOffers::ShowMenu() {
     if (!OpenOverHub()) return;
-    for (ChainOfferType type : enumValues<ChainOfferType>) UpdateChainOffers(type);
+    // On every show, since the row may have been left while it moved on.
+    for (ChainOfferType type : enumValues<ChainOfferType>) PrepareChainItems(type);
     Redraw();
 }
 
@@ -28,7 +29,7 @@ void MenuChainOffers::OnHidden() {
     if (opening == Opening::moveNext) opening = Opening::none;
 }
 
-void MenuChainOffers::UpdateChainOffers(ChainOfferType type) {
+void MenuChainOffers::PrepareChainItems(ChainOfferType type) {
     int id = ChainOffersManager::CurrentOffer(type) - chainOffersOffset;
     for (ChainOffer* tile : ChainOf(type).items) tile->PrepareOffer(id++);
 }

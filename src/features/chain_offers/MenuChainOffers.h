@@ -44,7 +44,9 @@ private:
     void OnHidden() override;
     void OnFrame() override;
     /// Centres the window on the chain's counter.
-    void UpdateChainOffers(ChainOfferType type);
+    void PrepareChainItems(ChainOfferType type);
+    /// Moves the window on after an opening.
+    void UpdateChainOffers(ChainOfferType type) { PrepareChainItems(type); }
     void ShowRewards();
     void OnOpenSuccess();
     Chain& ChainOf(ChainOfferType type) { return chains[size_t(type)]; }

@@ -63,10 +63,7 @@ void MenuProgressRewards::RefreshStates() {
             const ProgressRewardItem& item = steps[id].items[path];
             const ProgressRewardState state = Track::GetRewardItemState(path, id);
             item.face->grey = !reached ? 1 : state == taken ? 0.5f : 0;
-            item.butAction->SetInteractable(state != taken);
-            item.imgMark->SetActive(state == taken);
-            item.imgLocker->SetActive(state == locked);
-            item.objReady->SetActive(state == ready);
+            SetProgressRewardState(item, state);
         }
     }
     for (int path = 0; path < Track::pathCount; ++path) {
@@ -76,6 +73,13 @@ void MenuProgressRewards::RefreshStates() {
             forSale ? fmt::format("{}\n{}", Tr("unlock"), IAPSystem::PriceText(IAPTypes::progresspath1 + (path - 1)))
                     : Tr(path == 0 ? "Free" : "unlocked"));
     }
+}
+
+void MenuProgressRewards::SetProgressRewardState(const ProgressRewardItem& item, ProgressRewardState state) {
+    item.butAction->SetInteractable(state != taken);
+    item.imgMark->SetActive(state == taken);
+    item.imgLocker->SetActive(state == locked);
+    item.objReady->SetActive(state == ready);
 }
 
 void MenuProgressRewards::SelectItem(int path, int id) {

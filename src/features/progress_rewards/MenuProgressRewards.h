@@ -43,6 +43,7 @@ private:
     void BuildPath(Widget page, int path);
     void BuildStep(Widget list, int id);
     void RefreshStates();
+    static void SetProgressRewardState(const ProgressRewardItem& item, ProgressRewardState state);
     void SelectItem(int path, int id);
     void SelectUnlockPath(int path_id);
 
