@@ -104,7 +104,7 @@ int ChainOffersManager::CurrentOffer(ChainOfferType type) {
 }
 
 bool ChainOffersManager::PaidOpeningsLeft() const {
-    return DataOffers::data->chain_ad_offers_opened < config.maxAdsOpensPerDay;
+    return DataOffers::data->chain_ad_offers_opened < MaxAdsOpensPerDay();
 }
 
 bool ChainOffersManager::IsAdChainCapped() const {

@@ -15,6 +15,7 @@ public:
     static int CurrentOffer(ChainOfferType type);
     static bool IsOfferForFree(int id) { return (id + 1) % paidEvery != 0; }
     int MaxAdsToUnlock() const { return config.maxAdsToUnlock; }
+    int MaxAdsOpensPerDay() const { return config.maxAdsOpensPerDay; }
     bool ChainOffersActive() const { return config.chainOffersActive; }
     /// The ad chain stands at a paid offer, and today's paid openings are used up.
     bool IsAdChainCapped() const;

@@ -140,7 +140,7 @@ void SpecialOffersManager::RefreshNewOfferTimer() {
     TimeManager& clock = *TimeManager::Instance;
     activeTimer = std::ranges::none_of(Statuses(), IsLive);
     if (!activeTimer) {
-        clock.StopTimer(TimerType::special_new_offer);
+        StopOfferTimer(TimerType::special_new_offer);
     } else if (clock.VerifyTimer(TimerType::special_new_offer, true) == TimeManager::notRunning) {
         SetNewOfferTimer(TimerType::special_new_offer, config.newSpecialOfferDelay);
     }
@@ -165,8 +165,12 @@ float SpecialOffersManager::GetSmallestTimer() {
 }
 
 void SpecialOffersManager::SetNewOfferTimer(TimerType type, float time) {
-    TimeManager::Instance->StopTimer(type);
+    StopOfferTimer(type);
     TimeManager::Instance->SetTimer(type, time);
+}
+
+void SpecialOffersManager::StopOfferTimer(TimerType type) {
+    TimeManager::Instance->StopTimer(type);
 }
 
 bool SpecialOffersManager::HasArtifact(int id) {

@@ -29,6 +29,7 @@ public:
     /// Seconds until the first offer ends; `TimeManager::unsynced`, or `notRunning` when none is on sale.
     static float GetSmallestTimer();
     static void SetNewOfferTimer(TimerType type, float time);
+    static void StopOfferTimer(TimerType type);
     float NewSpecialOfferDelay() const { return config.newSpecialOfferDelay; }
 
     static bool HasArtifact(int id);
