@@ -4,7 +4,7 @@
 #include "framework/utils/NumberCalculator.h"
 
 void DataCurrency::ListKeys(SaveKeys& keys) {
-    // Experience turns into levels as soon as it is earned, so what is held stays below one level's need and one
+    // Experience turns into levels at the next visit home, so what is held stays below one level's need and one
     // reward; more would pay dozens of levels, and as many claims of the level tasks, at once.
     constexpr double mostExpHeld = 100 * NumberCalculator::UserExpPerLvl();
     const auto expIsSane = [](const SavedArray<double>& amounts) {

@@ -229,4 +229,15 @@ TEST_F(FrameTest, AChainOfLevelsCostsTheSameForEachAndItsNextPriceIsSaved) {
     EXPECT_EQ(achieved(), 12);
 }
 
+TEST_F(FrameTest, NeitherAFreeLevelNorOneBeyondTheLastIsGained) {
+    RewardBundle().Exp(500).Grant();
+    for (const auto& [level, price] : {std::pair{0, 0.0}, {0, -5.0}, {99'999, 100.0}}) {
+        DataUser::data->user_level = level;
+        DataRewards::data->expNewUserLvl = price;
+        EXPECT_FALSE(MenuNewUserLvl::Instance->VerifyNewUserLvl()) << level << " " << price;
+        EXPECT_EQ(DataUser::data->user_level, level);
+        EXPECT_EQ(CurrencyManager::Instance->GetCurrency(GameCurrencyType::exp), 500);
+    }
+}
+
 }  // namespace
