@@ -1,13 +1,13 @@
 #include "gameplay/destruction/TextInfoItem.h"
 
 #include "engine/core/Random.h"
-#include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
 #include "framework/data/SessionData.h"
 #include "framework/time/TimeManager.h"
 #include "framework/utils/NumberCalculator.h"
 #include "framework/utils/NumberFormat.h"
 #include "gameplay/destruction/TextInfoLogic.h"
+#include "gameplay/view/CameraManager.h"
 
 void TextInfoItem::OnCreated() {
     text = node().GetInChildren<WorldText>();
@@ -51,8 +51,8 @@ void TextInfoItem::Hide() {
 
 void TextInfoItem::Place() {
     node().SetPosition(targetPos);
-    if (const Camera* camera = Camera::main())
-        text->node().SetRotation(LookRotation(targetPos - camera->node().position()));
+    if (const CameraManager* cameras = CameraManager::Instance)
+        text->node().SetRotation(LookRotation(targetPos - cameras->CamPos));
 }
 
 void TextInfoItem::OnFrame() {

@@ -124,7 +124,7 @@ void MenuHomeProgress::Arrive() {
     if (reached.MyType() == ProgressType::reward) {
         progressItemPrevID = std::exchange(progressItemNextID, progressItemActiveID);
         RefreshAnimationTargets();
-        timer = stepDelay;  // The next leg sets off as soon as the popup closes.
+        timer = afterReward;  // Past the first wait: the next leg sets off as soon as the popup closes.
         return ProgressRewards::ShowProgressRewards(reached.StageNumber());
     }
     MenuNavigation::Instance->ShowMenu(MenuNavigation::home);

@@ -26,6 +26,7 @@ public:
 private:
     static constexpr float stepDelay = 0.25f, stepSeconds = 1;  ///< Scaled; the move is the rest of the step.
     static constexpr float moveEasing = 0.35f;                  ///< Growth of `moveLerp` per second.
+    static constexpr float afterReward = 0.4f;  ///< Where the timer of the leg after a stage reward starts.
 
     void Build() override;
     void OnFrame() override;

@@ -128,6 +128,9 @@ TEST_F(DestructionTest, DebrisSettlesOnTheGroundCrumblesAndCanBePutBackTogether)
     EXPECT_EQ(large.FinalHealth(), 100);
     EXPECT_TRUE(large.cells()[7]->node().IsUnder(large.node()));
     EXPECT_LT(glm::distance(large.cells()[7]->node().position(), home), 0.01f);
+    // Back among the cells that blasts pass by, or the next crack would show a cell that a blast can wear away.
+    for (const ObjectBreakCells* cell : {large.cells()[7], small.cells()[0]})
+        EXPECT_EQ(cell->node().layer(), Layers::broken);
 }
 
 TEST_F(DestructionTest, OneBrokenSupportDropsTheHeavyBodyWhichCrushesWhatIsBelow) {
