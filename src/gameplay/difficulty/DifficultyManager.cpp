@@ -43,10 +43,12 @@ double DifficultyAttack(int kind) {
 }  // namespace
 
 void DifficultyManager::OnCreated() {
-    OstrelGlimt::SubscribeOnInitFinishedEvent(Guard([this](const auto&) {
-        DifficultyConfig::SyncConfig();
-        config = DifficultyConfig::GetConfig();
-    }));
+    OstrelGlimt::SubscribeOnInitFinishedEvent(Guard(std::bind_front(&DifficultyManager::OnOGInitialized, this)));
+}
+
+void DifficultyManager::OnOGInitialized(const OstrelGlimtInitCallbackResult&) {
+    DifficultyConfig::SyncConfig();
+    config = DifficultyConfig::GetConfig();
 }
 
 double DifficultyManager::BombsAdopt(BombType kind) {

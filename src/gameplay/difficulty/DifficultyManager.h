@@ -5,6 +5,8 @@
 #include "framework/config/DifficultyConfig.h"
 #include "framework/data/BombType.h"
 
+struct OstrelGlimtInitCallbackResult;
+
 /// Sizes the buildings to an attack that lags behind the player's real one, so that an upgrade eases the next levels.
 class DifficultyManager : public Component, public SingleInstance<DifficultyManager> {
 public:
@@ -30,6 +32,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnOGInitialized(const OstrelGlimtInitCallbackResult& result);
 
     DifficultyConfig config;
 };

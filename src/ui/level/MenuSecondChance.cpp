@@ -113,6 +113,7 @@ void MenuSecondChance::RestoreFullHPSuccess(bool result) {
 
 void MenuSecondChance::RestoreHalfHP() {
     if (!std::exchange(showTimer, false)) return;
+    Click();
     AdsSystem::Instance->ShowRewardAd(Guard([this](bool watched) { OnAdFinished(watched); }), AdsRvTypes::revive);
 }
 

@@ -1,5 +1,7 @@
+#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/InterfaceSurvey.h"
 #include "framework/data/SaveComponents.h"
 #include "framework/data/SessionData.h"
@@ -107,6 +109,21 @@ TEST_F(LevelScreensTest, EachReviveWorksOnceAndThenTheLevelIsLost) {
     offer.ShowMenu();
     EXPECT_TRUE(MenuFinished::Instance->IsShow());
     EXPECT_EQ(DataProgress::data->game_failed, 1);
+}
+
+TEST_F(LevelScreensTest, TheVideoButtonSoundsAndTakesNoSecondTapForAMoment) {
+    FakeAds::Install().videoWatched = false;
+    std::vector<std::string> heard;
+    Audio::Instance->onPlay = [&](const AudioSource&, const AudioClip& clip) { heard.push_back(clip.name); };
+    MenuSecondChance::Instance->ShowMenu();
+    driver.Tap("MenuSecondChance/Video");
+    driver.Step();
+    EXPECT_TRUE(
+        std::ranges::any_of(heard, [](const std::string& name) { return name.starts_with("interface/click_select"); }));
+    EXPECT_FALSE(Interface::Instance->inputEnabled());
+    driver.Run(0.2f);
+    EXPECT_TRUE(Interface::Instance->inputEnabled());
+    EXPECT_TRUE(MenuSecondChance::Instance->IsShow()) << "an unwatched video revives nobody";
 }
 
 TEST_F(LevelScreensTest, ASecondTapOnTheVideoNeitherLosesTheReviveNorRestartsTheCountdown) {
