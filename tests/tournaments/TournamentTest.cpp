@@ -1,6 +1,7 @@
 #include "tournaments/TournamentManager.h"
 
 #include "economy/wallet/CurrencyManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Node.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Unicode.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/data/SaveComponents.h"
+#include "framework/data/SessionData.h"
 #include "framework/random/RandomManager.h"
 #include "framework/time/TimeManager.h"
 #include "gameplay/flow/GameLogic.h"
@@ -245,6 +247,27 @@ TEST_F(TournamentTest, ThePlayerClimbsOnTheLevelEndScreen) {
         texts.push_back(label->text());
     for (const std::string& shown : {std::to_string(place + 1), std::to_string(saved().score)})
         EXPECT_TRUE(std::ranges::count(texts, shown)) << shown;
+}
+
+// A pass is counted from where the climb starts: the place left by the last level end is no baseline, since the
+// others' scores have moved since then, or the player's have.
+TEST_F(TournamentTest, OnlyAClimbThatPassesSomeoneSoundsAPass) {
+    for (int slot = 0; slot < DataTournaments::maxCount; ++slot) saved().scores[slot] = 10 * slot + 5;
+    saved().score = 250;
+    int passes = 0;
+    Audio::Instance->onPlay = [&](const AudioSource&, const AudioClip& clip) {
+        passes += clip.name.starts_with("interface/new_level");
+    };
+    for (const auto& [win, passed] : {std::pair{false, false}, {true, true}, {false, false}}) {
+        if (driver.CanTap("MenuFinished/Continue")) driver.Tap("MenuFinished/Continue");
+        ASSERT_TRUE(driver.RunUntil([&] { return driver.CanTap("MenuHome/Begin"); }));
+        driver.Tap("MenuHome/Begin");
+        ASSERT_TRUE(driver.RunUntil([] { return SessionData::data->InGame; }));
+        passes = 0;
+        GameLogic::Instance->GameEnded(win);
+        ASSERT_TRUE(driver.RunUntil([&] { return driver.CanTap("MenuFinished/Continue"); }));
+        EXPECT_EQ(passes > 0, passed) << "after a " << (win ? "win" : "loss");
+    }
 }
 
 TEST_F(TournamentTest, EveryNicknameHasItsGlyphsInBothCases) {

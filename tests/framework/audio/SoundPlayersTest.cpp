@@ -153,6 +153,16 @@ TEST_F(SoundPlayersTest, TheFilterSweepsFromWhereItStands) {
     EXPECT_LT(turned, 16'000);
     SessionData::data->InGame = true;
     EXPECT_EQ(sweep(true, 11), 200);
+    EXPECT_GT(sweep(false, 1), 200) << "a full sweep left the filter past its end";
+}
+
+// A track number that the table does not have draws one of its tracks, as a negative one does.
+TEST_F(SoundPlayersTest, ATrackPastTheTableIsDrawnAtRandom) {
+    for (const int clip : {-1, 99}) {
+        music->Play(AmbientType::menu, clip);
+        ASSERT_FALSE(heard.empty());
+        EXPECT_TRUE(std::exchange(heard, {}).back().starts_with("music/menu_")) << clip;
+    }
 }
 
 }  // namespace

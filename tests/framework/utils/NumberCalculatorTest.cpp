@@ -43,3 +43,12 @@ TEST_F(Formulas, RememberedSumsEqualAddingLevelByLevel) {
         EXPECT_EQ(NumberCalculator::GetBombAttack(BombType::ball, level), attack);
     }
 }
+
+// An empty range, as in a level without health, gives no share rather than a number that is none.
+TEST(InverseLerp, ClampsAndGivesNothingForAnEmptyRange) {
+    const struct {
+        double min, max, value, share;
+    } cases[] = {{0, 10, 5, 0.5}, {10, 0, 2.5, 0.75}, {0, 10, -1, 0}, {0, 10, 11, 1}, {5, 5, 5, 0}, {0, 0, 0, 0}};
+    for (const auto& [min, max, value, share] : cases)
+        EXPECT_EQ(NumberCalculator::InverseLerp(min, max, value), share) << min << " " << max << " " << value;
+}

@@ -1,11 +1,14 @@
 #include "engine/core/Enum.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SaveComponents.h"
+#include "framework/data/SessionData.h"
 #include "framework/events/EventLog.h"
+#include "gameplay/bombs/BombManager.h"
 #include "gameplay/progress/ProgressRewards.h"
 #include "playtest/Driver.h"
 #include "playtest/Unlocks.h"
 #include "publisher/facade/OstrelGlimt.h"
+#include "support/FakeAds.h"
 #include "ui/frame/MenuRewards.h"
 #include "ui/home/HomeFeatures.h"
 #include "ui/home/MenuHelp.h"
@@ -15,6 +18,7 @@
 #include "ui/home/MenuUnlock.h"
 #include "ui/home/ProgressItem.h"
 #include "ui/home/UnlockRules.h"
+#include "ui/level/MenuGameBombsItem.h"
 
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/ui/RectTransform.h"
@@ -158,6 +162,20 @@ TEST(HomeHub, TabsSwapTheScreensAndCountOnlyArtifactsInStock) {
     driver.Run(0.5f);
     EXPECT_TRUE(driver.CanTap("MenuHome/Begin"));
     EXPECT_TRUE(driver.Shows("Stage reward"));
+}
+
+// The bomb icons lie on Begin: one with nothing to offer leaves the tap to it.
+TEST(HomeHub, TheBombIconsLeaveTapsToBeginUnlessTheyOfferBarrels) {
+    Driver driver(AtHome([] { DataBombs::data->bomb_type_count[BombType::barrel] = 0; }));
+    FakeAds::Install();
+    const auto barrels = fmt::format("MenuHome/Bomb{}", BombManager::Instance->GameBombs().size() - 1);
+    driver.Tap(barrels);
+    driver.Run(0.5f);
+    EXPECT_EQ(DataBombs::data->bomb_type_count[BombType::barrel], BombManager::RvBarrelAdd());
+    EXPECT_FALSE(SessionData::data->InGame) << "a tap for barrels began the level";
+    const MenuGameBombsItem& first = *MenuHome::Instance->node().GetInChildren<MenuGameBombsItem>();
+    driver.Tap(first.node().Get<RectTransform>()->worldRect().center());
+    EXPECT_TRUE(driver.RunUntil([] { return SessionData::data->InGame; }));
 }
 
 TEST(HomePath, AWinWalksOneStepBeforeTheHubOpens) {

@@ -86,6 +86,16 @@ TEST_F(LevelScreensTest, GivingUpLosesTheLevelAndEndsItOnce) {
     EXPECT_EQ(DataProgress::data->level_total_done, 0);
 }
 
+// The level runs on behind the pause popup, so the finishing blast may end it there; the popup's quit would then be
+// offered over the level-end screen.
+TEST_F(LevelScreensTest, TheLevelEndClosesAPausePopupLeftOpen) {
+    Pause();
+    ASSERT_TRUE(MenuPause::Instance->IsShow());
+    End(true);
+    EXPECT_FALSE(MenuPause::Instance->IsShow());
+    EXPECT_TRUE(MenuFinished::Instance->IsShow());
+}
+
 TEST_F(LevelScreensTest, EachReviveWorksOnceAndThenTheLevelIsLost) {
     FakeAds& ads = FakeAds::Install();
     Wallet(gems) = 300;
