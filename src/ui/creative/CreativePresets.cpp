@@ -47,7 +47,7 @@ std::string KeyOf(const Value& value, int preset) {
 
 const CreativePresets::Group CreativePresets::background{"BackgroundPreset", backgroundValues,
                                                          &Menu::SelectBackgroundPreset, &Menu::ResetBackground},
-    CreativePresets::camera{"CameraPreset", cameraValues, &Menu::SelectCameraPreset, &Menu::ResetCamera},
+    CreativePresets::camera{"CameraPreset", cameraValues, &Menu::SelectCameraPreset, &Menu::ResetCamera, false},
     CreativePresets::player{"PlayerPreset", playerValues, &Menu::SelectPlayerPreset, &Menu::ResetPlayer};
 
 CreativePresets& CreativePresets::Add(Widget page, const Group& group) {
@@ -72,7 +72,7 @@ CreativePresets& CreativePresets::Add(Widget page, const Group& group) {
 }
 
 void CreativePresets::Restore() {
-    if (!Preferences::Instance->HasKey(group.presetKey)) {
+    if (group.seeded && !Preferences::Instance->HasKey(group.presetKey)) {
         for (const Value& value : group.values) {
             for (int id = 0; id < presetCount; ++id) Store(value, id, value.neutral);
         }

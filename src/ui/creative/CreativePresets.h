@@ -26,6 +26,7 @@ public:
         std::span<const Value> values;
         void (CreativeTopMenu::*select)(int preset);  ///< The panel's handlers of the preset buttons
         void (CreativeTopMenu::*reset)(int slider);   ///< and of the sliders' reset buttons.
+        bool seeded = true;  ///< The first start writes the neutral values; without, absent keys read as neutral.
     };
 
     static const Group background, camera, player;
@@ -34,7 +35,7 @@ public:
     /// Builds the presets' buttons and a slider for each value at the end of `page`.
     static CreativePresets& Add(Widget page, const Group& group);
 
-    /// Takes up the stored preset; at the first start it writes the neutral values.
+    /// Takes up the stored preset.
     void Restore();
     void SelectPreset(int id);
     /// Stores the value of that slider for the preset, and applies the preset again.

@@ -26,10 +26,10 @@ void LoseLevel() {
 }  // namespace
 
 void MenuSecondChance::OnCreated() {
-    OstrelGlimt::SubscribeOnInitFinishedEvent(Guard([this](const auto&) { OnOGInitialized(); }));
+    OstrelGlimt::SubscribeOnInitFinishedEvent(Guard(std::bind_front(&MenuSecondChance::OnOGInitialized, this)));
 }
 
-void MenuSecondChance::OnOGInitialized() {
+void MenuSecondChance::OnOGInitialized(const OstrelGlimtInitCallbackResult&) {
     ReviveConfig::SyncConfig();
     config = ReviveConfig::GetConfig();
 }
@@ -49,7 +49,7 @@ double MenuSecondChance::ReviveGemsPrice() const {
 void MenuSecondChance::ShowMenu() {
     const SessionData& session = *SessionData::data;
     if (session.ReviveTriedCount <= 0 && session.ReviveTriedAdsCount <= 0) return LoseLevel();
-    if (!Open()) return;
+    Open();
 
     objRevive->SetActive(session.ReviveTriedCount > 0);
     objReviveAds->SetActive(session.ReviveTriedAdsCount > 0);

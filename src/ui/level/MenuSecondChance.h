@@ -3,6 +3,8 @@
 #include "framework/config/ReviveConfig.h"
 #include "ui/frame/MenuScreen.h"
 
+struct OstrelGlimtInitCallbackResult;
+
 /// Offers more bombs, for gems or for a video, once they have run out. The level stands still behind it.
 class MenuSecondChance : public MenuScreen, public SingleInstance<MenuSecondChance> {
 public:
@@ -21,7 +23,7 @@ private:
     void Build() override;
     void OnCreated() override;
     void OnFrame() override;
-    void OnOGInitialized();
+    void OnOGInitialized(const OstrelGlimtInitCallbackResult& result);
     void DrawCountdown();
 
     void RestoreFullHP();

@@ -17,6 +17,8 @@ TEST(CreativeTopMenuTest, ADormantPanelDoesNotOpen) {
 
 TEST(CreativeTopMenuTest, PresetsAndModesAreKeptApartAndOutlastTheRun) {
     Driver driver({.start = DriverOptions::Start::home, .scene = {.isCreativeActive = true}});
+    EXPECT_EQ(Preferences::Instance->GetFloat("ThrowPower2", 0), 1);
+    EXPECT_FALSE(Preferences::Instance->HasKey("CameraFOV0")) << "the camera's values are only stored once changed";
     CreativeTopMenu::Instance->ShowMenu();
     driver.Tap("CreativeTopMenu/Tabs/Tab2");
     driver.Tap("CreativeTopMenu/BoomPower/Slider");

@@ -183,6 +183,15 @@ TEST_F(LevelScreensTest, TheOfferReplacesThePausePopupAndRunsOutAfterTenSeconds)
     EXPECT_FALSE(MenuFinished::Instance->IsShow());
 }
 
+TEST_F(LevelScreensTest, EachCallOpensTheOfferAfresh) {
+    MenuSecondChance& offer = *MenuSecondChance::Instance;
+    offer.ShowMenu();
+    driver.Run(6);
+    offer.ShowMenu();
+    driver.Run(6);
+    EXPECT_TRUE(offer.IsShow()) << "the second call did not start the countdown again";
+}
+
 // The pale bar starts each level full: had it kept the last level's value, it would drop behind the first hit and
 // then climb back to it.
 TEST_F(LevelScreensTest, ThePaleHealthBarTrailsEachLevelFromFull) {
