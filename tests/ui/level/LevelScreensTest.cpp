@@ -3,6 +3,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/InterfaceSurvey.h"
+#include "engine/ui/Label.h"
 #include "framework/data/SaveComponents.h"
 #include "framework/data/SessionData.h"
 #include "framework/events/EventLog.h"
@@ -10,6 +11,7 @@
 #include "gameplay/flow/GameLogic.h"
 #include "playtest/Driver.h"
 #include "playtest/LevelChoice.h"
+#include "publisher/houseads/HouseAds.h"
 #include "support/FakeAds.h"
 #include "ui/kit/ProgressBar.h"
 #include "ui/level/MenuFinished.h"
@@ -150,6 +152,25 @@ TEST_F(LevelScreensTest, ASecondTapOnTheVideoNeitherLosesTheReviveNorRestartsThe
     EXPECT_EQ(SessionData::data->ReviveRVUsed, 1);
     EXPECT_EQ(BombManager::Instance->BombsNonUsedCount(), 20);
     EXPECT_EQ(DataAds::data->total_ads, 1);
+}
+
+// Through the ad library itself: a video that never appears is given up after a while, and the offer goes on.
+TEST_F(LevelScreensTest, AVideoThatNeverAppearsLeavesTheOfferToTheNextTap) {
+    HouseAds::Instance->failToShow = true;
+    MenuSecondChance& offer = *MenuSecondChance::Instance;
+    offer.ShowMenu();
+    driver.Tap("MenuSecondChance/Video");
+    driver.Run(3);
+    // Two seconds waited for the video, one counted down.
+    const auto labels = offer.node().GetAllInChildren<Label>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [](const Label* label) { return label->text() == "9"; }));
+    EXPECT_TRUE(offer.IsShow());
+    HouseAds::Instance->failToShow = false;
+    driver.Tap("MenuSecondChance/Video");
+    driver.Run(7);
+    EXPECT_FALSE(offer.IsShow());
+    EXPECT_EQ(SessionData::data->ReviveRVUsed, 1);
+    EXPECT_FALSE(MenuFinished::Instance->IsShow());
 }
 
 TEST_F(LevelScreensTest, TheCountdownWaitsWhileAPlayerShortOfGemsLooksAtThePacks) {
