@@ -102,8 +102,8 @@ private:
     void BuyStagePackCallBack(bool result);
     void BuyStagePackCallBackSave();
 
-    /// The free take goes first.
-    static void UseTake(int& freeTakes, int& videoTakes);
+    /// The free take goes first. False when neither is left.
+    static bool UseTake(int& freeTakes, int& videoTakes);
     void BuyDaily(const DailySale& sale);
     void ApplyDaily(const DailySale& sale);
     void BuyCoins(int id);

@@ -90,11 +90,8 @@ void ShopManager::BuyDaily(const DailySale& sale) {
 void ShopManager::ApplyDaily(const DailySale& sale) {
     DataShop& shop = *DataShop::data;
     if (sale.stockDay == stockDay) {  // Yesterday's offer takes nothing from today's stock.
-        if (sale.slot == 0) {
-            UseTake(shop.free_gems_count, shop.ads_gems_count);
-        } else {
-            --shop.daily_offers_left[sale.slot];
-        }
+        if (sale.slot == 0 && !UseTake(shop.free_gems_count, shop.ads_gems_count)) return;
+        --shop.daily_offers_left[sale.slot];
     }
     sale.contents.Grant(RewardBundle::Fanfare::soundAndCounter);
     if (sale.offer.type == DailyOfferType::gems) {
@@ -105,7 +102,9 @@ void ShopManager::ApplyDaily(const DailySale& sale) {
     SaveChanges();
 }
 
-void ShopManager::UseTake(int& freeTakes, int& videoTakes) {
+bool ShopManager::UseTake(int& freeTakes, int& videoTakes) {
     int& takes = freeTakes > 0 ? freeTakes : videoTakes;
-    if (takes > 0) --takes;
+    if (takes < 1) return false;
+    --takes;
+    return true;
 }
