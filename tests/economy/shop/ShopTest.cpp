@@ -7,6 +7,7 @@
 #include "economy/wallet/MenuNoCurrency.h"
 #include "engine/Engine.h"
 #include "engine/locale/Localization.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SaveComponents.h"
 #include "playtest/Driver.h"
@@ -198,6 +199,15 @@ TEST_F(ShopTest, ItOpensOnWhatThePlayerCameFor) {
     driver.Tap("MenuShop/StagePacks/Next");
     EXPECT_TRUE(driver.RunUntil([&] { return driver.CanTap("MenuShop/StagePack1/Buy"); }, 2));
     EXPECT_FALSE(driver.CanTap("MenuShop/StagePacks/Next") || driver.CanTap("MenuShop/StagePack2/Buy"));
+}
+
+TEST_F(ShopTest, LeavingTheShopEndsItsScrollSoThatItOpensNextOnItsTopWhenNothingWaits) {
+    driver.Tap("MenuNavigation/Shop");
+    driver.Step(2);  // The scroll to the free daily offer has begun.
+    driver.Tap("MenuNavigation/Home");
+    DataShop::data->free_gems_count = DataShop::data->free_coins_count = 0;
+    OpenShop();
+    EXPECT_EQ(MenuShop::Instance->node().GetInChildren<ScrollView>()->verticalPosition(), 1);
 }
 
 TEST_F(ShopTest, DailyOffersNeitherRepeatNorSellWhatIsLocked) {
