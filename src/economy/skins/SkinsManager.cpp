@@ -99,8 +99,13 @@ void SkinsManager::UpdateSkinUI(int case_type, int caseID, bool isLocked) {
     if (!isShow) return;
     const int type = std::max(case_type, 0), id = caseID < 0 ? GameData::data->cur_skin[type] : caseID;
     HideCurrentSkin();
-    previewSkin = SkinPreview::Build(CameraManager::Instance->Cameras[CameraManager::previewCamera]->node(), type,
-                                     isLocked ? SkinPreview::LockedMaterial() : MaterialOf(type, id));
+    // No look has a model of its own for the preview, so every look is shown on its kind's model.
+    UpdateSkinParticleUI(type, id, isLocked);
+}
+
+void SkinsManager::UpdateSkinParticleUI(int case_type, int caseID, bool isLocked) {
+    previewSkin = SkinPreview::Build(CameraManager::Instance->Cameras[CameraManager::previewCamera]->node(), case_type,
+                                     isLocked ? SkinPreview::LockedMaterial() : MaterialOf(case_type, caseID));
 }
 
 void SkinsManager::UpdateCases(int case_type) {

@@ -37,6 +37,8 @@ public:
     void HideCurrentSkin();
     /// Previews a look; a negative one is the one in use.
     void UpdateSkinUI(int case_type, int caseID, bool isLocked);
+    /// The kind's own model, in the look's material or in the locked one.
+    void UpdateSkinParticleUI(int case_type, int caseID, bool isLocked);
     void UpdateCases(int case_type);
     /// Deselects the card that was selected before.
     void SetupActiveCase(SkinCase& card);
