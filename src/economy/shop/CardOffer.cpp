@@ -1,6 +1,7 @@
 #include "economy/shop/CardOffer.h"
 
 #include "engine/ui/Label.h"
+#include "ui/frame/MenuScreen.h"
 #include "ui/frame/RewardBundle.h"
 #include "ui/kit/PushButton.h"
 
@@ -9,6 +10,11 @@ void CardOffer::Show(const RewardBundle& contents, const std::string& price, boo
     text_price->SetText(price);
     button->role = taken ? Role::disabled : Role::primary;
     objTaken->SetActive(taken);
+}
+
+void CardOffer::SelectCard() {
+    MenuScreen::PauseInput();
+    buy();
 }
 
 void CardOffer::SetInfo(std::string_view term) {

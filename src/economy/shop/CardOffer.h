@@ -25,6 +25,10 @@ public:
     void SetInfo(std::string_view term);
 
 private:
+    /// A moment in which no second tap counts, then the purchase.
+    void SelectCard();
+
+    Widget::Action buy;
     Ref<Node> itemTransform, objTaken;
     Ref<Label> text_info, text_price;
     Ref<PushButton> button;

@@ -18,7 +18,8 @@ CardOffer& CardOffer::Build(Widget parent, const Look& look, Widget::Action buy)
 
     Widget goods = body.Column(20);
     card.itemTransform = goods.Grid(Vector2{look.narrow ? 150.0f : 130.0f}, look.narrow ? 2 : 0, 12);
-    Widget button = goods.Button("Buy", Role::primary, {}, std::move(buy)).Height(Theme::minTap);
+    card.buy = std::move(buy);
+    Widget button = goods.Button("Buy", Role::primary, {}, [&card] { card.SelectCard(); }).Height(Theme::minTap);
     (look.narrow ? button.Wide() : button.Width(440)).Bind(card.button, card.text_price);
 
     Widget taken = tile.Panel(Plate::veil, "Taken").Fill().Hidden();
