@@ -15,6 +15,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "playtest/LevelBot.h"
 
+#include <deque>
 #include <unordered_set>
 
 namespace {
@@ -71,30 +72,39 @@ Blast TimeBlast(Driver& driver, double firing, ReferenceWorld& reference) {
     return blast;
 }
 
+/// The level alone, twice with its twin beside it and alone again, so that a load that rises or falls over the runs
+/// weighs on both sides of `growth` alike. Each run is set against its own reference world of the single level's
+/// pieces: the copies for the twins are taken at the first blast, and all do the same work.
 struct Blasts {
-    Blast once, twice;
+    Blast once, twins[2], again;
+
+    double growth() const { return (twins[0].ratio() + twins[1].ratio()) / (once.ratio() + again.ratio()); }
 };
 
-/// The level alone, then with its twin. Each run is set against a reference world of the single level's pieces, two
-/// copies taken at its blast that do the same work, so that a change in the machine's load between the runs weighs on
-/// both sides of `growth` alike.
-Blasts BlastHeaviestLevel() {
-    Blasts blasts;
-    std::optional<ReferenceWorld> forTwins;
-    {
-        Driver driver;
-        StartLevel(driver, heaviestLevel);
-        AwaitFinish(driver);
-        const double firing = Fire();
-        ReferenceWorld reference;
-        forTwins.emplace();
-        blasts.once = TimeBlast(driver, firing, reference);
-    }
+/// One run, with the twin beside the level if `twice`. A single level's run makes its own reference world, and fills
+/// `forTwins` up to `copies` with more of the same for the twins' runs that follow; a twins' run takes the first.
+Blast BlastHeaviestLevel(bool twice, std::deque<ReferenceWorld>& forTwins, size_t copies) {
     Driver driver;
-    ServeTwice();
+    if (twice) ServeTwice();
     StartLevel(driver, heaviestLevel);
     AwaitFinish(driver);
-    blasts.twice = TimeBlast(driver, Fire(), *forTwins);
+    const double firing = Fire();
+    if (twice) {
+        Blast blast = TimeBlast(driver, firing, forTwins.front());
+        forTwins.pop_front();
+        return blast;
+    }
+    ReferenceWorld reference;
+    while (forTwins.size() < copies) forTwins.emplace_back();
+    return TimeBlast(driver, firing, reference);
+}
+
+Blasts BlastHeaviestLevel() {
+    std::deque<ReferenceWorld> forTwins;
+    Blasts blasts;
+    blasts.once = BlastHeaviestLevel(false, forTwins, std::size(blasts.twins));
+    for (Blast& twins : blasts.twins) twins = BlastHeaviestLevel(true, forTwins, 0);
+    blasts.again = BlastHeaviestLevel(false, forTwins, 0);
     return blasts;
 }
 
@@ -121,7 +131,8 @@ Idle IdleAtHome() {
 /// All that is measured against the reference world, in one run.
 void Frames(benchmark::State& state) {
     for (auto _ : state) {
-        const auto [once, twice] = BlastHeaviestLevel();
+        const Blasts blasts = BlastHeaviestLevel();
+        const Blast& once = blasts.once;
         const Idle home = IdleAtHome();
         const double step = once.referenceSteps.mean();
         state.counters = {{"blast_pieces", once.pieces},
@@ -130,7 +141,7 @@ void Frames(benchmark::State& state) {
                           {"blast_worst_ms", once.frames.percentile(100) * 1e3},
                           {"reference_step_ms", step * 1e3},
                           {"blast_ratio", once.ratio()},
-                          {"growth", twice.ratio() / once.ratio()},
+                          {"growth", blasts.growth()},
                           {"idle_ms", home.frameSeconds * 1e3},
                           {"idle_ratio", home.frameSeconds / step}};
     }
