@@ -25,6 +25,18 @@ struct CodeRange {
 std::array<CodeRange, 64> driverCode;
 std::atomic<size_t> driverRanges = 0;
 
+double SecondsOn(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return double(time.tv_sec) + double(time.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+// These stand in for the C library's, since Bullet and the text libraries do not go through `operator new`.
+#ifndef __SANITIZE_ADDRESS__
+namespace {
+
 bool FromDriver(const void* caller) {
     const auto address = reinterpret_cast<uintptr_t>(caller);
     const size_t count = driverRanges.load(std::memory_order_acquire);
@@ -38,16 +50,8 @@ void Count(const void* caller) {
     if (!FromDriver(caller)) ++allocations;
 }
 
-double SecondsOn(clockid_t clock) {
-    timespec time{};
-    clock_gettime(clock, &time);
-    return double(time.tv_sec) + double(time.tv_nsec) * 1e-9;
-}
-
 }  // namespace
 
-// These stand in for the C library's, since Bullet and the text libraries do not go through `operator new`.
-#ifndef __SANITIZE_ADDRESS__
 extern "C" {
 void* __libc_malloc(size_t size);
 void* __libc_calloc(size_t count, size_t size);
