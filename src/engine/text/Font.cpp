@@ -57,6 +57,14 @@ FontFile Installed(const char* family, int weight) {
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig loses a few bytes of its own while it reads the system's configuration, once a process, out of reach of
+/// any call of ours. Its frames carry no frame pointers, so only the library's name is left to know the leak by.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 struct Font::Data {
     Owned<FT_LibraryRec_, FT_Done_FreeType> library;
     FT_Face face = nullptr;  ///< The library owns it.
