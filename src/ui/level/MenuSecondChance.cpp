@@ -62,7 +62,7 @@ void MenuSecondChance::ShowMenu() {
     MenuPause::Instance->HideMenu();
     MenuGame::Instance->HideMenu();
     GameLogic::Instance->PauseGame(true);
-    MenuCurrency::Instance->ShowMenu(CurrencyShowType::game_revive);
+    MenuCurrency::Instance->RefreshCurrencyTypeVisibility(CurrencyShowType::game_revive);
 
     prevTimeLeft = -1;
     chanceTimer = chanceDelay;
@@ -75,7 +75,7 @@ void MenuSecondChance::ShowMenu() {
 void MenuSecondChance::HideMenu() {
     if (!Close()) return;
     showTimer = false;
-    MenuCurrency::Instance->ShowMenu(CurrencyShowType::game);
+    MenuCurrency::Instance->RefreshCurrencyTypeVisibility(CurrencyShowType::game);
     GameLogic::Instance->PauseGame(false);
 }
 

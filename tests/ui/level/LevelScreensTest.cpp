@@ -1,3 +1,4 @@
+#include "economy/wallet/MenuCurrency.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Control.h"
@@ -103,7 +104,10 @@ TEST_F(LevelScreensTest, EachReviveWorksOnceAndThenTheLevelIsLost) {
     Wallet(gems) = 300;
     MenuSecondChance& offer = *MenuSecondChance::Instance;
     offer.ShowMenu();
+    // The bar goes with the level's start and does not come back over the level with the offer or after it.
+    EXPECT_FALSE(MenuCurrency::Instance->IsShow());
     driver.Tap("MenuSecondChance/Gems");
+    EXPECT_FALSE(MenuCurrency::Instance->IsShow());
     EXPECT_EQ(Wallet(gems), 50);
     EXPECT_EQ(BombManager::Instance->BombsNonUsedCount(), 24);
 
