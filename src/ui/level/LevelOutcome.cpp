@@ -58,13 +58,15 @@ double DestroyedShare() {
     return NumberCalculator::InverseLerp(0, SessionData::data->TotalHealth, SessionData::data->DamageReceived);
 }
 
-std::string ProgressLabel() {
+std::string ProgressLabel(bool withWord) {
     const DataProgress& progress = *DataProgress::data;
     const GameMode mode = SessionData::data->ActiveGameMode;
     if (mode == GameMode::Bonus) return Tr("bonus_level");
     if (mode != GameMode::Gen) return fmt::format("{}: {}", Tr("trials_trial"), progress.trial_active_id + 1);
-    const std::string world = fmt::format("world{:02}", LevelManager::Instance->DataWorld().WorldID);
-    return fmt::format("{} {}", LocConstants::StageLabel(), Tr(world));
+    const std::string world = Tr(fmt::format("world{:02}", LevelManager::Instance->DataWorld().WorldID));
+    if (withWord) return fmt::format("{} {}", LocConstants::StageLabel(), world);
+    const std::string level = progress.world_lvls_done > 0 ? std::to_string(progress.world_lvls_done) : "";
+    return fmt::format("{}.{} {}", progress.stage_total_done + 1, level, world);
 }
 
 // Every amount is rounded half to even.

@@ -16,7 +16,7 @@ void MenuGameHealth::AddHudRects(std::vector<Rect>& rects) const {
 void MenuGameHealth::ShowMenu() {
     isShow = true;
     MenuGame::ShowCanvas(*uiAnim);
-    text_level->SetText(LevelOutcome::ProgressLabel());
+    text_level->SetText(LevelOutcome::ProgressLabel(true));
     bar->lag = 1;
     const SessionData& session = *SessionData::data;
     UpdateHealth(session.TotalHealth - session.DamageReceived, float(1 - LevelOutcome::DestroyedShare()));

@@ -242,7 +242,7 @@ TEST_F(LevelScreensTest, ALossPaysForTheDamageDone) {
     const double before = Wallet(coins);
     EXPECT_TRUE(driver.Shows("Level: 1 Meadow")) << "the HUD";
     End(false, 0.4);
-    EXPECT_TRUE(driver.Shows("Level: 1 Meadow"));
+    EXPECT_TRUE(driver.Shows("1. Meadow")) << "the level end, before the stage's first win";
     EXPECT_EQ(Wallet(coins) - before, 4);
     EXPECT_EQ(DataTournaments::data->score, 20);
     EXPECT_TRUE(DataDifficulty::data->decreaseDifficulty);
@@ -285,7 +285,7 @@ TEST_F(LevelScreensTest, TheLastWinOfAStageCanBeDoubledAndIsSaved) {
     driver.Tap(InterfaceSurvey::TapPoint(*InterfaceSurvey::FindControl("MenuFinished/Double")).value());
     EXPECT_EQ(Wallet(coins) - before, 20);
     driver.Run(1.2f);
-    EXPECT_TRUE(driver.Shows("Level: 1.2 Meadow"));
+    EXPECT_TRUE(driver.Shows("1.2 Meadow") && !driver.Shows("Level: 1.2"));
     driver.Tap("MenuFinished/Double");
     driver.Run(2);
     EXPECT_FALSE(driver.CanTap("MenuFinished/Double"));
