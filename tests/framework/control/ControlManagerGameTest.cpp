@@ -56,6 +56,13 @@ TEST_F(ControlsInALevel, ThePadFlashesAtEachSchemeChangeWithTheSettingsSize) {
     EXPECT_FALSE(controls.PadShown());
 }
 
+TEST_F(ControlsInALevel, ThePadAlsoHidesAfterASwitchToNoControls) {
+    controls.SetInputID(InputType::none);
+    EXPECT_TRUE(controls.PadShown());
+    driver.Run(0.11f);
+    EXPECT_FALSE(controls.PadShown());
+}
+
 TEST_F(ControlsInALevel, AFarDragGivesNoMoreThanTheRimAndPullsTheCentreAlong) {
     const float radius = controls.MaxOffset();
     const Vector2 from{100, 480};

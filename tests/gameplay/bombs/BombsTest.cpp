@@ -26,6 +26,7 @@
 #include "playtest/Driver.h"
 #include "playtest/LevelBot.h"
 #include "playtest/LevelChoice.h"
+#include "ui/creative/CreativeTopMenu.h"
 
 namespace {
 
@@ -201,6 +202,33 @@ TEST_F(BombsTest, AResetAfterABombWasDestroyedBuildsEveryPoolAfresh) {
     ThrowUp();
     EXPECT_EQ(LooseBombs().size(), 1u);
     EXPECT_TRUE(driver.RunUntil([] { return Bombs().GameBombs()[0].bombLeft == 14; }, 3.1f));
+}
+
+TEST_F(BombsTest, WithEveryKindInTheCreativeModeTheRocketsAreNoBarrelsAndAreAwaited) {
+    StartLevel(driver);
+    CreativeTopMenu::IsCreativeActive = CreativeTopMenu::AllBombs = true;
+    Bombs().ResetBombs();
+    Bombs().PrepareBombs();
+    Bombs().ActivateBombThrow();
+    driver.Run(0.5f);
+    const auto stacks = Bombs().GameBombs();
+    ASSERT_EQ(stacks.back().bombType, rocket);
+    // The sticky bombs must have gone off, or their stack would still be chosen for its detonator.
+    ThrowUp(stacks[0].bombCount);
+    Bombs().ExplodeBombs();
+    ASSERT_TRUE(driver.RunUntil([] { return Bombs().BombPlacedCount() == 0; }, 10));
+    Bombs().SelectBombID(1);
+    for (int id = 1; id < 4; ++id) ThrowUp(stacks[id].bombCount);
+    EXPECT_EQ(Bombs().CurrentBombStack(), 4);
+    EXPECT_FALSE(Bombs().IsLast());
+
+    const auto landed = [&] { return std::ranges::all_of(stacks.first(4), [](auto& s) { return s.bombLeft < 1; }); };
+    ASSERT_TRUE(driver.RunUntil(landed, 30));
+    ThrowUp(stacks[4].bombCount);
+    EXPECT_TRUE(Bombs().IsLast());
+    driver.Step();
+    EXPECT_FALSE(GameLogic::Instance->IsNoBombs()) << "the rockets are still flying";
+    EXPECT_TRUE(driver.RunUntil([] { return GameLogic::Instance->IsNoBombs(); }, 10));
 }
 
 TEST(BombStacks, ARocketLevelOffersNoBarrelsThatCouldNeverReachTheTown) {

@@ -179,6 +179,21 @@ TEST_F(DestructionTest, AKillZoneBreaksWhatFallsIntoItAndAnOverlayLastsWhileAnyt
     EXPECT_NE(look.material(), overlay);
 }
 
+TEST_F(DestructionTest, AnOverlayResetWhileABodyWasInsideStillCountsTheNextOne) {
+    Node& volume = site.AddChild("Volume");
+    const MeshRenderer& look = volume.Add<MeshRenderer>(MeshBuilder().Box({}, Vector3{1}).Build());
+    Collider& trigger = volume.Add<BoxCollider>(Vector3{10});
+    trigger.SetTrigger(true);
+    OverlayMaterial& overlay = volume.Add<OverlayMaterial>();
+    overlay.mat_overlay = MakeMaterial();
+    Component& asComponent = overlay;
+    asComponent.OnTrigger(trigger);
+    overlay.Reset();
+    trigger.onTriggerExit();
+    asComponent.OnTrigger(trigger);
+    EXPECT_EQ(look.material(), overlay.mat_overlay);
+}
+
 TEST_F(DestructionTest, ABarrelShrugsOffAFallAndSetsOffItsNeighboursAtOnce) {
     std::vector<ObjectBreak*> barrels;
     for (Vector3 foot : {Vector3{0, 14, 0}, {22, 0, 0}, {44, 0, 0}, {120, 0, 0}}) {

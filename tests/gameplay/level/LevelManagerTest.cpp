@@ -13,6 +13,8 @@
 #include "gameplay/level/LevelObject.h"
 #include "playtest/Driver.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,6 +74,25 @@ TEST(LevelManagerTest, TheStandingObjectsAreDrawnAsOneAndTheHeightStartsFromTheF
     const StaticBatch* batch = level.node().GetInChildren<StaticBatch>();
     ASSERT_TRUE(batch);
     EXPECT_EQ(batch->drawnMembers(), 2);
+}
+
+TEST(LevelManagerTest, ALevelWithoutBuildingHealthKeepsItsBlocksHealthFinite) {
+    Driver driver({.prepare = [] {
+        Resources::Instance->Serve("Levels/cntr00/lvl0", [](const std::string&) {
+            return std::make_shared<NodeTemplate>("Scenery", [](Node& root) {
+                root.Add<LevelInfo>();
+                Node& block = root.AddChild("Block");
+                block.Add<MeshRenderer>(MeshBuilder().Box({}, Vector3{4}).Build());
+                ObjectBreak& object = block.Add<ObjectBreak>();
+                object.health = 0;
+                object.NonLevelFolder = true;
+            });
+        });
+    }});
+    ASSERT_TRUE(driver.RunUntil(Ready, 3));
+    const ObjectBreak& block = *LevelManager::Instance->CurLvlInfo()->node().GetInChildren<ObjectBreak>();
+    EXPECT_TRUE(std::isfinite(DataGame::data->health_scale));
+    EXPECT_EQ(block.FinalHealth(), 0);
 }
 
 TEST(LevelManagerTest, APreparationStartedOverGivesOneWholeLevelSizedToTheAttack) {

@@ -5,6 +5,7 @@
 #include "gameplay/progress/BombUnlocks.h"
 #include "playtest/Driver.h"
 
+#include <numeric>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -58,6 +59,19 @@ TEST_F(ProgressManagerTest, ABrokenBombSetIsReportedAndTheFirstTakesItsPlace) {
     ProgressManager::Instance->CalculateWorldLvlData();
     EXPECT_TRUE(driver.log.Has("BombsData1 is broken: expected an object"));
     EXPECT_GE(DataBombs::data->bomb_type_count[BombType::gen], 5);
+}
+
+TEST_F(ProgressManagerTest, ALevelWhoseBombsWereAllLostDrawsThemAgainAndOneWithBombsKeepsThem) {
+    auto& counts = DataBombs::data->bomb_type_count;
+    std::fill_n(counts.begin(), mainBombKinds, 0);
+    counts[BombType::black] = 5;
+    ProgressManager::Instance->VerifyBombs();
+    EXPECT_EQ(counts[BombType::black], 5);
+    EXPECT_EQ(counts[BombType::gen], 0);
+
+    counts[BombType::black] = 0;
+    ProgressManager::Instance->VerifyBombs();
+    EXPECT_GT(std::accumulate(counts.begin(), counts.begin() + mainBombKinds, 0), 0);
 }
 
 }  // namespace
