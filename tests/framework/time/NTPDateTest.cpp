@@ -61,8 +61,10 @@ TEST_F(NTPDateTest, IgnoresStrangersAndCountsOnInRealTime) {
     const UdpSocket::Datagram request = first.Receive();
     ASSERT_EQ(request.bytes.size(), 48u);
     EXPECT_EQ(request.bytes[0], 0x23);
-    EXPECT_TRUE(std::all_of(&request.bytes[1], &request.bytes[40], [](uint8_t byte) { return byte == 0; }));
-    EXPECT_FALSE(std::all_of(&request.bytes[40], &request.bytes[48], [](uint8_t byte) { return byte == 0; }));
+    const auto zero = [](uint8_t byte) { return byte == 0; };
+    const auto bytes = request.bytes.begin();
+    EXPECT_TRUE(std::all_of(bytes + 1, bytes + 40, zero));
+    EXPECT_FALSE(std::all_of(bytes + 40, request.bytes.end(), zero));
 
     second.Send(request.from, TimeServer::Reply(noon.AddDays(100), request.bytes));
     Answer(first, request, noon);
