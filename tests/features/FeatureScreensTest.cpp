@@ -1,6 +1,7 @@
 #include "economy/artifacts/ArtifactsItem.h"
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
+#include "features/ad_rewards/AdsRewardsManager.h"
 #include "features/ad_rewards/MenuAdsRewards.h"
 #include "features/bonus_levels/MenuBonusLevels.h"
 #include "features/chain_offers/MenuChainOffers.h"
@@ -150,6 +151,7 @@ TEST_F(FeatureScreensTest, ChestsOpenWithNoPictureAboveTheirRewards) {
     DataChestStages::data->chests_lvls_done = ChestStageManager::GetChestStageLvlUnlockCount();
     DataTime::data->days_active = 2;
     DataRewards::data->daily_chests_days = {2};
+    DataAds::data->total_ads_daily = AdsRewardsManager::GetUnlockCount(0);
     const std::function<Node*(Node&)> picture = [&](Node& node) {
         for (Node* child : node.children()) {
             if (Node* found = child->name() == "Picture" ? child : picture(*child)) return found;
@@ -162,6 +164,7 @@ TEST_F(FeatureScreensTest, ChestsOpenWithNoPictureAboveTheirRewards) {
         {"task_center", "MenuTaskCenter/Chest0", "MenuTaskCenter/Close"},
         {"level_chests", "MenuChestsStage/Open", "MenuChestsStage/Back"},
         {"daily_rewards", "MenuDailyRewards/Chest0", "MenuDailyRewards/Close"},
+        {"ads_rewards", "MenuAdsRewards/Chest0", "MenuAdsRewards/Close"},
     };
     for (const auto& [feature, chest, wayBack] : chests) {
         Tap(std::string("MenuHome/") + feature);

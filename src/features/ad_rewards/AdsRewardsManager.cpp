@@ -97,8 +97,7 @@ RewardBundle AdsRewardsManager::ItemReward(int id) {
 
 void AdsRewardsManager::PrepareChestRewards(int chest_id) {
     if (GetAdsChestState(chest_id) != ChestState::ready) return;
-    PrepareChestRewardsAction(chest_id).Claim(RewardInfo::reward, std::bind_front(ApplyChestRewards, chest_id),
-                                              ChestBar::OpenSprite(chest_id));
+    PrepareChestRewardsAction(chest_id).Claim(RewardInfo::reward, std::bind_front(ApplyChestRewards, chest_id));
 }
 
 void AdsRewardsManager::PrepareChestRewards(int chest_id, Vector3 pos) {

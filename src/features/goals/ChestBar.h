@@ -32,9 +32,6 @@ public:
     /// Null when none is ready.
     RectTransform* FirstReadyChest() const;
 
-    /// That chest open and full, for the reward popup.
-    static Sprite OpenSprite(int id) { return Sprite::Named(IsBig(id) ? "chest3_open" : "chest_open"); }
-
 private:
     /// The fill at every half chest. The chests stand at the even entries, with more room around the big ones.
     static constexpr std::array<float, 2 * chestCount + 1> sliderOffsets{

@@ -29,7 +29,7 @@ const GalleryPage page("frame", [](Gallery& gallery) {
 
     RewardBundle().Coins(1250).Gems(20).Show(RewardInfo::stage_reward);
     save("reward", 1);
-    chest.Drawn().Show(RewardInfo::reward, {}, Sprite::Named("chest3_open"));
+    chest.Drawn().Show(RewardInfo::reward, {}, Sprite::Named("case3_open"));
     save("reward-chest", 2);
     chest.ShowTooltip({Vector2{driver.options.size} * Vector2{0.7f, 0.5f}, 0}, {});
     save("tooltip");
