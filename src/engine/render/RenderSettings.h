@@ -8,7 +8,7 @@
 #include "engine/scene/Ref.h"
 
 enum class RenderQuality {
-    low,   ///< Coarse shadows, no anti-aliasing.
+    low,   ///< Coarse shadows, no anti-aliasing, and the world at three quarters of the screen's resolution.
     high,  ///< Soft, fine shadows and multisampling.
 };
 

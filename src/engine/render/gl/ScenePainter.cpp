@@ -16,6 +16,9 @@ enum TextureUnit { patternUnit, decalUnit, shadowUnit, spriteUnit };
 
 constexpr int patternLayers = int(Pattern::dots) + 2;  ///< The last is the water's ripples.
 constexpr float barelySeen = 0.2f;
+/// Of the screen's width and height that low quality shades. The cost of a picture follows its pixels, and the
+/// interface on top keeps the screen's own.
+constexpr float reducedScale = 0.75f;
 /// The stencil shares the depth's memory, so that keeping it would make the clear slower.
 constexpr GLbitfield depthBits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
 
@@ -108,7 +111,7 @@ void ScenePainter::ClearScreen() {
 void ScenePainter::Paint(std::span<const SceneView> views, VertexPool& pool, const RenderSettings& settings,
                          float showsThrough) {
     route = software && settings.spareSoftwareGl ? Route::filtered : Route::multisampled;
-    if (settings.quality == RenderQuality::low) route = Route::direct;
+    if (settings.quality == RenderQuality::low) route = Route::reduced;
     if (showsThrough < barelySeen) route = Route::halved;
     FitTargets(settings);
     Upload(pool);
@@ -118,6 +121,7 @@ void ScenePainter::Paint(std::span<const SceneView> views, VertexPool& pool, con
     glViewport(0, 0, screen.x, screen.y);
     if (route == Route::multisampled) multisample->Resolve();
     if (route == Route::filtered) filtered->Present();
+    if (route == Route::reduced) reduced->Present();
     if (route == Route::halved) halved->Present();
     for (const SceneView& view : views) {
         if (!view.lettering.primitives().empty()) DrawListRenderer::Instance->Render(view.lettering, screen);
@@ -128,17 +132,25 @@ unsigned ScenePainter::framebuffer() const {
     switch (route) {
     case Route::multisampled: return multisample->framebuffer();
     case Route::filtered: return filtered->framebuffer();
+    case Route::reduced: return reduced->framebuffer();
     case Route::halved: return halved->framebuffer();
-    case Route::direct: break;
     }
     return 0;
+}
+
+Vector2 ScenePainter::pictureScale() const {
+    if (route == Route::halved) return Vector2{0.5f};
+    if (route == Route::reduced) return Vector2(reduced->size()) / Vector2(Platform::Instance->screenSize());
+    return Vector2{1};
 }
 
 void ScenePainter::FitTargets(const RenderSettings& settings) {
     const bool fine = settings.quality == RenderQuality::high;
     const int shadowSize = std::clamp(settings.shadowResolution, 256, 4096) / (fine ? 1 : 2);
     if (!shadowMap || shadowMap->size() != shadowSize) shadowMap.emplace(shadowSize);
-    if (!fine) {
+    if (fine) {
+        reduced.reset();
+    } else {
         multisample.reset();
         filtered.reset();
     }
@@ -148,6 +160,7 @@ void ScenePainter::FitTargets(const RenderSettings& settings) {
     const Vector2Int screen = Platform::Instance->screenSize();
     if (route == Route::multisampled) fit(multisample, screen);
     if (route == Route::filtered) fit(filtered, screen, "#define SMOOTH_EDGES");
+    if (route == Route::reduced) fit(reduced, Vector2Int(glm::ceil(Vector2(screen) * reducedScale)), "");
     if (route == Route::halved) fit(halved, (screen + 1) / 2, "");
 }
 
@@ -207,7 +220,7 @@ void ScenePainter::PaintView(const SceneView& view, const RenderSettings& settin
 
 void ScenePainter::PaintBackground(const SceneView& view, bool cleared) const {
     const Rect rect = view.camera->pixelRect();
-    const float scale = route == Route::halved ? 0.5f : 1;
+    const Vector2 scale = pictureScale();
     const Vector2Int corner = rect.min * scale, size = glm::ceil(rect.size() * scale);
     glViewport(corner.x, corner.y, size.x, size.y);
     glScissor(corner.x, corner.y, size.x, size.y);

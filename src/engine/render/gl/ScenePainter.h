@@ -23,9 +23,9 @@ public:
 private:
     /// How the picture gets to the screen.
     enum class Route {
-        direct,
         multisampled,
         filtered,  ///< Its edges are smoothed afterwards, which is much cheaper in software.
+        reduced,   ///< At low quality, at a fraction of the resolution, and stretched over the screen.
         halved,    ///< At half the resolution, where it is barely seen.
     };
 
@@ -37,9 +37,11 @@ private:
                        const SceneView& view, const RenderSettings& settings);
     void PaintSky(const SceneView& view, const SkySettings& settings);
     unsigned framebuffer() const;
+    /// The picture's pixels over the screen's, on each axis.
+    Vector2 pictureScale() const;
 
     const bool software;
-    Route route = Route::direct;
+    Route route = Route::multisampled;
     PaintedLayers patterns, decals, sprites;
     GlGeometry pooled, passing, sky;
     size_t pooledCapacity = 0, skyIndexCount = 0;
@@ -48,5 +50,5 @@ private:
     GlProgram skyProgram{"sky.vert", "sky.frag"}, spriteProgram{"particle.vert", "particle.frag"};
     std::optional<ShadowMap> shadowMap;
     std::optional<MultisampleTarget> multisample;
-    std::optional<TextureTarget> filtered, halved;
+    std::optional<TextureTarget> filtered, reduced, halved;
 };
