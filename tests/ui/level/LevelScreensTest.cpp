@@ -14,6 +14,7 @@
 #include "playtest/LevelChoice.h"
 #include "publisher/houseads/HouseAds.h"
 #include "support/FakeAds.h"
+#include "ui/frame/MenuRewards.h"
 #include "ui/kit/ProgressBar.h"
 #include "ui/level/MenuFinished.h"
 #include "ui/level/MenuGameHealth.h"
@@ -187,6 +188,27 @@ TEST_F(LevelScreensTest, TheCountdownWaitsWhileAPlayerShortOfGemsLooksAtThePacks
     driver.Run(10);
     EXPECT_TRUE(MenuFinished::Instance->IsShow());
     EXPECT_EQ(Wallet(gems), 100);
+}
+
+// The pack bought from the shortfall popup comes with a reward popup; the offer waits under both, and the gems pay
+// for the next tap.
+TEST_F(LevelScreensTest, GemsBoughtFromTheShortfallPacksPayForTheRevive) {
+    Wallet(gems) = 0;
+    MenuSecondChance::Instance->ShowMenu();
+    driver.Tap("MenuSecondChance/Gems");
+    driver.Tap("MenuGemsAdd/gems0/Buy");
+    ASSERT_TRUE(driver.RunUntil([] { return MenuRewards::Instance->IsShow(); }));
+    driver.Run(12);
+    driver.CloseRewards();
+    driver.Run(0.5f);
+    ASSERT_TRUE(MenuSecondChance::Instance->IsShow()) << "the countdown ran out under the purchase";
+    const double bought = Wallet(gems);
+    driver.Tap("MenuSecondChance/Gems");
+    EXPECT_FALSE(MenuSecondChance::Instance->IsShow());
+    EXPECT_EQ(Wallet(gems), bought - 250);
+    EXPECT_EQ(SessionData::data->ReviveGemsUsed, 1);
+    driver.Run(2);
+    EXPECT_FALSE(MenuFinished::Instance->IsShow());
 }
 
 TEST_F(LevelScreensTest, TheOfferReplacesThePausePopupAndRunsOutAfterTenSeconds) {
