@@ -216,13 +216,19 @@ TEST_F(PhysicsTest, AJointHoldsANestedLimbWithinItsLimit) {
     Run(0.1f);
 }
 
-TEST(PhysicsRepeatability, TheSamePileFallsTheSameWayTwice) {
+TEST(PhysicsRepeatability, TheSamePilesFallTheSameWayTwice) {
+    // Piles far apart, whose islands are solved on several threads at once.
     const auto drop = [] {
         Engine engine;
         At({}).Add<PlaneCollider>();
         Random random{7};
         std::vector<RigidBody*> bodies;
-        for (int i = 0; i < 40; ++i) bodies.push_back(&Cube(random.InBox({8, 0, 8}) + Axis::up * (10.f + i * 11)));
+        for (int pile = 0; pile < 12; ++pile) {
+            const Vector3 place = Axis::right * (2000.f * float(pile));
+            for (int i = 0; i < 40; ++i) {
+                bodies.push_back(&Cube(place + random.InBox({8, 0, 8}) + Axis::up * (10.f + float(i) * 11)));
+            }
+        }
         Advance(engine, 6);
         std::vector<Vector3> positions;
         for (const RigidBody* body : bodies) positions.push_back(body->node().position());

@@ -20,9 +20,9 @@ constexpr float secondsToSleep = 0.4f;  ///< That a body stays slow before it fa
 constexpr float slowestBounce = 8;      ///< Units per second. Softer impacts do not bounce.
 constexpr float sweptDepth = 0.7f;  ///< A swept body stops this share of its radius from a wall, so that it touches.
 constexpr int expectedActors = 4096;
-constexpr size_t bodiesAtATime = 64;  ///< For the work on each body alone, which other threads share.
-constexpr int helpers = 3;
+constexpr size_t bodiesAtATime = 64;    ///< For the work on each body alone, which other threads share.
 constexpr int expectedContacts = 8192;  ///< Points, as many as debris on the ground can have at once.
+constexpr int pointsAtATime = 24;       ///< Small islands are solved together up to this many contact points and links.
 
 btDefaultCollisionConstructionInfo PoolSizes() {
     btDefaultCollisionConstructionInfo info;
@@ -41,9 +41,14 @@ void SwapOut(std::vector<Actor*>& list, Actor& actor, int Actor::*index) {
 }  // namespace
 
 /// Bullet's solver with its lists grown, and their memory touched, before any blast: a blast's first step would
-/// otherwise find room for a few thousand contacts at once, and take it from fresh pages.
+/// otherwise find room for a few thousand contacts at once, and take it from fresh pages. There is one for each thread
+/// that solves islands.
 class World::ContactSolver final : public btSequentialImpulseConstraintSolver {
 public:
+    /// At least this many iterations, whatever the constraints given ask for. Bullet iterates a whole group as often
+    /// as its most demanding link asks; the islands solved apart are iterated as they were in one group.
+    int fewestIterations = 0;
+
     ContactSolver() {
         Prepare(m_tmpSolverBodyPool, expectedActors);
         for (btConstraintArray* pool : {&m_tmpSolverContactConstraintPool, &m_tmpSolverContactFrictionConstraintPool}) {
@@ -54,6 +59,15 @@ public:
     }
 
 private:
+    btScalar solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int bodyCount,
+                                               btPersistentManifold** manifolds, int manifoldCount,
+                                               btTypedConstraint** constraints, int constraintCount,
+                                               const btContactSolverInfo& info, btIDebugDraw* drawer) override {
+        m_maxOverrideNumSolverIterations = std::max(m_maxOverrideNumSolverIterations, fewestIterations);
+        return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyIterations(
+            bodies, bodyCount, manifolds, manifoldCount, constraints, constraintCount, info, drawer);
+    }
+
     template <class T>
     static void Prepare(btAlignedObjectArray<T>& pool, int size) {
         pool.resizeNoInitialize(size);
@@ -65,8 +79,9 @@ private:
 class World::Solver final : public btDiscreteDynamicsWorld {
 public:
     explicit Solver(World& world)
-        : btDiscreteDynamicsWorld(&world.dispatcher, &world.pairHolder, world.constraintSolver.get(),
-                                  &world.configuration) {
+        : btDiscreteDynamicsWorld(&world.dispatcher, &world.pairHolder, world.constraintSolvers[0].get(),
+                                  &world.configuration),
+          lanes(world.constraintSolvers) {
         m_solverInfo.m_numIterations = solverIterations;
         m_solverInfo.m_restitutionVelocityThreshold = slowestBounce;
         m_solverInfo.m_timeStep = m_dispatchInfo.m_timeStep = Time::physicsStep;
@@ -84,18 +99,34 @@ public:
         m_nonStaticRigidBodies.removeAtIndex(index);
     }
 
+    /// Islands share no body that the solver moves, so each group of them is solved on whichever thread takes it,
+    /// by that thread's own solver, and comes out as it would in one group: with no random order, Bullet solves each
+    /// island's constraints in their own order whatever else is in the group.
     void SolveContacts(Dispatcher& dispatcher, Workers& workers) {
         dispatcher.FindContacts(*getPairCache(), m_dispatchInfo, workers);
         calculateSimulationIslands();
         touching.Begin(m_constraints);
         m_constraintSolver->prepareSolve(getNumCollisionObjects(), m_dispatcher1->getNumManifolds());
         m_islandManager->buildAndProcessIslands(m_dispatcher1, this, &touching);
-        if (!touching.bodies.empty()) {
-            m_constraintSolver->solveGroup(touching.bodies.data(), int(touching.bodies.size()),
-                                           touching.manifolds.data(), int(touching.manifolds.size()),
-                                           touching.constraints.data(), int(touching.constraints.size()), m_solverInfo,
-                                           m_debugDrawer, m_dispatcher1);
+        touching.Arrange();
+
+        int iterations = 0;
+        for (const btTypedConstraint* constraint : touching.constraints) {
+            iterations = std::max(iterations, constraint->getOverrideNumSolverIterations());
         }
+        for (auto& lane : lanes) lane->fewestIterations = iterations;
+        std::atomic<size_t> nextGroup = 0;
+        auto solve = [&](size_t lane) {
+            for (size_t group; (group = nextGroup.fetch_add(1, std::memory_order_relaxed)) < touching.groups.size();) {
+                const Touching::Group& g = touching.groups[group];
+                // A group may have no links, whose first would be past the end of their list.
+                lanes[lane]->solveGroup(touching.bodies.data() + g.firstBody, g.bodies,
+                                        touching.manifolds.data() + g.firstManifold, g.manifolds,
+                                        touching.constraints.data() + g.firstConstraint, g.constraints, m_solverInfo,
+                                        m_debugDrawer, m_dispatcher1);
+            }
+        };
+        workers.ForEach(std::min(touching.groups.size(), lanes.size()), 1, solve);
         m_constraintSolver->allSolved(m_solverInfo, m_debugDrawer);
     }
 
@@ -106,14 +137,19 @@ public:
     void Settle() { updateActivationState(Time::physicsStep); }
 
 private:
-    /// Gathers the awake islands that touch something or are linked, to be solved as one group. A piece flying on its
+    /// Gathers the awake islands that touch something or are linked, to be solved in groups. A piece flying on its
     /// own has nothing to solve, and after a blast most of them do: the solver would still take each one in and out.
     struct Touching final : btSimulationIslandManager::IslandCallback {
+        /// Of islands, by their first entries in the lists below and their counts.
+        struct Group {
+            int firstBody, bodies, firstManifold, manifolds, firstConstraint, constraints, cost;
+        };
+
         Touching() {
-            bodies.reserve(expectedActors);
-            manifolds.reserve(expectedActors);
-            constraints.reserve(expectedActors);
-            islandConstraints.reserve(expectedActors);
+            for (auto* list : {&bodies, &found.bodies}) list->reserve(expectedActors);
+            for (auto* list : {&manifolds, &found.manifolds}) list->reserve(expectedActors);
+            for (auto* list : {&constraints, &found.constraints, &islandConstraints}) list->reserve(expectedActors);
+            for (auto* list : {&islands, &groups}) list->reserve(expectedActors);
         }
 
         static int IslandOf(const btTypedConstraint* constraint) {
@@ -122,9 +158,10 @@ private:
         }
 
         void Begin(const btAlignedObjectArray<btTypedConstraint*>& all) {
-            bodies.clear();
-            manifolds.clear();
-            constraints.clear();
+            found.bodies.clear();
+            found.manifolds.clear();
+            found.constraints.clear();
+            islands.clear();
             islandConstraints.clear();
             for (int i = 0; i < all.size(); ++i) {
                 if (all[i]->isEnabled()) islandConstraints.push_back(all[i]);
@@ -139,20 +176,63 @@ private:
             const auto last = std::partition_point(first, islandConstraints.end(),
                                                    [&](const btTypedConstraint* c) { return IslandOf(c) == island; });
             if (manifoldCount == 0 && first == last) return;
-            bodies.insert(bodies.end(), islandBodies, islandBodies + bodyCount);
-            manifolds.insert(manifolds.end(), islandManifolds, islandManifolds + manifoldCount);
-            constraints.insert(constraints.end(), first, last);
+            int cost = int(last - first);
+            for (int i = 0; i < manifoldCount; ++i) cost += islandManifolds[i]->getNumContacts();
+            islands.push_back({int(found.bodies.size()), bodyCount, int(found.manifolds.size()), manifoldCount,
+                               int(found.constraints.size()), int(last - first), cost});
+            found.bodies.insert(found.bodies.end(), islandBodies, islandBodies + bodyCount);
+            found.manifolds.insert(found.manifolds.end(), islandManifolds, islandManifolds + manifoldCount);
+            found.constraints.insert(found.constraints.end(), first, last);
         }
 
+        /// Lays the islands out in groups, the dearest first, so that the threads that take them end together. Small
+        /// islands share a group, which saves the solver's setting up and handing back for each.
+        void Arrange() {
+            std::ranges::sort(islands, std::ranges::greater{}, &Group::cost);
+            bodies.clear();
+            manifolds.clear();
+            constraints.clear();
+            groups.clear();
+            for (const Group& island : islands) {
+                if (groups.empty() || groups.back().cost >= pointsAtATime) {
+                    groups.push_back({int(bodies.size()), 0, int(manifolds.size()), 0, int(constraints.size()), 0, 0});
+                }
+                Group& group = groups.back();
+                const auto append = [](auto& to, const auto& from, int first, int count) {
+                    to.insert(to.end(), from.begin() + first, from.begin() + first + count);
+                };
+                append(bodies, found.bodies, island.firstBody, island.bodies);
+                append(manifolds, found.manifolds, island.firstManifold, island.manifolds);
+                append(constraints, found.constraints, island.firstConstraint, island.constraints);
+                group.bodies += island.bodies;
+                group.manifolds += island.manifolds;
+                group.constraints += island.constraints;
+                group.cost += island.cost;
+            }
+        }
+
+        /// As the islands come, and then in their groups.
+        struct Lists {
+            std::vector<btCollisionObject*> bodies;
+            std::vector<btPersistentManifold*> manifolds;
+            std::vector<btTypedConstraint*> constraints;
+        } found;
         std::vector<btCollisionObject*> bodies;
         std::vector<btPersistentManifold*> manifolds;
         std::vector<btTypedConstraint*> constraints, islandConstraints;
+        std::vector<Group> islands, groups;
     } touching;
+
+    std::span<const std::unique_ptr<ContactSolver>> lanes;
 };
 
 World::World()
-    : configuration(PoolSizes()), dispatcher(configuration), pairHolder(1, &pairFinder.pairs()),
-      constraintSolver(std::make_unique<ContactSolver>()), solver(std::make_unique<Solver>(*this)), workers(helpers) {
+    : configuration(PoolSizes()), dispatcher(configuration), pairHolder(1, &pairFinder.pairs()), constraintSolvers([] {
+          decltype(constraintSolvers) all;
+          std::ranges::generate(all, std::make_unique<ContactSolver>);
+          return all;
+      }()),
+      solver(std::make_unique<Solver>(*this)), workers(helpers) {
     UseGroundAlgorithm(dispatcher);
     UseHullAlgorithm(dispatcher);
     for (auto* list : {&all, &dynamic, &changed}) list->reserve(expectedActors);

@@ -55,6 +55,7 @@ public:
 private:
     class Solver;
     class ContactSolver;
+    static constexpr int helpers = 3;  ///< Threads besides the game's that share the work of a step.
     struct SharedHull {
         std::weak_ptr<const Mesh> mesh;
         std::shared_ptr<const Hull> hull;
@@ -69,7 +70,8 @@ private:
     btDefaultCollisionConfiguration configuration;
     Dispatcher dispatcher;
     btSimpleBroadphase pairHolder;
-    std::unique_ptr<ContactSolver> constraintSolver;
+    /// One for each thread that solves islands: the game's thread and the helpers.
+    std::array<std::unique_ptr<ContactSolver>, helpers + 1> constraintSolvers;
     std::unique_ptr<Solver> solver;
     btStaticPlaneShape ground{{0, 1, 0}, 0};
 
