@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 
+#include <atomic>
 #include <span>
 
 class MeshRenderer;
@@ -48,8 +49,9 @@ private:
 
     void Add(MeshRenderer& renderer, const Matrix4& toRoot);
     void Build(Node& root);
-    /// One of the members changed; they are all looked at again before the next picture.
-    void Changed() { dirty = true; }
+    /// One of the members changed; they are all looked at again before the next picture. Members that move may tell it
+    /// from several threads at once.
+    void Changed() { std::atomic_ref(dirty).store(true, std::memory_order_relaxed); }
     void Refresh();
 
     std::vector<Part> parts;

@@ -201,6 +201,30 @@ TEST_F(PhysicsTest, InterpolatedNodesMoveEvenlyEveryFrame) {
     }
 }
 
+// Enough bodies that other threads write nodes too; one carries a kinematic rider, whose node its writing moves.
+TEST_F(PhysicsTest, ACrowdOfInterpolatedNodesMovesEvenlyAndCarriesItsRiders) {
+    std::vector<RigidBody*> crowd;
+    for (int i = 0; i < 60; ++i) {
+        crowd.push_back(&Cube({0, 50, float(i) * 20}, {.useGravity = false, .interpolate = true}));
+        crowd.back()->SetVelocity({60, 0, 0});
+    }
+    Node& rider = crowd[30]->node().AddChild("rider");
+    rider.SetLocalPosition({0, 20, 0});
+    rider.Add<SphereCollider>(2.f);
+    rider.Add<RigidBody>(RigidBody::Settings{.kinematic = true});
+    Run(0.1f);
+    for (int frame = 0; frame < 12; ++frame) {
+        std::vector<float> before;
+        for (const RigidBody* body : crowd) before.push_back(body->node().position().x);
+        Run(1 / 60.f);
+        for (size_t i = 0; i < crowd.size(); ++i) {
+            ASSERT_NEAR(crowd[i]->node().position().x - before[i], 1, 0.01) << "body " << i << ", frame " << frame;
+        }
+        const Vector3 top = rider.position() + Axis::up * 10.f;
+        ASSERT_NEAR(physics.Raycast({top, -Axis::up}, 20, everything)->point.y, 72, 0.1) << "frame " << frame;
+    }
+}
+
 TEST_F(PhysicsTest, AJointHoldsANestedLimbWithinItsLimit) {
     RigidBody& trunk = Cube({0, 60, 0}, {.mass = 50, .interpolate = true});
     Node& arm = trunk.node().AddChild("arm");

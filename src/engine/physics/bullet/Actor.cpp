@@ -193,6 +193,20 @@ void Actor::CapSpin() {
     bullet.setAngularVelocity(spin.normalized() * RigidBody::maxSpin);
 }
 
+void Actor::Settle() {
+    bullet.updateDeactivation(Time::physicsStep);
+    if (!bullet.wantsSleeping()) {
+        if (bullet.getActivationState() != DISABLE_DEACTIVATION) bullet.setActivationState(ACTIVE_TAG);
+        return;
+    }
+    if (bullet.isStaticOrKinematicObject()) return bullet.setActivationState(ISLAND_SLEEPING);
+    if (bullet.getActivationState() == ACTIVE_TAG) bullet.setActivationState(WANTS_DEACTIVATION);
+    if (bullet.getActivationState() == ISLAND_SLEEPING) {
+        bullet.setLinearVelocity({0, 0, 0});
+        bullet.setAngularVelocity({0, 0, 0});
+    }
+}
+
 void Actor::RecordPose() {
     before = after;
     after = {FromBullet(bullet.getWorldTransform().getOrigin()), FromBullet(bullet.getOrientation())};
@@ -211,6 +225,11 @@ void Actor::WriteNode(float blend) {
     world.writing = nullptr;
     // A node reports a move only if its pose was read since the last one.
     for (const Fixture* fixture : fixtures) fixture->collider.node().matrix();
+}
+
+bool Actor::standsAlone() const {
+    const Node& node = owner.node();
+    return node.children().empty() && node.parent() && !node.parent()->parent();
 }
 
 }  // namespace Simulation

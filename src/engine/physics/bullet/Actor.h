@@ -51,11 +51,16 @@ public:
     /// Gravity, forces and damping for one step.
     void Accelerate(Vector3 gravity);
     void CapSpin();
+    /// Counts the time that it has been slow, and lets it fall asleep, or keeps it awake, as Bullet's world would.
+    void Settle();
     Vector3 lastPosition() const { return after.position; }
     /// Notes the pose that a step has reached.
     void RecordPose();
     /// Puts the node `blend` of the way from the pose before the last step to the pose after it.
     void WriteNode(float blend);
+    /// Its node stands right under the scene with nothing below it, so that writing it moves no other node, and other
+    /// threads may write others meanwhile.
+    bool standsAlone() const;
 
     Component& owner;
     RigidBody* const body;

@@ -10,6 +10,7 @@
 
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
+#include <atomic>
 #include <cstring>
 
 namespace Simulation {
@@ -20,7 +21,6 @@ constexpr float secondsToSleep = 0.4f;  ///< That a body stays slow before it fa
 constexpr float slowestBounce = 8;      ///< Units per second. Softer impacts do not bounce.
 constexpr float sweptDepth = 0.7f;  ///< A swept body stops this share of its radius from a wall, so that it touches.
 constexpr int expectedActors = 4096;
-constexpr size_t bodiesAtATime = 64;    ///< For the work on each body alone, which other threads share.
 constexpr int expectedContacts = 8192;  ///< Points, as many as debris on the ground can have at once.
 constexpr int pointsAtATime = 24;       ///< Small islands are solved together up to this many contact points and links.
 
@@ -134,7 +134,6 @@ public:
     void Move(int first, int count) {
         if (count > 0) integrateTransformsInternal(&m_nonStaticRigidBodies[first], count, Time::physicsStep);
     }
-    void Settle() { updateActivationState(Time::physicsStep); }
 
 private:
     /// Gathers the awake islands that touch something or are linked, to be solved in groups. A piece flying on its
@@ -314,13 +313,12 @@ void World::Step() {
     Flush();
     if (std::ranges::any_of(dynamic, [](const Actor* actor) { return actor->isAwake() || actor->gliding; })) {
         // The work on each body alone is shared with other threads; what meets other bodies or the scene is not.
-        const auto batches = (dynamic.size() + bodiesAtATime - 1) / bodiesAtATime;
         auto accelerate = [&](size_t batch) {
             for (Actor* actor : Batch(batch)) {
                 if (actor->isAwake()) actor->Accelerate(gravity);
             }
         };
-        workers.ForEach(batches, 1, accelerate);
+        workers.ForEach(batches(), 1, accelerate);
         pairFinder.DropPairs(dispatcher);
         pairFinder.AddPairs(all);
         solver->SolveContacts(dispatcher, workers);
@@ -333,11 +331,12 @@ void World::Step() {
                     actor->RefreshBox();
                     actor->RecordPose();
                 }
+                actor->Settle();
             }
         };
-        workers.ForEach(batches, 1, move);
-        solver->Settle();
+        workers.ForEach(batches(), 1, move);
 
+        gliders = 0;
         for (Actor* actor : dynamic) {
             if (!actor->isAwake() && !actor->gliding) continue;
             if (actor->body->settings().continuous) {
@@ -346,10 +345,13 @@ void World::Step() {
                 actor->RecordPose();
             }
             actor->gliding = actor->isAwake() && actor->body->settings().interpolate;
+            gliders += actor->gliding;
             if (!actor->gliding) actor->WriteNode(1);
         }
         RestoreDisplaced(1);
         Flush();  // Kinematic bodies that were carried along.
+    } else {
+        gliders = 0;
     }
     reporter.NoteCrossings(*this);
     reporter.Deliver();
@@ -380,8 +382,31 @@ void World::UndoTunnelling(Actor& actor) {
 
 void World::Interpolate(float blend) {
     Flush();
-    for (Actor* actor : dynamic) {
-        if (actor->gliding) actor->WriteNode(blend);
+    if (gliders == 0) return RestoreDisplaced(blend);
+    if (gliders <= bodiesAtATime) {
+        for (Actor* actor : dynamic) {
+            if (actor->gliding) actor->WriteNode(blend);
+        }
+        return RestoreDisplaced(blend);
+    }
+    // A node that stands alone is all that its writing touches, so those nodes are written on other threads as well.
+    // The rest may carry other bodies along, and follow in order.
+    std::atomic<bool> carriers = false;
+    auto glide = [&](size_t batch) {
+        for (Actor* actor : Batch(batch)) {
+            if (!actor->gliding) continue;
+            if (actor->standsAlone()) {
+                actor->WriteNode(blend);
+            } else {
+                carriers.store(true, std::memory_order_relaxed);
+            }
+        }
+    };
+    workers.ForEach(batches(), 1, glide);
+    if (carriers) {
+        for (Actor* actor : dynamic) {
+            if (actor->gliding && !actor->standsAlone()) actor->WriteNode(blend);
+        }
     }
     RestoreDisplaced(blend);
 }

@@ -50,7 +50,8 @@ public:
     Vector3 gravity{0, -45, 0};
     PairFinder pairFinder;
     Reporter reporter;
-    const Actor* writing = nullptr;  ///< The actor that is moving its own node right now.
+    /// The actor that is moving its own node right now, on this thread.
+    static inline thread_local const Actor* writing = nullptr;
 
 private:
     class Solver;
@@ -66,6 +67,9 @@ private:
     void UndoTunnelling(Actor& actor);
     void RestoreDisplaced(float blend);
     std::span<Actor* const> Batch(size_t batch) const;
+    size_t batches() const { return (dynamic.size() + bodiesAtATime - 1) / bodiesAtATime; }
+
+    static constexpr size_t bodiesAtATime = 16;  ///< For the work on each body alone, which other threads share.
 
     btDefaultCollisionConfiguration configuration;
     Dispatcher dispatcher;
@@ -79,6 +83,7 @@ private:
     std::vector<Link*> links;
     std::unordered_map<const Mesh*, SharedHull> hulls;
     size_t hullsAfterPruning = 0;
+    size_t gliders = 0;  ///< At most this many actors are gliding.
     int lastId = 0;
     Workers workers;
 };
