@@ -1,5 +1,7 @@
 #include "engine/core/Math.h"
 
+#include <cstring>
+
 Quaternion Euler(Vector3 degrees) {
     return AngleAxis(degrees.y, Axis::up) * AngleAxis(degrees.x, Axis::right) * AngleAxis(degrees.z, Axis::forward);
 }
@@ -27,8 +29,16 @@ Quaternion LookRotation(Vector3 forward, Vector3 up) {
 }
 
 Bounds Bounds::Transformed(const Matrix4& matrix) const {
-    const Vector3 middle{matrix * Vector4{center(), 1}};
-    Vector3 reach;
-    for (int axis = 0; axis < 3; ++axis) reach += glm::abs(Vector3{matrix[axis]}) * extents()[axis];
-    return {middle - reach, middle + reach};
+    // A column to a vector register, summed as a matrix times a point is; every moving mesh asks in every picture.
+    using Lanes = float __attribute__((vector_size(16)));
+    using Bits = uint32_t __attribute__((vector_size(16)));
+    Lanes columns[4];
+    std::memcpy(static_cast<void*>(columns), &matrix, sizeof columns);
+    const Vector3 middle = center(), extent = extents();
+    const Lanes moved = (columns[0] * middle.x + columns[1] * middle.y) + (columns[2] * middle.z + columns[3]);
+    const auto size = [](Lanes column) { return Lanes(Bits(column) & 0x7FFFFFFFu); };
+    const Lanes reach =
+        Lanes{} + size(columns[0]) * extent.x + size(columns[1]) * extent.y + size(columns[2]) * extent.z;
+    const Lanes low = moved - reach, high = moved + reach;
+    return {{low[0], low[1], low[2]}, {high[0], high[1], high[2]}};
 }
