@@ -26,22 +26,30 @@ void PlaceMesh(const Mesh& mesh, const Matrix4& matrix, const Material& material
     const auto pattern = uint8_t(material.pattern.value_or(Pattern::none));
     const int steps = facing ? int(facing->shades.size()) - 1 : 0;
 
-    // Long runs of vertices share one colour, and the corners of a facet their normal.
+    // Long runs of vertices share one colour, and the corners of a facet their normal; the vertices of a smooth mesh
+    // each have a normal of their own, but neighbours mostly share a shade.
     const auto place = [&]<bool shaded>() {
         WorldVertex* placed = out.data();
         uint64_t paint = ~uint64_t{0};  ///< The colour and tint of the last vertex; never those of a real one.
-        uint32_t color = 0;
+        uint32_t painted = 0, color = 0;
         Vector3 normal;
+        int step = -1;
         for (const Vertex& vertex : mesh.vertices()) {
             const uint64_t own = vertex.color | uint64_t(vertex.tinted) << 32;
-            if (own != paint || (shaded && vertex.normal != normal)) {
+            const bool repainted = own != paint;
+            if (repainted) {
                 paint = own;
-                color = MultiplyPacked(vertex.color, vertex.tinted ? tint : fade);
-                if constexpr (shaded) {
+                painted = color = MultiplyPacked(vertex.color, vertex.tinted ? tint : fade);
+            }
+            if constexpr (shaded) {
+                if (repainted || vertex.normal != normal) {
                     normal = vertex.normal;
-                    const int step = std::clamp(int(glm::dot(normal, facing->toEye) * float(steps) + 0.5f), 0, steps);
-                    const uint32_t shade = facing->shades[size_t(step)];
-                    color = color == 0xFFFFFFFF ? shade : MultiplyPacked(color, shade);
+                    const int now = std::clamp(int(glm::dot(normal, facing->toEye) * float(steps) + 0.5f), 0, steps);
+                    if (repainted || now != step) {
+                        step = now;
+                        const uint32_t shade = facing->shades[size_t(step)];
+                        color = painted == 0xFFFFFFFF ? shade : MultiplyPacked(painted, shade);
+                    }
                 }
             }
             turn.ApplyOver(vertex.position, placed->position);

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Placement.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/scene/Node.h"
@@ -162,6 +163,30 @@ TEST_F(RenderTest, OnlyChangedMeshesAreSentAgainAndShadowsNotice) {
     paint->tint = {1, 0, 0};
     Drawn();
     EXPECT_EQ(view.pool->vertices()[0].color, paint->tint.Packed());
+}
+
+TEST(PlacementTest, ColoursAreTintedAndShadedByFacing) {
+    // Two colours, each seen face on and edge on, and a change of colour where the shade stays.
+    const Vector3 faceOn{0, 0, -1}, edgeOn{1, 0, 0};
+    const uint32_t red = Color{1, 0, 0}.Packed(), white = Color{1, 1, 1}.Packed();
+    std::vector<Vertex> vertices;
+    for (const auto& [color, normal] :
+         {std::pair(white, faceOn), std::pair(white, edgeOn), std::pair(red, edgeOn), std::pair(red, faceOn)}) {
+        vertices.push_back({.normal = normal, .color = color});
+    }
+    const Mesh mesh(vertices, {0, 1, 2, 1, 2, 3});
+    std::array<uint32_t, 25> shades;
+    for (size_t i = 0; i < shades.size(); ++i) shades[i] = Color{1, 1, 1, float(i) / 24}.Packed();
+    const Facing facing{faceOn, shades};
+    const Material material{.tint = {0.5f, 1, 1}};
+    std::vector<WorldVertex> out(vertices.size());
+    PlaceMesh(mesh, Matrix4{}, material, out, &facing);
+
+    const uint32_t tint = material.tint.Packed();
+    const uint32_t expected[] = {MultiplyPacked(tint, shades[24]), MultiplyPacked(tint, shades[0]),
+                                 MultiplyPacked(MultiplyPacked(red, tint), shades[0]),
+                                 MultiplyPacked(MultiplyPacked(red, tint), shades[24])};
+    for (size_t i = 0; i < out.size(); ++i) EXPECT_EQ(out[i].color, expected[i]) << i;
 }
 
 TEST_F(RenderTest, LevelsThatComeAndGoDoNotGrowThePool) {
