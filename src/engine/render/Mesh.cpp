@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <atomic>
+
 namespace {
 
 Detail DetailOf(const Vertex& vertex) {
@@ -10,6 +12,12 @@ Detail DetailOf(const Vertex& vertex) {
 
 }  // namespace
 
+uint32_t Mesh::NewVersion() {
+    // Counted over all meshes, so that one made where another was freed is not taken for it.
+    static std::atomic<uint32_t> versions = 0;
+    return ++versions;
+}
+
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices) : points(std::move(vertices)) {
     if (!points.empty()) box = {points[0].position, points[0].position};
     for (const Vertex& vertex : points) box.Include(vertex.position);
@@ -18,7 +26,7 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices) : points
 }
 
 void Mesh::SetIndices(std::span<const uint32_t> indices) {
-    ++changes;
+    changes = NewVersion();
     triangles.clear();
     triangles.reserve(indices.size());
     for (size_t detail = 0; detail < detailCount; ++detail) {

@@ -38,7 +38,8 @@ public:
     const Bounds& bounds() const { return box; }
     /// Counts the times its vertices were reshaped.
     uint32_t shapeVersion() const { return reshapes; }
-    /// Counts every change, to its vertices or to its triangles.
+    /// New with every change, to its vertices or to its triangles, and never that of another mesh's other triangles:
+    /// two meshes of one version have the same triangles.
     uint32_t version() const { return changes; }
     /// The run of `indices` whose triangles have that detail. Within it they keep the order they were given in.
     std::span<const uint32_t> indices(Detail detail) const {
@@ -51,7 +52,7 @@ public:
     void Reshape(Move move) {
         move(std::span(points));
         ++reshapes;
-        ++changes;
+        changes = NewVersion();
         box = {points.at(0).position, points.at(0).position};
         for (const Vertex& vertex : points) box.Include(vertex.position);
     }
@@ -60,6 +61,8 @@ public:
     void SetIndices(std::span<const uint32_t> indices);
 
 private:
+    static uint32_t NewVersion();
+
     std::vector<Vertex> points;
     std::vector<uint32_t> triangles;
     Bounds box;

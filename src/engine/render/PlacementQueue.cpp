@@ -24,16 +24,27 @@ void PlacementQueue::Add(const Mesh& mesh, const Matrix4& matrix, const Material
     jobs.push_back({&mesh, &into, at, matrix, paint, toEye, shades ? int(shadeSets.size()) - 1 : -1});
 }
 
-void PlacementQueue::Place() {
-    auto place = [this](size_t i) {
+size_t PlacementQueue::batches() const {
+    return (jobs.size() + meshesAtATime - 1) / meshesAtATime;
+}
+
+void PlacementQueue::Place(size_t batch) {
+    const size_t end = std::min((batch + 1) * meshesAtATime, jobs.size());
+    for (size_t i = batch * meshesAtATime; i < end; ++i) {
         const Job& job = jobs[i];
         const std::span<WorldVertex> out = std::span(*job.into).subspan(job.at.first, job.at.count);
-        if (!job.paint) return MovePlacedMesh(*job.mesh, job.matrix, out);
-        if (job.shades < 0) return PlaceMesh(*job.mesh, job.matrix, *job.paint, out);
-        const Facing facing{job.toEye, shadeSets[size_t(job.shades)]};
-        PlaceMesh(*job.mesh, job.matrix, *job.paint, out, &facing);
-    };
-    helpers.ForEach(jobs.size(), meshesAtATime, place);
+        if (!job.paint) {
+            MovePlacedMesh(*job.mesh, job.matrix, out);
+        } else if (job.shades < 0) {
+            PlaceMesh(*job.mesh, job.matrix, *job.paint, out);
+        } else {
+            const Facing facing{job.toEye, shadeSets[size_t(job.shades)]};
+            PlaceMesh(*job.mesh, job.matrix, *job.paint, out, &facing);
+        }
+    }
+}
+
+void PlacementQueue::Clear() {
     jobs.clear();
     shadeSets.clear();
 }

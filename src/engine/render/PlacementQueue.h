@@ -23,8 +23,11 @@ public:
     /// The same, and with `shades` shaded by how squarely each vertex faces `toEye` (in the mesh's own space).
     void Add(const Mesh& mesh, const Matrix4& matrix, const Material& paint, std::vector<WorldVertex>& into,
              VertexPool::Range at, Vector3 toEye, const Shades* shades);
-    void Place();
-    /// For other work of a picture that can be shared out.
+    /// The work in batches of several meshes, each of which may be placed on another thread; then `Clear`.
+    size_t batches() const;
+    void Place(size_t batch);
+    void Clear();
+    /// For the work of a picture that is shared out.
     Workers& workers() { return helpers; }
 
 private:

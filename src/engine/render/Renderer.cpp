@@ -47,8 +47,23 @@ std::span<const SceneView> Renderer::BuildDrawLists() {
         }
         views[i].Finish();
     }
-    placements.Place();
-    return {views.data(), cameras.size()};
+    // The moving vertices and the views' index lists, in one round of the helpers: each round makes them wake and
+    // waits for the last of them.
+    const std::span<SceneView> built(views.data(), cameras.size());
+    const size_t placing = placements.batches();
+    size_t batches = placing;
+    for (const SceneView& view : built) batches += view.indexBatches();
+    auto work = [&](size_t batch) {
+        if (batch < placing) return placements.Place(batch);
+        batch -= placing;
+        for (SceneView& view : built) {
+            if (batch < view.indexBatches()) return view.WriteIndices(batch);
+            batch -= view.indexBatches();
+        }
+    };
+    placements.workers().ForEach(batches, 1, work);
+    placements.Clear();
+    return built;
 }
 
 void Renderer::Draw() {

@@ -73,7 +73,8 @@ void SceneView::Begin(const Camera& viewer, VertexPool& vertexPool, PlacementQue
         passingRoom.resize(expectedPassing);
         passingIndices.resize(2 * expectedPassing);
         indexRoom.resize(expectedIndices);  // Touched now, not page by page in the blast's picture.
-        runs.reserve(2 * expectedItems);
+        for (auto* list : {&runs, &lastRuns}) list->reserve(2 * expectedItems);
+        changedRuns.reserve(2 * expectedItems);
         for (auto& queue : items) queue.reserve(expectedItems);
         for (Casters* casters : {&stillCasters, &movingCasters}) casters->items.reserve(expectedItems);
     }
@@ -94,7 +95,9 @@ void SceneView::Begin(const Camera& viewer, VertexPool& vertexPool, PlacementQue
         casters->key = 0;
     }
     indexCount = 0;
+    std::swap(runs, lastRuns);
     runs.clear();
+    changedRuns.clear();
     passingCount = 0;
     passingIndices.clear();
     quads.clear();
@@ -111,7 +114,7 @@ void SceneView::Add(std::optional<Queue> queue, Item item, const Bounds& box) {
 
 void SceneView::AddRun(std::span<const uint32_t> own, const Item& item) {
     if (own.empty()) return;
-    runs.push_back({own, item.slot.first, item.mirrored, indexCount});
+    runs.push_back({own, item.mesh->version(), item.slot.first, item.mirrored, indexCount});
     indexCount += own.size();
 }
 
@@ -146,14 +149,11 @@ void SceneView::Finish() {
         ranges[queue] = {first, uint32_t(indexCount) - first};
     }
     if (indexRoom.size() < indexCount) indexRoom.resize(indexCount);
-    // Every picture lists every triangle in view, a few hundred thousand indices after a blast.
-    auto write = [this](size_t i) {
-        const Run& run = runs[i];
-        const std::span<uint32_t> added = std::span(indexRoom).subspan(run.at, run.own.size());
-        std::ranges::copy(run.own, added.begin());
-        ShiftIndices(added, run.base, run.mirrored);
-    };
-    placements->workers().ForEach(runs.size(), runsAtATime, write);
+    // A few hundred thousand indices after a blast, most of them where they were in the last picture once the pieces
+    // come to rest.
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (i >= lastRuns.size() || runs[i] != lastRuns[i]) changedRuns.push_back(uint32_t(i));
+    }
 
     passingSolids = {0, uint32_t(passingIndices.size())};
     std::ranges::sort(quads, std::greater{}, &Quad::depth);
@@ -166,6 +166,20 @@ void SceneView::Finish() {
     SpreadTexts();
     std::ranges::sort(texts, {}, [](const WorldText* text) { return std::pair(text->sortingOrder, text); });
     for (WorldText* text : texts) text->Print(lettering);
+}
+
+size_t SceneView::indexBatches() const {
+    return (changedRuns.size() + runsAtATime - 1) / runsAtATime;
+}
+
+void SceneView::WriteIndices(size_t batch) {
+    const size_t end = std::min((batch + 1) * runsAtATime, changedRuns.size());
+    for (size_t i = batch * runsAtATime; i < end; ++i) {
+        const Run& run = runs[changedRuns[i]];
+        const std::span<uint32_t> added = std::span(indexRoom).subspan(run.at, run.own.size());
+        std::ranges::copy(run.own, added.begin());
+        ShiftIndices(added, run.base, run.mirrored);
+    }
 }
 
 void SceneView::SpreadTexts() {

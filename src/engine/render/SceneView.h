@@ -41,8 +41,12 @@ public:
 
     /// `toShadow` is the sun's projection, or null where no shadows fall.
     void Begin(const Camera& camera, VertexPool& pool, PlacementQueue& placements, const Matrix4* toShadow);
-    /// Sorts what was added and writes the lists.
+    /// Sorts what was added and lays out the lists; `WriteIndices` fills in the index list.
     void Finish();
+    /// The batches of the index list that differ from the last picture's, after `Finish`. Each may be written by
+    /// another thread.
+    size_t indexBatches() const;
+    void WriteIndices(size_t batch);
 
     bool Sees(const Bounds& box) const { return frustum.Touches(box); }
     bool SunSees(const Bounds& box) const { return shadows && sunFrustum.Touches(box); }
@@ -82,9 +86,15 @@ private:
     /// Where one mesh's indices go, shifted by where its vertices lie in the pool.
     struct Run {
         std::span<const uint32_t> own;
+        uint32_t version;  ///< Of the mesh, which tells whether `own` still holds what it held.
         uint32_t base;
         bool mirrored;
         size_t at;
+
+        bool operator==(const Run& other) const {
+            return own.data() == other.own.data() && own.size() == other.own.size() && version == other.version &&
+                   base == other.base && mirrored == other.mirrored && at == other.at;
+        }
     };
 
     void AddRun(std::span<const uint32_t> own, const Item& item);
@@ -95,7 +105,8 @@ private:
     Frustum frustum, sunFrustum;
     std::vector<uint32_t> indexRoom;  ///< Never shrinks, so that it is not zeroed again for each picture.
     size_t indexCount = 0;
-    std::vector<Run> runs;
+    std::vector<Run> runs, lastRuns;  ///< Of this picture and of the last, whose indices are in `indexRoom` until then.
+    std::vector<uint32_t> changedRuns;     ///< Of `runs`, those not in `lastRuns` at the same place.
     std::vector<WorldVertex> passingRoom;  ///< Never shrinks, so that it is not zeroed again for each picture.
     size_t passingCount = 0;
     std::vector<Item> itemsByDetail;

@@ -165,6 +165,20 @@ TEST_F(RenderTest, OnlyChangedMeshesAreSentAgainAndShadowsNotice) {
     EXPECT_EQ(view.pool->vertices()[0].color, paint->tint.Packed());
 }
 
+TEST_F(RenderTest, TrianglesChangedInPlaceAreListedAgain) {
+    // The same number of triangles, over the same memory, at the same place in the list.
+    const MeshPtr both = MeshBuilder().Box({-5, 0, 0}, Vector3{2}).Box({5, 0, 0}, Vector3{2}).Build();
+    const auto mesh = std::make_shared<Mesh>(both->vertices(), both->indices());
+    Node::Create("Boxes").Add<MeshRenderer>(mesh);
+    EXPECT_EQ(Drawn(), std::pair(Vector3{}, size_t{2}));
+
+    const size_t half = both->indices().size() / 2;
+    std::vector<uint32_t> right(both->indices().begin() + long(half), both->indices().end());
+    right.insert(right.end(), right.begin(), right.end());
+    mesh->SetIndices(right);
+    EXPECT_EQ(Drawn(), std::pair(Vector3{5, 0, 0}, size_t{2}));
+}
+
 TEST(PlacementTest, ColoursAreTintedAndShadedByFacing) {
     // Two colours, each seen face on and edge on, and a change of colour where the shade stays.
     const Vector3 faceOn{0, 0, -1}, edgeOn{1, 0, 0};
