@@ -6,6 +6,13 @@
 #include "engine/render/gl/ScenePainter.h"
 #include "engine/ui/Interface.h"
 
+namespace {
+
+constexpr size_t fetchAhead = 8;
+constexpr size_t drawableBytes = 256;  ///< What a mesh renderer takes, about.
+
+}  // namespace
+
 Renderer::Renderer() {
     still.reserve(4096);
     animated.reserve(512);
@@ -41,8 +48,14 @@ std::span<const SceneView> Renderer::BuildDrawLists() {
         const RenderLayer layer = cameras[i]->layer;
         views[i].Begin(*cameras[i], pool, placements, layer == RenderLayer::world ? &toShadow : nullptr);
         for (const auto* list : {&still, &animated}) {
-            for (Drawable* drawable : *list) {
-                if (drawable->layer == layer) drawable->Submit(views[i]);
+            const std::span<Drawable* const> drawables = *list;
+            for (size_t at = 0; at < drawables.size(); ++at) {
+                // They lie all over the heap: those a few further on are fetched while this one is listed.
+                if (at + fetchAhead < drawables.size()) {
+                    const auto* ahead = reinterpret_cast<const char*>(drawables[at + fetchAhead]);
+                    for (size_t line = 0; line < drawableBytes; line += 64) __builtin_prefetch(ahead + line);
+                }
+                if (drawables[at]->layer == layer) drawables[at]->Submit(views[i]);
             }
         }
         views[i].Finish();
