@@ -71,15 +71,13 @@ void SceneView::Begin(const Camera& viewer, VertexPool& vertexPool, PlacementQue
     // Room for the smoke of a finishing blast, so that neither that nor a quiet frame has to find more.
     if (shadows && passingRoom.size() < expectedPassing) {
         passingRoom.resize(expectedPassing);
-        passingIndices.resize(2 * expectedPassing);
-        indexRoom.resize(expectedIndices);  // Touched now, not page by page in the blast's picture.
-        for (auto* list : {&runs, &lastRuns}) list->reserve(2 * expectedItems);
-        changedRuns.reserve(2 * expectedItems);
+        passing.Reserve(2 * expectedPassing, expectedItems);
+        pooled.Reserve(expectedIndices, 2 * expectedItems);  // Touched now, not page by page in the blast's picture.
         for (auto& queue : items) queue.reserve(expectedItems);
         for (Casters* casters : {&stillCasters, &movingCasters}) casters->items.reserve(expectedItems);
     }
     passingRoom.reserve(1024);
-    passingIndices.reserve(2048);
+    passing.Reserve(2048, 64);
     quads.reserve(1024);
     texts.reserve(64);
 
@@ -94,12 +92,9 @@ void SceneView::Begin(const Camera& viewer, VertexPool& vertexPool, PlacementQue
         casters->items.clear();
         casters->key = 0;
     }
-    indexCount = 0;
-    std::swap(runs, lastRuns);
-    runs.clear();
-    changedRuns.clear();
+    pooled.Begin();
+    passing.Begin();
     passingCount = 0;
-    passingIndices.clear();
     quads.clear();
     texts.clear();
     lettering.Clear();
@@ -113,9 +108,7 @@ void SceneView::Add(std::optional<Queue> queue, Item item, const Bounds& box) {
 }
 
 void SceneView::AddRun(std::span<const uint32_t> own, const Item& item) {
-    if (own.empty()) return;
-    runs.push_back({own, item.mesh->version(), item.slot.first, item.mirrored, indexCount});
-    indexCount += own.size();
+    pooled.Add(own, item.mesh->version(), item.slot.first, item.mirrored);
 }
 
 std::span<WorldVertex> SceneView::TakePassing(size_t count) {
@@ -126,8 +119,8 @@ std::span<WorldVertex> SceneView::TakePassing(size_t count) {
 
 void SceneView::AddPassing(const Mesh& mesh, const Matrix4& matrix, const Material& paint, Vector3 toEye,
                            const PlacementQueue::Shades* shades) {
-    AppendIndices(passingIndices, mesh.indices(), uint32_t(passingCount), false);
     const auto first = uint32_t(passingCount);
+    passing.Add(mesh.indices(), mesh.version(), first, false);
     TakePassing(mesh.vertices().size());
     placements->Add(mesh, matrix, paint, passingRoom, {first, uint32_t(mesh.vertices().size())}, toEye, shades);
 }
@@ -141,26 +134,26 @@ void SceneView::Finish() {
     std::ranges::sort(itemsByDetail, {}, &Item::order);
     for (int queue = 0; queue < queueCount; ++queue) {
         std::ranges::sort(items[queue], {}, &Item::order);
-        const auto first = uint32_t(indexCount);
+        const auto first = uint32_t(pooled.count);
         for (const Item& item : items[queue]) AddRun(item.mesh->indices(), item);
         if (queue >= decaled && queue <= patterned) {
             for (const Item& item : itemsByDetail) AddRun(item.mesh->indices(Detail(queue - decaled)), item);
         }
-        ranges[queue] = {first, uint32_t(indexCount) - first};
+        ranges[queue] = {first, uint32_t(pooled.count) - first};
     }
-    if (indexRoom.size() < indexCount) indexRoom.resize(indexCount);
     // A few hundred thousand indices after a blast, most of them where they were in the last picture once the pieces
-    // come to rest.
-    for (size_t i = 0; i < runs.size(); ++i) {
-        if (i >= lastRuns.size() || runs[i] != lastRuns[i]) changedRuns.push_back(uint32_t(i));
-    }
+    // come to rest; and those of the crumbs and puffs of dust, written on the helpers too.
+    pooled.Lay();
 
-    passingSolids = {0, uint32_t(passingIndices.size())};
+    passingSolids = {0, uint32_t(passing.count)};
     std::ranges::sort(quads, std::greater{}, &Quad::depth);
-    for (const Quad& quad : quads) {
-        for (uint32_t corner : {0, 1, 2, 0, 2, 3}) passingIndices.push_back(quad.first + corner);
+    const std::span<uint32_t> corners = passing.Take(6 * quads.size());
+    for (size_t i = 0; i < quads.size(); ++i) {
+        std::ranges::copy(std::array{0u, 1u, 2u, 0u, 2u, 3u}, corners.begin() + long(6 * i));
+        for (size_t corner = 6 * i; corner < 6 * i + 6; ++corner) corners[corner] += quads[i].first;
     }
-    sprites = {passingSolids.count, uint32_t(passingIndices.size()) - passingSolids.count};
+    passing.Lay();
+    sprites = {passingSolids.count, uint32_t(passing.count) - passingSolids.count};
 
     std::erase_if(texts, [this](WorldText* text) { return !text->Place(*camera); });
     SpreadTexts();
@@ -169,14 +162,56 @@ void SceneView::Finish() {
 }
 
 size_t SceneView::indexBatches() const {
-    return (changedRuns.size() + runsAtATime - 1) / runsAtATime;
+    return pooled.batches() + passing.batches();
 }
 
 void SceneView::WriteIndices(size_t batch) {
-    const size_t end = std::min((batch + 1) * runsAtATime, changedRuns.size());
+    if (batch < pooled.batches()) return pooled.Write(batch);
+    passing.Write(batch - pooled.batches());
+}
+
+void SceneView::IndexList::Reserve(size_t indices, size_t runCount) {
+    if (room.size() < indices) room.resize(indices);
+    for (auto* list : {&runs, &lastRuns}) list->reserve(runCount);
+    changed.reserve(runCount);
+}
+
+void SceneView::IndexList::Begin() {
+    count = 0;
+    std::swap(runs, lastRuns);
+    runs.clear();
+    changed.clear();
+}
+
+void SceneView::IndexList::Add(std::span<const uint32_t> own, uint32_t version, uint32_t base, bool mirrored) {
+    if (own.empty()) return;
+    runs.push_back({own, version, base, mirrored, count});
+    count += own.size();
+}
+
+std::span<uint32_t> SceneView::IndexList::Take(size_t indices) {
+    count += indices;
+    if (room.size() < count) room.resize(count);
+    return std::span(room).subspan(count - indices, indices);
+}
+
+void SceneView::IndexList::Lay() {
+    if (room.size() < count) room.resize(count);
+    changed.clear();
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (i >= lastRuns.size() || runs[i] != lastRuns[i]) changed.push_back(uint32_t(i));
+    }
+}
+
+size_t SceneView::IndexList::batches() const {
+    return (changed.size() + runsAtATime - 1) / runsAtATime;
+}
+
+void SceneView::IndexList::Write(size_t batch) {
+    const size_t end = std::min((batch + 1) * runsAtATime, changed.size());
     for (size_t i = batch * runsAtATime; i < end; ++i) {
-        const Run& run = runs[changedRuns[i]];
-        const std::span<uint32_t> added = std::span(indexRoom).subspan(run.at, run.own.size());
+        const Run& run = runs[changed[i]];
+        const std::span<uint32_t> added = std::span(room).subspan(run.at, run.own.size());
         std::ranges::copy(run.own, added.begin());
         ShiftIndices(added, run.base, run.mirrored);
     }

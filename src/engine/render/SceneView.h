@@ -41,9 +41,9 @@ public:
 
     /// `toShadow` is the sun's projection, or null where no shadows fall.
     void Begin(const Camera& camera, VertexPool& pool, PlacementQueue& placements, const Matrix4* toShadow);
-    /// Sorts what was added and lays out the lists; `WriteIndices` fills in the index list.
+    /// Sorts what was added and lays out the lists; `WriteIndices` fills in the index lists.
     void Finish();
-    /// The batches of the index list that differ from the last picture's, after `Finish`. Each may be written by
+    /// The batches of the index lists that differ from the last picture's, after `Finish`. Each may be written by
     /// another thread.
     size_t indexBatches() const;
     void WriteIndices(size_t batch);
@@ -68,12 +68,12 @@ public:
     bool shadows = false;
 
     /// Into the pool.
-    std::span<const uint32_t> indices() const { return std::span(indexRoom).first(indexCount); }
+    std::span<const uint32_t> indices() const { return pooled.listed(); }
     std::array<Range, queueCount> ranges;
     Casters stillCasters, movingCasters;
 
     std::span<const WorldVertex> passingVertices() const { return std::span(passingRoom).first(passingCount); }
-    std::vector<uint32_t> passingIndices;
+    std::span<const uint32_t> passingIndices() const { return passing.listed(); }
     Range passingSolids, sprites;
     DrawList lettering;
 
@@ -97,16 +97,32 @@ private:
         }
     };
 
+    /// Indices made of runs, which are written again only where they differ from the last picture's.
+    struct IndexList {
+        std::span<const uint32_t> listed() const { return std::span(room).first(count); }
+        void Reserve(size_t indices, size_t runCount);
+        void Begin();
+        void Add(std::span<const uint32_t> own, uint32_t version, uint32_t base, bool mirrored);
+        /// Room for indices that the caller writes at once.
+        std::span<uint32_t> Take(size_t indices);
+        /// Once all are added: makes room for them and finds those to write.
+        void Lay();
+        size_t batches() const;
+        void Write(size_t batch);
+
+        std::vector<uint32_t> room;  ///< Never shrinks, so that it is not zeroed again for each picture.
+        size_t count = 0;
+        std::vector<Run> runs, lastRuns;  ///< Of this picture and of the last, whose indices are in `room` until then.
+        std::vector<uint32_t> changed;    ///< Of `runs`, those not in `lastRuns` at the same place.
+    };
+
     void AddRun(std::span<const uint32_t> own, const Item& item);
     std::span<WorldVertex> TakePassing(size_t count);
     /// Moves the texts that keep clear apart, and leaves out those that find no room.
     void SpreadTexts();
 
     Frustum frustum, sunFrustum;
-    std::vector<uint32_t> indexRoom;  ///< Never shrinks, so that it is not zeroed again for each picture.
-    size_t indexCount = 0;
-    std::vector<Run> runs, lastRuns;  ///< Of this picture and of the last, whose indices are in `indexRoom` until then.
-    std::vector<uint32_t> changedRuns;     ///< Of `runs`, those not in `lastRuns` at the same place.
+    IndexList pooled, passing;
     std::vector<WorldVertex> passingRoom;  ///< Never shrinks, so that it is not zeroed again for each picture.
     size_t passingCount = 0;
     std::vector<Item> itemsByDetail;

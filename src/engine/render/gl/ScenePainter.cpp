@@ -185,7 +185,7 @@ void ScenePainter::PaintView(const SceneView& view, const RenderSettings& settin
 
     pooled.SetIndices(view.indices());
     passing.SetVertices(view.passingVertices().data(), view.passingVertices().size());
-    passing.SetIndices(view.passingIndices);
+    passing.SetIndices(view.passingIndices());
     patterns.Bind(patternUnit, route == Route::multisampled);
     decals.Bind(decalUnit, route == Route::multisampled);
     sprites.Bind(spriteUnit, false);
