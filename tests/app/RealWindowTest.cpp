@@ -173,15 +173,4 @@ TEST_F(RealWindow, TheFirstLevelIsPlayedWithTheMouseAndTheGameClosesAndStartsAga
     EXPECT_EQ(game->Wait(quitting), 0) << ReadFile(folder.path() / "output").value_or("");
 }
 
-TEST_F(RealWindow, TheGameEndsWhenItsDisplayGoesAway) {
-    Start();
-    XCloseDisplay(std::exchange(x, nullptr));
-    screen.reset();  // The X server goes, as at the end of a session.
-    const std::string output = [&] {
-        EXPECT_EQ(game->Wait(ChildProcess::Emulated() ? 900s : 15s), 1);
-        return ReadFile(folder.path() / "output").value_or("");
-    }();
-    EXPECT_NE(output.find("The display closed"), output.npos) << output;
-}
-
 }  // namespace

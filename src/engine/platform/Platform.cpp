@@ -7,7 +7,6 @@
 #include "engine/scene/Scenes.h"
 
 #include <atomic>
-#include <cerrno>
 #include <thread>
 
 #include <GLES3/gl3.h>
@@ -15,8 +14,6 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <malloc.h>
-#include <poll.h>
-#include <unistd.h>
 
 namespace {
 
@@ -80,49 +77,6 @@ int Handle(::Display* display, XErrorEvent* error) {
 }
 }  // namespace destroyed
 
-/// The display server may go away under the game, as it does when a session ends. Software GL then never returns from
-/// the swap that meets the broken connection, and there no signal reaches the game either. A thread of its own watches
-/// the connection: once it has closed, the next frame saves and ends the game, and if that frame does not come within
-/// a moment, the watch ends the game itself. What was saved before stays as it was.
-class DisplayWatch {
-public:
-    explicit DisplayWatch(int connection) {
-        if (pipe(wake) != 0) wake[0] = wake[1] = -1;
-        thread = std::thread([this, connection] { Watch(connection); });
-    }
-    ~DisplayWatch() {
-        stopping = true;
-        [[maybe_unused]] const ssize_t written = wake[1] >= 0 ? write(wake[1], "", 1) : 0;
-        thread.join();
-        for (int end : wake) {
-            if (end >= 0) close(end);
-        }
-    }
-
-    static constexpr int exitStatus = 1;
-    std::atomic<bool> gone = false;
-
-private:
-    void Watch(int connection) {
-        while (!stopping) {
-            pollfd watched[] = {{connection, POLLRDHUP, 0}, {wake[0], POLLIN, 0}};
-            if (poll(watched, wake[0] >= 0 ? 2 : 1, 200) < 0 && errno != EINTR) return;
-            if (!(watched[0].revents & (POLLRDHUP | POLLHUP | POLLERR))) continue;
-            gone = true;
-            for (int waited = 0; waited < 40 && !stopping; ++waited) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            if (stopping) return;
-            Log::Error("The display closed while the game was stuck drawing to it: the game ends");
-            _exit(exitStatus);
-        }
-    }
-
-    std::atomic<bool> stopping = false;
-    int wake[2] = {-1, -1};
-    std::thread thread;
-};
-
 /// Software GL takes and frees megabytes for every picture. Handed back to the system each time, they would have to
 /// be faulted in again for the next.
 void KeepFreedMemory() {
@@ -136,7 +90,6 @@ void KeepFreedMemory() {
 
 struct Platform::Window {
     ~Window() {
-        displayWatch.reset();  // Before the connection closes, which the watch would take for the display going.
         if (context) SDL_GL_DeleteContext(context);
         if (handle) SDL_DestroyWindow(handle);
         SDL_Quit();
@@ -155,7 +108,6 @@ struct Platform::Window {
     SDL_Window* handle = nullptr;
     SDL_GLContext context = nullptr;
     SDL_Haptic* haptic = nullptr;
-    std::unique_ptr<DisplayWatch> displayWatch;
     bool onScreen = false;
     Clock::time_point lastPresent = Clock::now(), nextPresent = lastPresent;
 };
@@ -217,7 +169,6 @@ void Platform::Window::WatchForDestruction() {
     SDL_VERSION(&system.version);
     if (!SDL_GetWindowWMInfo(handle, &system) || system.subsystem != SDL_SYSWM_X11) return;
     destroyed::window = system.info.x11.window;
-    displayWatch = std::make_unique<DisplayWatch>(ConnectionNumber(system.info.x11.display));
 }
 
 Vector2Int Platform::Window::pixels() const {
@@ -258,12 +209,6 @@ bool Platform::hasGraphics() const {
 void Platform::BeginFrame() {
     if (!onScreen) return;
     if (destroyed::noticed) return Quit();
-    if (window->displayWatch && window->displayWatch->gone) {
-        // Nothing can be drawn or closed on a display that has gone; the saves are all that is left to do.
-        Log::Error("The display closed: the game ends");
-        Quit();
-        std::_Exit(DisplayWatch::exitStatus);
-    }
     size = window->pixels();
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
